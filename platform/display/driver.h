@@ -1,0 +1,120 @@
+// The one interface between the window manager and a display backend.
+//
+// A driver shows top-level window surfaces (32-bit pixels 0x00RRGGBB, the area
+// inside the frame that a window manager draws: menu bar, edges and client),
+// delivers input, keeps the clock and the clipboard. USER waits for input only
+// here, so a new backend fits without touching USER, GDI or the framework.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gdisuite::display {
+
+using NativeWindowId = std::uint32_t;
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What a top-level window looks like to the backend.
+struct WindowDesc {
+    std::string title;
+    Rect bounds;  // surface position and size in screen pixels
+    bool resizable = false;
+    bool minimizable = false;
+    bool maximizable = false;
+    bool has_close_box = true;
+    bool popup = false;  // dialogs and message boxes
+    NativeWindowId owner = 0;
+};
+
+// A 32-bit image: width x height pixels, stride in pixels.
+struct PixelView {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Modifier bits, as held at the time of the event.
+enum Modifier : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+struct Event {
+    enum class Kind {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        KeyDown,   // vk: a Win32 virtual-key code
+        KeyUp,
+        Char,      // ch: one character of typed text, delivered as WM_CHAR
+        Close,     // the user asked the window manager to close the window
+        Exposed,   // part of the surface must be painted again (x, y, width, height)
+        Resized,   // the user resized the surface to width x height
+        Moved,     // the surface now stands at x, y on the screen
+        FocusGained,
+        FocusLost,
+        Quit,      // the session ends (display closed, end of script)
+    };
+    Kind kind = Kind::MouseMove;
+    NativeWindowId window = 0;
+    int x = 0;  // surface pixels for mouse events and Exposed
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    MouseButton button = MouseButton::Left;
+    unsigned vk = 0;
+    unsigned char ch = 0;
+    unsigned modifiers = 0;
+    std::uint32_t time_ms = 0;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual const char* name() const = 0;
+    virtual int screen_width() const = 0;
+    virtual int screen_height() const = 0;
+
+    virtual NativeWindowId create_window(const WindowDesc& desc) = 0;
+    virtual void destroy_window(NativeWindowId id) = 0;
+    virtual void set_title(NativeWindowId id, const std::string& title) = 0;
+    virtual void set_bounds(NativeWindowId id, Rect bounds) = 0;
+    virtual void set_visible(NativeWindowId id, bool visible) = 0;
+    virtual void set_enabled(NativeWindowId id, bool enabled) = 0;  // modal owners are disabled
+    virtual void raise(NativeWindowId id) = 0;
+    // Icon pixels 0xAARRGGBB, used by the window manager (title bar, task list).
+    virtual void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) = 0;
+
+    // Shows the surface; `dirty` is the part that changed (surface pixels).
+    virtual void present(NativeWindowId id, PixelView surface, Rect dirty) = 0;
+
+    // The next input event; waits at most timeout_ms (negative: without limit).
+    // Returns nothing when the time ran out.
+    virtual std::optional<Event> wait_event(int timeout_ms) = 0;
+    // Puts an event in front of the backend's own ones (automation, tests).
+    virtual void inject(const Event& event) = 0;
+
+    // Milliseconds since start; virtual in the headless backend.
+    virtual std::uint32_t now_ms() = 0;
+    virtual void advance_clock(std::uint32_t ms) = 0;
+
+    virtual std::string clipboard_text() = 0;
+    virtual void set_clipboard_text(const std::string& text) = 0;
+};
+
+// Creates the backend by name ("sdl" or "headless"); an empty name picks sdl
+// when a display is there. Returns nothing and fills `error` when it cannot.
+std::unique_ptr<Driver> create_driver(const std::string& name, std::string& error);
+
+}  // namespace gdisuite::display
