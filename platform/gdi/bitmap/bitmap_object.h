@@ -1,0 +1,64 @@
+// What a bitmap handle holds.
+//
+// Every bitmap draws through a 32-bit gdi::Surface. A device-dependent bitmap
+// is that surface alone; `bitsPixel` is the depth it reports (1 for a
+// monochrome bitmap, whose surface holds only 0x000000 and 0xFFFFFF; 32 for
+// colour bitmaps compatible with the screen; other depths keep their number
+// and convert at GetBitmapBits/CreateBitmap).
+//
+// A DIB section also owns the bits the caller sees and writes, in the DIB's
+// own format. A 32-bit top-down section has exactly the surface's layout, so
+// its bits ARE the surface's pixels and nothing is ever copied. Every other
+// section keeps its own buffer; the engine takes the caller's writes in with
+// PullDibBits before it reads or draws the surface and writes its drawing
+// back with PushDibBits afterwards (and GdiFlush pushes every section).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "gdi/surface.h"
+
+namespace gdisuite::gdi {
+
+struct DibSectionBits {
+    BITMAPINFOHEADER header{};            // as created; biSizeImage filled in, biClrUsed = colours.size()
+    std::array<DWORD, 3> bitfields{};     // red, green, blue masks (BI_BITFIELDS or the BI_RGB defaults)
+    std::vector<RGBQUAD> colours;         // the colour table for depths <= 8
+    std::vector<std::uint32_t> storage;   // the bits, 4-byte aligned; empty when they are the surface's
+    std::size_t stride = 0;               // bytes per row, a multiple of 4
+    bool sharesSurface = false;           // 32-bit top-down: the bits are surface.pixels()
+
+    std::uint8_t* bits(Surface& surface);
+    const std::uint8_t* bits(const Surface& surface) const;
+    std::size_t byteSize() const { return stride * static_cast<std::size_t>(rows()); }
+    int rows() const { return header.biHeight < 0 ? -header.biHeight : header.biHeight; }
+    bool topDown() const { return header.biHeight < 0; }
+};
+
+struct BitmapObject {
+    Surface surface;
+    int bitsPixel = 32;
+    std::optional<DibSectionBits> dib;  // set for CreateDIBSection bitmaps
+
+    bool monochrome() const { return bitsPixel == 1 && !dib; }
+    int width() const { return surface.width(); }
+    int height() const { return surface.height(); }
+    // Bytes per row as GetBitmapBits and BITMAP.bmWidthBytes count them (word aligned).
+    LONG widthBytes() const;
+};
+
+// Before the engine reads or draws `bitmap`'s surface: takes in what the
+// caller wrote into a DIB section's bits. No-op for other bitmaps.
+void PullDibBits(BitmapObject& bitmap);
+
+// After the engine drew into `bitmap`'s surface: writes the pixels back into
+// a DIB section's bits. No-op for other bitmaps.
+void PushDibBits(BitmapObject& bitmap);
+
+}  // namespace gdisuite::gdi
