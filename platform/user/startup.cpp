@@ -1,0 +1,164 @@
+#include "user/startup.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/driver.h"
+#include "gdi/surface_dc.h"
+#include "kernel/command_line.h"
+#include "kernel/version_info.h"
+#include "user/automation/automation.h"
+#include "user/platform_hooks.h"
+
+namespace gdisuite::user {
+namespace {
+
+// The platform's own state of this process: the automation run, if any.
+std::unique_ptr<automation::Automation>& ActiveAutomation() {
+    static std::unique_ptr<automation::Automation> instance;
+    return instance;
+}
+
+std::string BaseName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+void PrintUsage(std::FILE* out, const std::string& program) {
+    std::fprintf(out,
+                 "Usage: %s [PLATFORM OPTION]... [SWITCH]... [FILE]\n"
+                 "Start the program, opening FILE when one is given.\n"
+                 "\n"
+                 "Platform options:\n"
+                 "  --headless           run without a display: in-memory screen and windows\n"
+                 "  --script FILE        read automation commands from FILE (\"-\" for standard input)\n"
+                 "  --screenshot FILE    after start-up (and after the script) write the view to FILE\n"
+                 "                       (.bmp: 24-bit BMP, otherwise PNG) and exit\n"
+                 "  --help               show this help and exit\n"
+                 "  --version            show the program's version and exit\n"
+                 "\n"
+                 "Switches of the framework (\"-\" or \"/\" and the name, any case):\n"
+                 "  /p FILE              print FILE (no view prints: ends at once)\n"
+                 "  /pt FILE PRINTER DRIVER PORT   print FILE to a printer\n"
+                 "  /dde                 wait for a shell request\n"
+                 "  /Unregister, /Unregserver      remove the program's settings\n"
+                 "  /Embedding, /Automation        start as without a switch\n",
+                 program.c_str());
+}
+
+int PrintVersion(const std::string& program) {
+    kernel::VersionInfo info;
+    if (!kernel::ReadVersionInfo(GetModuleHandleA(nullptr), info)) {
+        std::fprintf(stderr, "%s: the program carries no version information\n", program.c_str());
+        return 1;
+    }
+    std::string name = info.Value("InternalName");
+    if (name.empty()) {
+        name = program;
+    }
+    std::printf("%s %u.%u.%u.%u\n", name.c_str(), info.fileVersion[0], info.fileVersion[1], info.fileVersion[2],
+                info.fileVersion[3]);
+    return 0;
+}
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    std::string script;
+    std::string screenshot;
+    std::vector<std::string> rest;
+};
+
+// Returns the exit status for a bad option, or -1.
+int ParseOptions(int argc, char** argv, const std::string& program, Options& options) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (optionsEnded || arg.rfind("--", 0) != 0) {
+            options.rest.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--script" || arg == "--screenshot") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s: option '%s' needs a file name\n", program.c_str(), arg.c_str());
+                PrintUsage(stderr, program);
+                return 2;
+            }
+            (arg == "--script" ? options.script : options.screenshot) = argv[++i];
+        } else {
+            std::fprintf(stderr, "%s: unknown option '%s'\n", program.c_str(), arg.c_str());
+            PrintUsage(stderr, program);
+            return 2;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int StartPlatform(int argc, char** argv) {
+    const std::string program = BaseName(argc > 0 ? argv[0] : "program");
+    Options options;
+    if (int status = ParseOptions(argc, argv, program, options); status >= 0) {
+        return status;
+    }
+    if (options.help) {
+        PrintUsage(stdout, program);
+        return 0;
+    }
+    if (options.version) {
+        return PrintVersion(program);
+    }
+
+    std::string error;
+    std::unique_ptr<display::Driver> driver = display::create_driver(options.headless ? "headless" : "", error);
+    if (!driver) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return 2;
+    }
+    char fontMessage[512] = {};
+    if (!gdi::CheckFonts(fontMessage, sizeof fontMessage)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), fontMessage);
+        return 1;
+    }
+    gdi::SetScreenSize(driver->screen_width(), driver->screen_height());
+    SetDriver(std::move(driver));
+
+    std::vector<std::string> commandLine{argc > 0 ? argv[0] : program};
+    commandLine.insert(commandLine.end(), options.rest.begin(), options.rest.end());
+    kernel::SetCommandLine(std::move(commandLine));
+
+    if (options.headless || !options.script.empty() || !options.screenshot.empty()) {
+        automation::AutomationOptions automationOptions{program, options.script, options.screenshot};
+        auto run = automation::Automation::Create(automationOptions, error);
+        if (!run) {
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+            return 2;
+        }
+        automation::Automation* raw = run.get();
+        ActiveAutomation() = std::move(run);
+        SetIdleHandler([raw] { raw->OnIdle(); });
+    }
+    return -1;
+}
+
+int FinishPlatform(int exitCode) {
+    auto& run = ActiveAutomation();
+    return run ? run->ExitStatus(exitCode) : exitCode;
+}
+
+}  // namespace gdisuite::user
