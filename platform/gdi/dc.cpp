@@ -1,0 +1,152 @@
+#include "gdi/dc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "gdi/hatch_patterns.h"
+#include "gdi/last_error.h"
+#include "gdi/object_table.h"
+
+namespace gdisuite::gdi {
+namespace {
+
+// Far beyond any surface, well inside int64 and exactly representable in a double.
+constexpr double kDeviceLimit = 4611686018427387904.0;  // 2^62
+
+std::int64_t RoundHalfUp(double v) {
+    if (std::isnan(v)) return 0;
+    v = std::clamp(std::floor(v + 0.5), -kDeviceLimit, kDeviceLimit);
+    return static_cast<std::int64_t>(v);
+}
+
+std::uint32_t Mod(std::int64_t v, std::int64_t m) {
+    std::int64_t r = v % m;
+    return static_cast<std::uint32_t>(r < 0 ? r + m : r);
+}
+
+}  // namespace
+
+DcState* ResolveDC(HDC hdc) {
+    DcState* dc = Lookup<DcState>(hdc);
+    if (!dc) FailWith(ERROR_INVALID_HANDLE);
+    return dc;
+}
+
+BitmapObject* TargetBitmap(DcState& dc) { return dc.memory ? Lookup<BitmapObject>(dc.attr.bitmap) : nullptr; }
+
+Surface* TargetSurface(DcState& dc) {
+    if (!dc.memory) return dc.surface;
+    BitmapObject* bitmap = TargetBitmap(dc);
+    return bitmap ? &bitmap->surface : nullptr;
+}
+
+HBITMAP SelectBitmap(DcState& dc, HBITMAP bitmap) {
+    if (!dc.memory || !Lookup<BitmapObject>(bitmap)) return nullptr;
+    if (bitmap == dc.attr.bitmap) return bitmap;
+    // A bitmap can be selected into one memory DC at a time; the stock
+    // default bitmap is shared by all of them.
+    if (bitmap != ObjectTable::instance().defaultBitmap() && IsSelectedAnywhere(bitmap)) return nullptr;
+    HBITMAP previous = dc.attr.bitmap;
+    dc.attr.bitmap = bitmap;
+    return previous;
+}
+
+double ScaleX(const DcState& dc) {
+    return static_cast<double>(dc.attr.viewportExt.cx) / static_cast<double>(dc.attr.windowExt.cx);
+}
+
+double ScaleY(const DcState& dc) {
+    return static_cast<double>(dc.attr.viewportExt.cy) / static_cast<double>(dc.attr.windowExt.cy);
+}
+
+DevicePoint LogicalToDevice(const DcState& dc, std::int64_t x, std::int64_t y) {
+    const DcAttributes& a = dc.attr;
+    double dx = static_cast<double>(x - a.windowOrg.x) * ScaleX(dc) + a.viewportOrg.x;
+    double dy = static_cast<double>(y - a.windowOrg.y) * ScaleY(dc) + a.viewportOrg.y;
+    return {RoundHalfUp(dx), RoundHalfUp(dy)};
+}
+
+DeviceRect LogicalToDevice(const DcState& dc, const RECT& rect) {
+    DevicePoint a = LogicalToDevice(dc, rect.left, rect.top);
+    DevicePoint b = LogicalToDevice(dc, rect.right, rect.bottom);
+    return {a.x, a.y, b.x, b.y};
+}
+
+POINT DeviceToLogical(const DcState& dc, std::int64_t x, std::int64_t y) {
+    const DcAttributes& a = dc.attr;
+    double lx = static_cast<double>(x - a.viewportOrg.x) / ScaleX(dc) + a.windowOrg.x;
+    double ly = static_cast<double>(y - a.viewportOrg.y) / ScaleY(dc) + a.windowOrg.y;
+    auto clampInt = [](std::int64_t v) {
+        return static_cast<LONG>(std::clamp<std::int64_t>(v, std::numeric_limits<LONG>::min(),
+                                                          std::numeric_limits<LONG>::max()));
+    };
+    return {clampInt(RoundHalfUp(lx)), clampInt(RoundHalfUp(ly))};
+}
+
+std::int64_t DeviceLengthX(const DcState& dc, std::int64_t length) {
+    return RoundHalfUp(std::fabs(static_cast<double>(length) * ScaleX(dc)));
+}
+
+Region EffectiveClip(DcState& dc) {
+    Surface* surface = TargetSurface(dc);
+    if (!surface) return Region();
+    Region area(-dc.origin.x, -dc.origin.y, surface->width() - dc.origin.x, surface->height() - dc.origin.y);
+    if (!dc.memory) area = area.intersected(dc.visible);
+    if (dc.attr.clip) area = area.intersected(*dc.attr.clip);
+    return area;
+}
+
+BrushSampler::BrushSampler(const DcState& dc, const BrushObject& brush)
+    : m_brush(&brush), m_opaque(dc.attr.bkMode == OPAQUE), m_org(dc.attr.brushOrg) {
+    m_hollow = brush.style == BS_NULL || (brush.style == BS_PATTERN && !brush.pattern);
+    COLORREF fore = brush.dcColour ? dc.attr.dcBrushColor : brush.color;
+    m_fore = PixelFromColorRef(fore);
+    m_back = PixelFromColorRef(dc.attr.bkColor);
+    if (brush.style == BS_PATTERN && brush.patternMonochrome) {
+        m_fore = PixelFromColorRef(dc.attr.textColor);
+        m_back = PixelFromColorRef(dc.attr.bkColor);
+    }
+}
+
+bool BrushSampler::sample(int x, int y, std::uint32_t& p) const {
+    switch (m_brush->style) {
+        case BS_SOLID:
+            p = m_fore;
+            return true;
+        case BS_HATCHED: {
+            std::uint32_t u = Mod(static_cast<std::int64_t>(x) - m_org.x, 8);
+            std::uint32_t v = Mod(static_cast<std::int64_t>(y) - m_org.y, 8);
+            if (HatchBit(m_brush->hatch, u, v)) {
+                p = m_fore;
+                return true;
+            }
+            p = m_back;
+            return m_opaque;
+        }
+        case BS_PATTERN: {
+            const Surface& pattern = *m_brush->pattern;
+            std::uint32_t u = Mod(static_cast<std::int64_t>(x) - m_org.x, pattern.width());
+            std::uint32_t v = Mod(static_cast<std::int64_t>(y) - m_org.y, pattern.height());
+            std::uint32_t value = pattern.pixel(static_cast<int>(u), static_cast<int>(v));
+            if (m_brush->patternMonochrome) value = (value & 0x00FFFFFF) ? m_back : m_fore;
+            p = value;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+DrawTarget::DrawTarget(DcState& dc) : m_surface(TargetSurface(dc)), m_bitmap(TargetBitmap(dc)), m_origin(dc.origin) {
+    if (m_bitmap) {
+        PullDibBits(*m_bitmap);
+        m_monochrome = m_bitmap->bitsPixel == 1 && !m_bitmap->dib;
+    }
+}
+
+DrawTarget::~DrawTarget() {
+    if (m_bitmap) PushDibBits(*m_bitmap);
+}
+
+}  // namespace gdisuite::gdi

@@ -1,0 +1,169 @@
+// The state of a device context and the helpers every drawing call shares:
+// handle resolution, the logical-to-device transform, the effective clip,
+// the brush sampler and the drawing target.
+//
+// Device coordinates are pixels relative to the DC's device origin; device
+// pixel (x, y) is surface pixel (x + origin.x, y + origin.y). A memory DC
+// draws on the surface of the bitmap selected into it (origin 0, 0).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "gdi/bitmap/bitmap_object.h"
+#include "gdi/gdi_objects.h"
+#include "gdi/region.h"
+#include "gdi/surface.h"
+
+namespace gdisuite::gdi {
+
+// Device coordinates after the transform: 64-bit, so that extreme logical
+// values never overflow before they are clipped.
+struct DevicePoint {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    bool operator==(const DevicePoint&) const = default;
+};
+
+struct DeviceRect {
+    std::int64_t left = 0;
+    std::int64_t top = 0;
+    std::int64_t right = 0;
+    std::int64_t bottom = 0;
+};
+
+// A path figure in device coordinates; `closed` after CloseFigure or for the
+// closed shapes (Polygon, Rectangle, Ellipse).
+struct PathFigure {
+    std::vector<DevicePoint> points;
+    bool closed = false;
+};
+
+struct PathState {
+    enum class Phase { None, Open, Closed };  // Closed: EndPath was called, the path can be used
+    Phase phase = Phase::None;
+    std::vector<PathFigure> figures;
+};
+
+// What SaveDC saves and RestoreDC brings back.
+struct DcAttributes {
+    HPEN pen = nullptr;
+    HBRUSH brush = nullptr;
+    HFONT font = nullptr;
+    HBITMAP bitmap = nullptr;  // memory DCs only
+    int rop2 = R2_COPYPEN;
+    int bkMode = OPAQUE;
+    COLORREF bkColor = 0x00FFFFFF;
+    COLORREF textColor = 0;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    int polyFillMode = ALTERNATE;
+    int stretchMode = BLACKONWHITE;
+    POINT brushOrg{0, 0};
+    COLORREF dcBrushColor = 0x00FFFFFF;
+    COLORREF dcPenColor = 0;
+    int mapMode = MM_TEXT;
+    POINT windowOrg{0, 0};
+    POINT viewportOrg{0, 0};
+    SIZE windowExt{1, 1};
+    SIZE viewportExt{1, 1};
+    POINT currentPos{0, 0};
+    std::optional<Region> clip;  // device coordinates; none: no clip region
+    PathState path;
+};
+
+struct DcState {
+    bool memory = false;
+    Surface* surface = nullptr;  // display DCs: the surface drawn on
+    std::shared_ptr<Surface> ownSurface;  // CreateDCA("DISPLAY"): the screen image it draws on
+    POINT origin{0, 0};          // surface pixel of device point (0, 0)
+    Region visible;              // device coordinates; display DCs only
+    DcAttributes attr;
+    std::vector<DcAttributes> saved;
+};
+
+// Colours: COLORREF 0x00BBGGRR at the API, pixels 0x00RRGGBB on surfaces.
+constexpr std::uint32_t PixelFromColorRef(COLORREF c) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr COLORREF ColorRefFromPixel(std::uint32_t p) {
+    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+}
+
+// The DC a handle names, or nullptr (stale or wrong-type handle; sets the last error).
+DcState* ResolveDC(HDC hdc);
+
+// The bitmap selected into a memory DC, or nullptr for display DCs.
+BitmapObject* TargetBitmap(DcState& dc);
+// The surface the DC draws on, or nullptr.
+Surface* TargetSurface(DcState& dc);
+
+// Selects a bitmap into a memory DC: the DC then draws on that bitmap's
+// surface. Returns the previous bitmap, or nullptr when `bitmap` cannot be
+// selected (not a memory DC, stale handle, already selected into another DC).
+HBITMAP SelectBitmap(DcState& dc, HBITMAP bitmap);
+
+// Logical to device with the mapping mode's origins and extents, rounded
+// half up: floor(v + 0.5).
+DevicePoint LogicalToDevice(const DcState& dc, std::int64_t x, std::int64_t y);
+inline DevicePoint LogicalToDevice(const DcState& dc, POINT p) { return LogicalToDevice(dc, p.x, p.y); }
+DeviceRect LogicalToDevice(const DcState& dc, const RECT& rect);
+// Device pixels per logical unit (signed).
+double ScaleX(const DcState& dc);
+double ScaleY(const DcState& dc);
+// Device to logical (DPtoLP), rounded half up and clamped to the int range.
+POINT DeviceToLogical(const DcState& dc, std::int64_t x, std::int64_t y);
+// A logical length along x in device pixels (pen widths): round(|len * ScaleX|).
+std::int64_t DeviceLengthX(const DcState& dc, std::int64_t length);
+
+// Where the DC may draw, in device coordinates: the visible region (or the
+// bitmap's bounds) AND the clip region, within the target surface.
+Region EffectiveClip(DcState& dc);
+
+// The pattern pixel P that a brush gives at device pixel (x, y). Hatch and
+// pattern brushes repeat every 8 (pattern: bitmap size) pixels from the
+// brush origin; hatch background pixels take the background colour in
+// OPAQUE mode and are left alone in TRANSPARENT mode.
+class BrushSampler {
+public:
+    BrushSampler(const DcState& dc, const BrushObject& brush);
+
+    bool hollow() const { return m_hollow; }
+    // False: the pixel is left untouched.
+    bool sample(int x, int y, std::uint32_t& p) const;
+
+private:
+    const BrushObject* m_brush;
+    bool m_hollow = false;
+    std::uint32_t m_fore = 0;
+    std::uint32_t m_back = 0;
+    bool m_opaque = true;
+    POINT m_org{0, 0};
+};
+
+// The surface of a DC for the length of one drawing call: a DIB section's
+// bits are taken in before and written back after.
+class DrawTarget {
+public:
+    explicit DrawTarget(DcState& dc);
+    ~DrawTarget();
+    DrawTarget(const DrawTarget&) = delete;
+    DrawTarget& operator=(const DrawTarget&) = delete;
+
+    Surface* surface() const { return m_surface; }
+    // Device pixel (x, y) lives at this surface pixel.
+    std::uint32_t* pixel(int x, int y) const { return m_surface->row(y + m_origin.y) + (x + m_origin.x); }
+    // A monochrome bitmap holds only black and white.
+    bool monochrome() const { return m_monochrome; }
+
+private:
+    Surface* m_surface = nullptr;
+    BitmapObject* m_bitmap = nullptr;
+    POINT m_origin{0, 0};
+    bool m_monochrome = false;
+};
+
+}  // namespace gdisuite::gdi

@@ -1,0 +1,99 @@
+// The table of GDI objects behind every handle.
+//
+// A handle value packs the slot index, the slot's generation and the object
+// kind, so a stale handle (the slot was freed or reused) and a handle of the
+// wrong kind are both recognised and refused. Stock objects live in the same
+// table, flagged, and are never deleted.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <variant>
+
+#include "gdi/bitmap/bitmap_object.h"
+#include "gdi/dc.h"
+#include "gdi/gdi_objects.h"
+#include "gdi/region.h"
+
+namespace gdisuite::gdi {
+
+// In the order of the body variant below.
+enum class ObjectKind : std::uint8_t { Pen = 1, Brush, Font, Region, Bitmap, DC, Palette };
+
+using ObjectBody = std::variant<PenObject, BrushObject, FontObject, Region, BitmapObject, DcState, PaletteObject>;
+
+template <class T>
+constexpr ObjectKind KindOf() {
+    if constexpr (std::is_same_v<T, PenObject>) return ObjectKind::Pen;
+    else if constexpr (std::is_same_v<T, BrushObject>) return ObjectKind::Brush;
+    else if constexpr (std::is_same_v<T, FontObject>) return ObjectKind::Font;
+    else if constexpr (std::is_same_v<T, Region>) return ObjectKind::Region;
+    else if constexpr (std::is_same_v<T, BitmapObject>) return ObjectKind::Bitmap;
+    else if constexpr (std::is_same_v<T, DcState>) return ObjectKind::DC;
+    else return ObjectKind::Palette;
+}
+
+class ObjectTable {
+public:
+    // The one table of the process; stock objects are made on first use.
+    static ObjectTable& instance();
+
+    HGDIOBJ insert(ObjectBody body, bool stock = false);
+    // The body of a live handle of kind T, or nullptr.
+    template <class T>
+    T* get(HGDIOBJ handle) {
+        Slot* slot = find(handle);
+        return slot ? std::get_if<T>(&*slot->body) : nullptr;
+    }
+    std::optional<ObjectKind> kindOf(HGDIOBJ handle);
+    bool isStock(HGDIOBJ handle);
+    // Frees the slot; false for a stale handle or a stock object.
+    bool erase(HGDIOBJ handle);
+    int liveCount() const { return m_live; }
+
+    // Calls f(handle, dc) for every live DC.
+    template <class F>
+    void forEachDC(F&& f) {
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            Slot& slot = m_slots[i];
+            if (slot.body && std::holds_alternative<DcState>(*slot.body))
+                f(handleOf(i), std::get<DcState>(*slot.body));
+        }
+    }
+
+    // Stock objects by GetStockObject index, and the memory DC's default bitmap.
+    HGDIOBJ stock(int index) const;
+    HBITMAP defaultBitmap() const { return m_defaultBitmap; }
+
+private:
+    struct Slot {
+        std::optional<ObjectBody> body;
+        std::uint32_t generation = 1;
+        bool stock = false;
+    };
+
+    ObjectTable();
+    Slot* find(HGDIOBJ handle);
+    HGDIOBJ handleOf(std::size_t index) const;
+    void makeStockObjects();
+
+    std::deque<Slot> m_slots;         // a deque keeps bodies in place as it grows
+    std::deque<std::size_t> m_free;   // oldest freed first, so generations turn slowly
+    int m_live = 0;
+    HGDIOBJ m_stock[DC_PEN + 1] = {};
+    HBITMAP m_defaultBitmap = nullptr;
+};
+
+// Shorthand for ObjectTable::instance().get<T>(handle).
+template <class T>
+T* Lookup(HGDIOBJ handle) {
+    return ObjectTable::instance().get<T>(handle);
+}
+
+// Whether any DC (its current or a saved state) has `handle` selected.
+bool IsSelectedAnywhere(HGDIOBJ handle);
+
+}  // namespace gdisuite::gdi
