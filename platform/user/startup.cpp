@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,17 +53,13 @@ void PrintUsage(std::FILE* out, const std::string& program) {
 }
 
 int PrintVersion(const std::string& program) {
-    kernel::VersionInfo info;
-    if (!kernel::ReadVersionInfo(GetModuleHandleA(nullptr), info)) {
+    std::optional<kernel::VersionInfo> info = kernel::LoadVersionInfo(nullptr);
+    if (!info) {
         std::fprintf(stderr, "%s: the program carries no version information\n", program.c_str());
         return 1;
     }
-    std::string name = info.Value("InternalName");
-    if (name.empty()) {
-        name = program;
-    }
-    std::printf("%s %u.%u.%u.%u\n", name.c_str(), info.fileVersion[0], info.fileVersion[1], info.fileVersion[2],
-                info.fileVersion[3]);
+    std::string name = info->string("InternalName").value_or(program);
+    std::printf("%s %s\n", name.c_str(), info->file_version.to_string().c_str());
     return 0;
 }
 
@@ -138,9 +135,7 @@ int StartPlatform(int argc, char** argv) {
     gdi::SetScreenSize(driver->screen_width(), driver->screen_height());
     SetDriver(std::move(driver));
 
-    std::vector<std::string> commandLine{argc > 0 ? argv[0] : program};
-    commandLine.insert(commandLine.end(), options.rest.begin(), options.rest.end());
-    kernel::SetCommandLine(std::move(commandLine));
+    kernel::SetCommandLine(std::move(options.rest));
 
     if (options.headless || !options.script.empty() || !options.screenshot.empty()) {
         automation::AutomationOptions automationOptions{program, options.script, options.screenshot};
