@@ -1,0 +1,52 @@
+#include "program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace programs_test {
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::filesystem::path ScratchFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+ProgramRun RunHeadless(const std::string& executable, const std::string& script,
+                       const std::vector<std::string>& arguments) {
+    ProgramRun run;
+    run.folder = ScratchFolder("gdisuite-program");
+    std::ofstream(run.folder / "script.txt") << script;
+
+    std::ostringstream command;
+    command << "cd " << Quoted(run.folder.string()) << " && env -u DISPLAY -u WAYLAND_DISPLAY"
+            << " GDISUITE_REGISTRY=" << Quoted((run.folder / "registry.reg").string()) << ' '
+            << Quoted(executable) << " --headless --script script.txt";
+    for (const std::string& argument : arguments) command << ' ' << Quoted(argument);
+    command << " >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.str().c_str());
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.errorOutput = ReadAll(run.folder / "stderr.txt");
+    return run;
+}
+
+}  // namespace programs_test

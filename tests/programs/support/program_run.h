@@ -1,0 +1,26 @@
+// Runs a built program headless with an automation script, in a scratch
+// folder of its own, with its own registry file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace programs_test {
+
+struct ProgramRun {
+    int exitStatus = -1;
+    std::string errorOutput;
+    std::filesystem::path folder;  // where the script's relative file names land
+
+    std::filesystem::path file(const std::string& name) const { return folder / name; }
+};
+
+// `script` is the automation script's text; `arguments` go after the platform's options.
+ProgramRun RunHeadless(const std::string& executable, const std::string& script,
+                       const std::vector<std::string>& arguments = {});
+
+// A fresh, empty folder below the system's temporary folder.
+std::filesystem::path ScratchFolder(const std::string& prefix);
+
+}  // namespace programs_test
