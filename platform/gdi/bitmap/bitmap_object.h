@@ -22,23 +22,20 @@
 #include <optional>
 #include <vector>
 
+#include "gdi/dib/dib_format.h"
 #include "gdi/surface.h"
 
 namespace gdisuite::gdi {
 
 struct DibSectionBits {
-    BITMAPINFOHEADER header{};            // as created; biSizeImage filled in, biClrUsed = colours.size()
-    std::array<DWORD, 3> bitfields{};     // red, green, blue masks (BI_BITFIELDS or the BI_RGB defaults)
-    std::vector<RGBQUAD> colours;         // the colour table for depths <= 8
-    std::vector<std::uint32_t> storage;   // the bits, 4-byte aligned; empty when they are the surface's
-    std::size_t stride = 0;               // bytes per row, a multiple of 4
-    bool sharesSurface = false;           // 32-bit top-down: the bits are surface.pixels()
+    BITMAPINFOHEADER header{};         // as created; biSizeImage filled in
+    std::array<DWORD, 3> bitfields{};  // red, green, blue masks (BI_BITFIELDS or the BI_RGB defaults)
+    DibFormat format;                  // the layout of the bits, with the colour table for depths <= 8
+    std::vector<std::uint32_t> storage;  // the bits, 4-byte aligned; empty when they are the surface's
+    bool sharesSurface = false;          // 32-bit top-down: the bits are surface.pixels()
 
     std::uint8_t* bits(Surface& surface);
-    const std::uint8_t* bits(const Surface& surface) const;
-    std::size_t byteSize() const { return stride * static_cast<std::size_t>(rows()); }
-    int rows() const { return header.biHeight < 0 ? -header.biHeight : header.biHeight; }
-    bool topDown() const { return header.biHeight < 0; }
+    std::size_t byteSize() const { return format.stride * static_cast<std::size_t>(format.rows); }
 };
 
 struct BitmapObject {
@@ -52,6 +49,12 @@ struct BitmapObject {
     // Bytes per row as GetBitmapBits and BITMAP.bmWidthBytes count them (word aligned).
     LONG widthBytes() const;
 };
+
+// A colour stored into a monochrome bitmap: the nearer of black and white.
+constexpr std::uint32_t NearestMonochrome(std::uint32_t pixel) {
+    const unsigned sum = ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
+    return sum >= 3 * 128 ? 0x00FFFFFFu : 0;
+}
 
 // Before the engine reads or draws `bitmap`'s surface: takes in what the
 // caller wrote into a DIB section's bits. No-op for other bitmaps.

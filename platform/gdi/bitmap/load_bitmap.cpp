@@ -1,0 +1,46 @@
+// LoadBitmapA: an RT_BITMAP resource (a packed DIB: header, colour table,
+// bits) made into a device-dependent bitmap for a 32-bit screen. A resource
+// of pure black and white becomes a monochrome bitmap.
+#include <windows.h>
+
+#include "gdi/bitmap/bitmap_create.h"
+#include "gdi/blit/transfer.h"
+#include "gdi/dib/dib_source.h"
+#include "gdi/last_error.h"
+
+namespace gdisuite::gdi {
+namespace {
+
+bool BlackAndWhite(const DibFormat& f) {
+    return f.bitCount == 1 && f.palette.size() == 2 && f.palette[0] == 0 && f.palette[1] == 0x00FFFFFF;
+}
+
+HBITMAP BitmapFromPackedDib(std::span<const std::uint8_t> packed) {
+    const auto format = ParseDibInfo(packed, DIB_RGB_COLORS, {});
+    if (!format || !BitmapSizeAllowed(format->width, format->rows)) return FailWith(ERROR_INVALID_DATA, HBITMAP{});
+    auto bitmap = MakeBitmap(format->width, format->rows, BlackAndWhite(*format) ? 1 : 32);
+    if (!bitmap) return FailWith(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
+    const DibSource dib(*format, packed.subspan(format->infoBytes));
+    const RECT whole{0, 0, format->width, format->rows};
+    TransferTarget target;
+    target.surface = &bitmap->surface;
+    target.clip = {&whole, 1};
+    TransferSource source;
+    source.picture = &dib;
+    source.rect = {0, 0, format->width, format->rows};
+    Transfer(target, source.rect, source, 0xCC);
+    return InsertBitmap(std::move(*bitmap));
+}
+
+}  // namespace
+}  // namespace gdisuite::gdi
+
+HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name) {
+    HRSRC resource = FindResourceA(instance, name, RT_BITMAP);
+    if (!resource) return nullptr;
+    HGLOBAL data = LoadResource(instance, resource);
+    const void* bytes = data ? LockResource(data) : nullptr;
+    const DWORD size = SizeofResource(instance, resource);
+    if (!bytes || size == 0) return nullptr;
+    return gdisuite::gdi::BitmapFromPackedDib({static_cast<const std::uint8_t*>(bytes), size});
+}

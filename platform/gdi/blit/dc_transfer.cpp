@@ -1,0 +1,56 @@
+#include "gdi/blit/dc_transfer.h"
+
+#include "gdi/blit/rop3.h"
+#include "gdi/object_table.h"
+
+namespace gdisuite::gdi {
+BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width,
+                          std::int64_t height) {
+    const DevicePoint a = LogicalToDevice(dc, x, y);
+    const DevicePoint b = LogicalToDevice(dc, x + width, y + height);
+    return {a.x + dc.origin.x, a.y + dc.origin.y, b.x - a.x, b.y - a.y};
+}
+
+DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
+    Surface* surface = m_draw.surface();
+    if (!surface) return;
+    const Region clip = EffectiveClip(dc);
+    for (const pixman_box32_t& b : clip.boxes()) {
+        RECT r{std::max(b.x1 + dc.origin.x, 0), std::max(b.y1 + dc.origin.y, 0),
+               std::min(b.x2 + dc.origin.x, surface->width()), std::min(b.y2 + dc.origin.y, surface->height())};
+        if (r.left < r.right && r.top < r.bottom) m_clip.push_back(r);
+    }
+    m_target.surface = surface;
+    m_target.clip = m_clip;
+
+    if (const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush)) m_brush.emplace(dc, *brush);
+    if (!m_brush || m_brush->hollow()) return;
+    const bool mono = m_draw.monochrome();
+    const std::uint32_t back = PixelFromColorRef(dc.attr.bkColor);
+    if (Lookup<BrushObject>(dc.attr.brush)->style == BS_SOLID) {
+        std::uint32_t p = 0;
+        m_brush->sample(0, 0, p);
+        m_target.patternColour = mono ? NearestMonochrome(p) : p;
+        return;
+    }
+    m_target.solidPattern = false;
+    const POINT origin = dc.origin;
+    const BrushSampler* sampler = &*m_brush;
+    m_target.pattern = [sampler, origin, mono, back](int x, int y, std::span<std::uint32_t> out) {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            std::uint32_t p = back;  // a transparent hatch's background still gives P a value
+            sampler->sample(x + static_cast<int>(i) - origin.x, y - origin.y, p);
+            out[i] = mono ? NearestMonochrome(p) : p;
+        }
+    };
+}
+
+bool DcTransferTarget::patternUsable(std::uint8_t rop) const {
+    return !RopUsesPattern(rop) || (m_brush && !m_brush->hollow());
+}
+
+BlitRect DcTransferTarget::ToSurface(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) const {
+    return LogicalToSurface(m_dc, x, y, width, height);
+}
+
+}  // namespace gdisuite::gdi

@@ -1,0 +1,38 @@
+// A transfer's destination taken from a device context: its surface, its
+// effective clip in surface pixels and its brush as the pattern P.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "gdi/blit/transfer.h"
+#include "gdi/dc.h"
+
+namespace gdisuite::gdi {
+
+class DcTransferTarget {
+public:
+    explicit DcTransferTarget(DcState& dc);
+
+    // False when the DC has nothing to draw on.
+    bool valid() const { return m_target.surface != nullptr; }
+    // False when the code needs a pattern and the DC's brush is hollow.
+    bool patternUsable(std::uint8_t rop) const;
+    bool monochrome() const { return m_draw.monochrome(); }
+    const TransferTarget& target() const { return m_target; }
+
+    // A logical rectangle by corner and extents, as surface pixels.
+    BlitRect ToSurface(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) const;
+
+private:
+    DcState& m_dc;
+    DrawTarget m_draw;
+    std::vector<RECT> m_clip;
+    std::optional<BrushSampler> m_brush;
+    TransferTarget m_target;
+};
+
+// A logical rectangle of `dc` by corner and extents, as pixels of the surface it draws on.
+BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
+
+}  // namespace gdisuite::gdi

@@ -1,0 +1,266 @@
+// The transfer loop. Destination pixels map to source pixels by the nearest
+// sample of their centre: column i of a destination of width w reads source
+// column floor((2i + 1) * sw / 2w), mirrored when the extents' signs differ.
+// BLACKONWHITE and WHITEONBLACK combine every source pixel a shrinking
+// destination pixel covers with AND and OR.
+#include "gdi/blit/transfer.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "gdi/blit/rop3.h"
+
+namespace gdisuite::gdi {
+namespace {
+
+struct Axis {
+    std::int64_t dstStart = 0;
+    std::int64_t dstLength = 0;
+    std::int64_t srcStart = 0;
+    std::int64_t srcLength = 0;
+    bool mirror = false;
+    bool combine = false;  // cover whole source spans (AND/OR shrinking)
+    std::int64_t limit = 0;  // source pixels exist in [0, limit)
+
+    bool Identity() const { return !mirror && !combine && srcLength == dstLength; }
+
+    // The source span [first, last) that destination coordinate `d` reads; empty when outside the picture.
+    std::pair<std::int64_t, std::int64_t> Span(std::int64_t d) const {
+        using Wide = __int128;
+        const Wide i = d - dstStart;
+        std::int64_t first, last;
+        if (combine) {
+            first = static_cast<std::int64_t>(i * srcLength / dstLength);
+            last = std::max(first + 1, static_cast<std::int64_t>((i + 1) * srcLength / dstLength));
+        } else {
+            first = static_cast<std::int64_t>((2 * i + 1) * srcLength / (2 * static_cast<Wide>(dstLength)));
+            last = first + 1;
+        }
+        if (mirror) {
+            const std::int64_t f = srcLength - last;
+            last = srcLength - first;
+            first = f;
+        }
+        first = std::max<std::int64_t>(first + srcStart, 0);
+        last = std::min<std::int64_t>(last + srcStart, limit);
+        return {first, std::max(first, last)};
+    }
+};
+
+// Normalises a signed extent to a positive one, returning whether it flipped.
+bool Normalise(std::int64_t& start, std::int64_t& length) {
+    if (length >= 0) return false;
+    start += length;
+    length = -length;
+    return true;
+}
+
+std::uint32_t Combine(int mode, std::uint32_t a, std::uint32_t b) { return mode == BLACKONWHITE ? a & b : a | b; }
+
+// A snapshot of a source region, for copies within one surface.
+class SnapshotSource final : public BlitSource {
+public:
+    SnapshotSource(const BlitSource& from, RECT area)
+        : m_width(from.Width()), m_height(from.Height()), m_area(area),
+          m_pixels(static_cast<std::size_t>(m_width) * (area.bottom - area.top)) {
+        for (int y = area.top; y < area.bottom; ++y)
+            from.Row(y, 0, {m_pixels.data() + static_cast<std::size_t>(y - area.top) * m_width,
+                            static_cast<std::size_t>(m_width)});
+    }
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    bool Row(int y, int x0, std::span<std::uint32_t> out) const override {
+        std::copy_n(DirectRow(y) + x0, out.size(), out.begin());
+        return true;
+    }
+    const std::uint32_t* DirectRow(int y) const override {
+        return m_pixels.data() + static_cast<std::size_t>(y - m_area.top) * m_width;
+    }
+
+private:
+    int m_width, m_height;
+    RECT m_area;
+    std::vector<std::uint32_t> m_pixels;
+};
+
+class RowPass {
+public:
+    RowPass(const TransferTarget& target, const TransferSource& source, const Axis& xs, const Axis& ys,
+            std::uint8_t rop)
+        : m_target(target), m_picture(source.picture), m_xs(xs), m_ys(ys), m_rop(rop), m_mode(source.stretchMode) {}
+
+    void Box(const RECT& box) {
+        if (!m_picture) {
+            const auto width = static_cast<std::size_t>(box.right - box.left);
+            for (int y = box.top; y < box.bottom; ++y) Draw(box.left, y, nullptr, width);
+            return;
+        }
+        MapColumns(box.left, box.right);
+        if (m_validEnd <= m_validBegin) return;
+        for (int y = box.top; y < box.bottom; ++y) SourceRow(y);
+    }
+
+private:
+    void MapColumns(int left, int right) {
+        m_columns.clear();
+        m_validBegin = right;
+        m_validEnd = left;
+        for (int x = left; x < right; ++x) {
+            auto span = m_xs.Span(x);
+            m_columns.push_back(span);
+            if (span.second > span.first) {
+                m_validBegin = std::min(m_validBegin, x);
+                m_validEnd = x + 1;
+            }
+        }
+        m_left = left;
+        if (m_validEnd <= m_validBegin) return;
+        // The mapping is monotonic, so the end columns bound the source span.
+        const auto& a = m_columns[m_validBegin - left];
+        const auto& b = m_columns[m_validEnd - 1 - left];
+        m_srcMin = std::min(a.first, b.first);
+        m_srcMax = std::max(a.second, b.second);
+    }
+
+    void SourceRow(int y) {
+        const auto [first, last] = m_ys.Span(y);
+        if (last <= first) return;
+        const int x0 = m_validBegin;
+        const std::size_t count = static_cast<std::size_t>(m_validEnd - m_validBegin);
+        const std::int64_t sx0 = m_columns[x0 - m_left].first;
+        const bool single = last - first == 1;
+        const std::uint8_t* written = single ? m_picture->Written(static_cast<int>(first)) : nullptr;
+
+        if (single && m_xs.Identity() && !written) {
+            const int sy = static_cast<int>(first);
+            if (const std::uint32_t* direct = m_picture->DirectRow(sy)) {
+                Draw(x0, y, direct + sx0, count);
+                return;
+            }
+            if (m_rop == 0xCC) {  // decode straight into the destination
+                m_picture->Row(sy, static_cast<int>(sx0), {m_target.surface->row(y) + x0, count});
+                return;
+            }
+            m_row.resize(count);
+            if (!m_picture->Row(sy, static_cast<int>(sx0), m_row)) return;
+            Draw(x0, y, m_row.data(), count);
+            return;
+        }
+
+        // Gather the covered source columns of every covered source row.
+        const std::size_t span = static_cast<std::size_t>(m_srcMax - m_srcMin);
+        m_row.resize(span);
+        bool any = false;
+        for (std::int64_t sy = first; sy < last; ++sy) {
+            m_scratch.resize(span);
+            if (!m_picture->Row(static_cast<int>(sy), static_cast<int>(m_srcMin), m_scratch)) continue;
+            if (!any)
+                m_row.swap(m_scratch);
+            else
+                for (std::size_t i = 0; i < span; ++i) m_row[i] = Combine(m_mode, m_row[i], m_scratch[i]);
+            any = true;
+        }
+        if (!any) return;
+        m_gathered.resize(count);
+        m_mask.assign(written ? count : 0, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto [a, b] = m_columns[x0 - m_left + i];
+            std::uint32_t v = m_row[a - m_srcMin];
+            for (std::int64_t c = a + 1; c < b; ++c) v = Combine(m_mode, v, m_row[c - m_srcMin]);
+            m_gathered[i] = v;
+            if (written) m_mask[i] = a < b && written[a];
+        }
+        if (!written) {
+            Draw(x0, y, m_gathered.data(), count);
+            return;
+        }
+        for (std::size_t i = 0; i < count;) {  // runs of written pixels
+            if (!m_mask[i]) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < count && m_mask[j]) ++j;
+            Draw(x0 + static_cast<int>(i), y, m_gathered.data() + i, j - i);
+            i = j;
+        }
+    }
+
+    // Combines the destination run of `count` pixels from (x, y) with its source (or none) and pattern.
+    void Draw(int x, int y, const std::uint32_t* source, std::size_t count) {
+        RopRow row;
+        row.dst = {m_target.surface->row(y) + x, count};
+        row.source = source;
+        row.patternColour = m_target.patternColour;
+        if (!m_target.solidPattern && RopUsesPattern(m_rop)) {
+            m_pattern.resize(count);
+            m_target.pattern(x, y, m_pattern);
+            row.pattern = m_pattern.data();
+        }
+        ApplyRop3Row(m_rop, row);
+    }
+
+    const TransferTarget& m_target;
+    const BlitSource* m_picture;
+    const Axis& m_xs;
+    const Axis& m_ys;
+    std::uint8_t m_rop;
+    int m_mode;
+    std::vector<std::pair<std::int64_t, std::int64_t>> m_columns;
+    int m_left = 0, m_validBegin = 0, m_validEnd = 0;
+    std::int64_t m_srcMin = 0, m_srcMax = 0;
+    std::vector<std::uint32_t> m_row, m_scratch, m_gathered, m_pattern;
+    std::vector<std::uint8_t> m_mask;
+};
+
+}  // namespace
+
+void Transfer(const TransferTarget& target, BlitRect dst, const TransferSource& source, std::uint8_t rop) {
+    if (!target.surface) return;
+    const bool readsSource = RopUsesSource(rop) && source.picture;
+    Axis xs, ys;
+    xs.mirror = Normalise(dst.x, dst.width);
+    ys.mirror = Normalise(dst.y, dst.height);
+    if (dst.width == 0 || dst.height == 0) return;
+    xs.dstStart = dst.x, xs.dstLength = dst.width;
+    ys.dstStart = dst.y, ys.dstLength = dst.height;
+
+    TransferSource from = source;
+    std::optional<SnapshotSource> snapshot;
+    if (readsSource) {
+        BlitRect s = source.rect;
+        xs.mirror ^= Normalise(s.x, s.width);
+        ys.mirror ^= Normalise(s.y, s.height);
+        if (s.width == 0 || s.height == 0) return;
+        xs.srcStart = s.x, xs.srcLength = s.width, xs.limit = source.picture->Width();
+        ys.srcStart = s.y, ys.srcLength = s.height, ys.limit = source.picture->Height();
+        const bool andOr = source.stretchMode == BLACKONWHITE || source.stretchMode == WHITEONBLACK;
+        xs.combine = andOr && s.width > dst.width;
+        ys.combine = andOr && s.height > dst.height;
+        if (source.picture->Memory() == target.surface) {
+            // A copy within one surface reads a snapshot of what it covers, so
+            // no pixel is read after it was overwritten, whatever the direction.
+            // Whole rows, so that the snapshot's rows are addressed like the surface's.
+            RECT area{0, static_cast<LONG>(std::clamp<std::int64_t>(s.y, 0, ys.limit)), static_cast<LONG>(xs.limit),
+                      static_cast<LONG>(std::clamp<std::int64_t>(s.y + s.height, 0, ys.limit))};
+            if (area.right <= area.left || area.bottom <= area.top) return;
+            snapshot.emplace(*source.picture, area);
+            from.picture = &*snapshot;
+        }
+    } else {
+        from.picture = nullptr;
+    }
+
+    RowPass pass(target, from, xs, ys, rop);
+    for (const RECT& c : target.clip) {
+        RECT box{static_cast<LONG>(std::max<std::int64_t>(c.left, dst.x)),
+                 static_cast<LONG>(std::max<std::int64_t>(c.top, dst.y)),
+                 static_cast<LONG>(std::min<std::int64_t>(c.right, dst.x + dst.width)),
+                 static_cast<LONG>(std::min<std::int64_t>(c.bottom, dst.y + dst.height))};
+        if (box.right <= box.left || box.bottom <= box.top) continue;
+        pass.Box(box);
+    }
+}
+
+}  // namespace gdisuite::gdi

@@ -1,0 +1,34 @@
+#include "gdi/dib/dib_source.h"
+
+#include <algorithm>
+
+#include "gdi/dib/dib_rows.h"
+
+namespace gdisuite::gdi {
+
+DibSource::DibSource(const DibFormat& format, std::span<const std::uint8_t> bits, int firstStoredRow)
+    : m_format(format), m_bits(bits), m_firstStoredRow(firstStoredRow) {
+    if (format.rle()) m_rle = DecodeRle(format, bits);
+}
+
+bool DibSource::Row(int y, int x0, std::span<std::uint32_t> out) const {
+    const std::size_t stored = static_cast<std::size_t>(m_format.StoredRow(y));
+    if (m_format.rle()) {
+        if (m_rle.pixels.empty()) return false;
+        const std::uint32_t* row = m_rle.pixels.data() + stored * m_rle.width;
+        std::copy_n(row + x0, out.size(), out.begin());
+        return true;
+    }
+    if (stored < static_cast<std::size_t>(m_firstStoredRow)) return false;
+    const std::size_t at = (stored - m_firstStoredRow) * m_format.stride;
+    if (at + m_format.rowBytes > m_bits.size()) return false;
+    DecodeDibRow(m_format, m_bits.data() + at, x0, out);
+    return true;
+}
+
+const std::uint8_t* DibSource::Written(int y) const {
+    if (!m_format.rle() || m_rle.written.empty()) return nullptr;
+    return m_rle.written.data() + static_cast<std::size_t>(m_format.StoredRow(y)) * m_rle.width;
+}
+
+}  // namespace gdisuite::gdi
