@@ -1,0 +1,69 @@
+// libFuzzer target: any bytes as "backgrnd.bmp", loaded and, when accepted,
+// drawn as the view draws it. Message boxes the loader shows are answered at once.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dib_file.h"
+#include "display/driver.h"
+#include "gdi/surface_dc.h"
+#include "user/platform_hooks.h"
+
+namespace {
+
+BOOL CALLBACK CloseModal(HWND hwnd, LPARAM) {
+    if (IsWindowVisible(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP)) {
+        SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+
+bool Setup() {
+    std::string error;
+    auto driver = gdisuite::display::create_driver("headless", error);
+    if (!driver) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }
+    gdisuite::gdi::SetScreenSize(driver->screen_width(), driver->screen_height());
+    gdisuite::user::SetDriver(std::move(driver));
+    gdisuite::user::SetIdleHandler([] { EnumWindows(CloseModal, 0); });
+    return true;
+}
+
+const std::string& InputPath() {
+    static const std::string path = "/tmp/quombit-fuzz-" + std::to_string(getpid()) + ".bmp";
+    return path;
+}
+
+void Draw(const CDibFile& picture) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP target = CreateBitmap(500, 300, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(dc, target);
+    StretchDIBits(dc, 0, 0, 500, 300, 0, 0, 500, 300, picture.GetBits(), picture.GetInfo(), DIB_RGB_COLORS,
+                  SRCCOPY);
+    SelectObject(dc, old);
+    DeleteObject(target);
+    DeleteDC(dc);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = Setup();
+    (void)ready;
+    std::FILE* file = std::fopen(InputPath().c_str(), "wb");
+    if (!file) {
+        return 0;
+    }
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    CDibFile picture(InputPath().c_str());
+    if (picture.IsValid()) {
+        Draw(picture);
+    }
+    return 0;
+}
