@@ -31,6 +31,7 @@ struct DibSectionBits {
     BITMAPINFOHEADER header{};         // as created; biSizeImage filled in
     std::array<DWORD, 3> bitfields{};  // red, green, blue masks (BI_BITFIELDS or the BI_RGB defaults)
     DibFormat format;                  // the layout of the bits, with the colour table for depths <= 8
+    std::size_t stride = 0;            // bytes per row, a multiple of 4 (format.stride)
     std::vector<std::uint32_t> storage;  // the bits, 4-byte aligned; empty when they are the surface's
     bool sharesSurface = false;          // 32-bit top-down: the bits are surface.pixels()
 

@@ -43,6 +43,7 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, voi
         for (int i = 0; i < 3; ++i) dib.bitfields[i] = format->channels[i].mask;
         dib.sharesSurface = SharesSurfaceLayout(*format);
         if (!dib.sharesSurface) dib.storage.assign((format->imageBytes + 3) / 4, 0);
+        dib.stride = format->stride;
         dib.format = std::move(*format);
         bitmap->dib = std::move(dib);
     } catch (const std::bad_alloc&) {
