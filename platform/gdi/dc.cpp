@@ -46,7 +46,7 @@ HBITMAP SelectBitmap(DcState& dc, HBITMAP bitmap) {
     if (bitmap == dc.attr.bitmap) return bitmap;
     // A bitmap can be selected into one memory DC at a time; the stock
     // default bitmap is shared by all of them.
-    if (bitmap != ObjectTable::instance().defaultBitmap() && IsSelectedAnywhere(bitmap)) return nullptr;
+    if (bitmap != ObjectTable::instance().defaultBitmap() && IsSelectedAnywhere(bitmap, &dc)) return nullptr;
     HBITMAP previous = dc.attr.bitmap;
     dc.attr.bitmap = bitmap;
     return previous;

@@ -92,7 +92,7 @@ bool ObjectTable::erase(HGDIOBJ handle) {
     slot->generation = (slot->generation + 1) & kGenerationMask;
     if (slot->generation == 0) slot->generation = 1;
     --m_live;
-    m_free.push_back(static_cast<std::size_t>(slot - &m_slots[0]));
+    m_free.push_back((ValueOf(handle) & kIndexMask) - 1);
     return true;
 }
 
@@ -136,12 +136,13 @@ void ObjectTable::makeStockObjects() {
     m_defaultBitmap = static_cast<HBITMAP>(insert(std::move(bitmap), true));
 }
 
-bool IsSelectedAnywhere(HGDIOBJ handle) {
+bool IsSelectedAnywhere(HGDIOBJ handle, const DcState* except) {
     bool found = false;
     auto uses = [handle](const DcAttributes& a) {
         return a.pen == handle || a.brush == handle || a.font == handle || a.bitmap == handle;
     };
     ObjectTable::instance().forEachDC([&](HGDIOBJ, DcState& dc) {
+        if (&dc == except) return;
         if (uses(dc.attr)) found = true;
         for (const DcAttributes& saved : dc.saved)
             if (uses(saved)) found = true;

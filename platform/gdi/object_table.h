@@ -93,7 +93,7 @@ T* Lookup(HGDIOBJ handle) {
     return ObjectTable::instance().get<T>(handle);
 }
 
-// Whether any DC (its current or a saved state) has `handle` selected.
-bool IsSelectedAnywhere(HGDIOBJ handle);
+// Whether any DC other than `except` (its current or a saved state) has `handle` selected.
+bool IsSelectedAnywhere(HGDIOBJ handle, const DcState* except = nullptr);
 
 }  // namespace gdisuite::gdi

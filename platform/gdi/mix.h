@@ -1,0 +1,30 @@
+// The sixteen mix modes (SetROP2) on pixel values, bit by bit.
+//
+// R2 code r is the truth table r - 1 over (P, D): result bit =
+// ((r - 1) >> (2 * P + D)) & 1, so R2_COPYPEN (13, table 1100) gives P and
+// R2_XORPEN (7, table 0110) gives P ^ D.
+#pragma once
+
+#include <cstdint>
+
+namespace gdisuite::gdi {
+
+constexpr std::uint32_t kPixelMask = 0x00FFFFFFu;
+
+constexpr std::uint32_t MixPixel(int rop2, std::uint32_t p, std::uint32_t d) {
+    unsigned table = static_cast<unsigned>(rop2 - 1) & 0xF;
+    std::uint32_t result = 0;
+    if (table & 1) result |= ~p & ~d;
+    if (table & 2) result |= ~p & d;
+    if (table & 4) result |= p & ~d;
+    if (table & 8) result |= p & d;
+    return result & kPixelMask;
+}
+
+// Whether the mode reads the destination (all but BLACK, WHITE, COPYPEN, NOTCOPYPEN).
+constexpr bool MixUsesDest(int rop2) {
+    unsigned table = static_cast<unsigned>(rop2 - 1) & 0xF;
+    return ((table >> 1) ^ table) & 0x5;
+}
+
+}  // namespace gdisuite::gdi

@@ -1,0 +1,43 @@
+#include "gdi/paint.h"
+
+#include "gdi/mix.h"
+
+namespace gdisuite::gdi {
+namespace {
+
+// Runs `source(x, y, p)` for every clipped mask pixel; a false result leaves the pixel.
+template <class Source>
+void PaintMask(DcState& dc, const Region& mask, int rop2, Source&& source) {
+    DrawTarget target(dc);
+    if (!target.surface()) return;
+    Region clipped = mask.intersected(EffectiveClip(dc));
+    bool mono = target.monochrome();
+    for (const pixman_box32_t& box : clipped.boxes()) {
+        for (int y = box.y1; y < box.y2; ++y) {
+            std::uint32_t* d = target.pixel(box.x1, y);
+            for (int x = box.x1; x < box.x2; ++x, ++d) {
+                std::uint32_t p;
+                if (!source(x, y, p)) continue;
+                if (mono) p = NearestMonochrome(p);
+                *d = MixPixel(rop2, p, *d);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
+    PaintMask(dc, mask, rop2, [pixel](int, int, std::uint32_t& p) {
+        p = pixel;
+        return true;
+    });
+}
+
+void PaintBrush(DcState& dc, const Region& mask, const BrushObject& brush, int rop2) {
+    BrushSampler sampler(dc, brush);
+    if (sampler.hollow()) return;
+    PaintMask(dc, mask, rop2, [&sampler](int x, int y, std::uint32_t& p) { return sampler.sample(x, y, p); });
+}
+
+}  // namespace gdisuite::gdi

@@ -1,0 +1,118 @@
+#include "gdi/pen_stroke.h"
+
+#include <array>
+#include <vector>
+
+#include "gdi/object_table.h"
+#include "gdi/paint.h"
+#include "gdi/raster/cosmetic_line.h"
+#include "gdi/raster/wide_stroke.h"
+
+namespace gdisuite::gdi {
+namespace {
+
+// Dash runs in pixels, alternating on and off, starting with on.
+std::span<const int> DashRuns(int style) {
+    static constexpr std::array<int, 2> dash{18, 6};
+    static constexpr std::array<int, 2> dot{3, 3};
+    static constexpr std::array<int, 4> dashDot{9, 6, 3, 6};
+    static constexpr std::array<int, 6> dashDotDot{9, 3, 3, 3, 3, 3};
+    switch (style) {
+        case PS_DASH: return dash;
+        case PS_DOT: return dot;
+        case PS_DASHDOT: return dashDot;
+        case PS_DASHDOTDOT: return dashDotDot;
+        default: return {};
+    }
+}
+
+class DashPattern {
+public:
+    explicit DashPattern(int style) : m_runs(DashRuns(style)) {
+        for (int r : m_runs) m_period += r;
+    }
+    // Whether pixel number n of the stroke is drawn.
+    bool on(std::int64_t n) const {
+        if (m_period == 0) return true;
+        std::int64_t pos = n % m_period;
+        for (std::size_t i = 0; i < m_runs.size(); ++i) {
+            if (pos < m_runs[i]) return i % 2 == 0;
+            pos -= m_runs[i];
+        }
+        return true;
+    }
+
+private:
+    std::span<const int> m_runs;
+    int m_period = 0;
+};
+
+StrokeMask CosmeticCoverage(const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit) {
+    std::vector<Span> on, gaps;
+    DashPattern dashes(pen.style);
+    std::int64_t counter = 0;  // the dash pattern runs on across the segments of one call
+    for (const PathFigure& f : figures) {
+        std::size_t n = f.points.size();
+        std::size_t segments = f.closed && n > 2 ? n : (n > 0 ? n - 1 : 0);
+        for (std::size_t i = 0; i < segments; ++i) {
+            CosmeticLine line(f.points[i], f.points[(i + 1) % n]);
+            LineSteps steps = line.clippedTo(limit);
+            for (std::int64_t s = steps.first; s < steps.end; ++s) {
+                DevicePoint p = line.at(s);
+                (dashes.on(counter + s) ? on : gaps).push_back({int(p.y), int(p.x), int(p.x) + 1});
+            }
+            counter += line.length();
+        }
+    }
+    return {Region::FromSpans(on), Region::FromSpans(gaps)};
+}
+
+StrokeMask GeometricCoverage(const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit) {
+    std::vector<StrokeFigure> strokes;
+    for (const PathFigure& f : figures) {
+        StrokeFigure s;
+        s.closed = f.closed;
+        for (const DevicePoint& p : f.points) s.points.push_back({double(p.x), double(p.y)});
+        strokes.push_back(std::move(s));
+    }
+    return {GeometricStroke(pen, strokes, limit), Region()};
+}
+
+}  // namespace
+
+Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit) {
+    if (pen.null) return Region();
+    double shift = pen.width % 2 ? 0.5 : 0.0;
+    std::vector<StrokeFigure> shifted(figures.begin(), figures.end());
+    for (StrokeFigure& f : shifted)
+        for (FPoint& p : f.points) p = {p.x + shift, p.y + shift};
+    return Region::FromSpans(WideStrokeSpans(shifted, double(pen.width) / 2, limit));
+}
+
+ResolvedPen ResolvePen(DcState& dc) {
+    ResolvedPen out;
+    const PenObject* pen = Lookup<PenObject>(dc.attr.pen);
+    if (!pen || pen->kind() == PS_NULL) return out;
+    out.null = false;
+    out.style = pen->kind();
+    out.insideFrame = out.style == PS_INSIDEFRAME;
+    out.pixel = PixelFromColorRef(pen->dcColour ? dc.attr.dcPenColor : pen->color);
+    std::int64_t width = DeviceLengthX(dc, pen->width);
+    out.width = width < 1 ? 1 : width;
+    out.cosmetic = out.width <= 1;
+    return out;
+}
+
+StrokeMask StrokeCoverage(const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit) {
+    if (pen.null) return {};
+    return pen.cosmetic ? CosmeticCoverage(pen, figures, limit) : GeometricCoverage(pen, figures, limit);
+}
+
+void PaintStroke(DcState& dc, const ResolvedPen& pen, const StrokeMask& mask) {
+    if (pen.null) return;
+    PaintSolid(dc, mask.on, pen.pixel, dc.attr.rop2);
+    if (dc.attr.bkMode == OPAQUE && !mask.gaps.empty())
+        PaintSolid(dc, mask.gaps, PixelFromColorRef(dc.attr.bkColor), dc.attr.rop2);
+}
+
+}  // namespace gdisuite::gdi

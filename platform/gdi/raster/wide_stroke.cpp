@@ -1,0 +1,111 @@
+#include "gdi/raster/wide_stroke.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace gdisuite::gdi {
+namespace {
+
+struct Segment {
+    FPoint a, b;
+};
+
+struct Interval {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+    bool empty() const { return lo > hi; }
+    void add(double l, double h) {
+        lo = std::min(lo, l);
+        hi = std::max(hi, h);
+    }
+};
+
+// The x values where the row y meets the disc of radius r around p.
+void AddDisc(Interval& out, FPoint p, double y, double r) {
+    double dy = y - p.y;
+    if (std::fabs(dy) > r) return;
+    double h = std::sqrt(r * r - dy * dy);
+    out.add(p.x - h, p.x + h);
+}
+
+// Where a linear function k*x + c lies in [lo, hi]; false when nowhere.
+bool SolveRange(double k, double c, double lo, double hi, double& xl, double& xh) {
+    if (k == 0) {
+        if (c < lo || c > hi) return false;
+        xl = -std::numeric_limits<double>::infinity();
+        xh = std::numeric_limits<double>::infinity();
+        return true;
+    }
+    double x1 = (lo - c) / k, x2 = (hi - c) / k;
+    xl = std::min(x1, x2);
+    xh = std::max(x1, x2);
+    return true;
+}
+
+// The capsule of a segment cut by row y: the end discs and the band between them.
+// The capsule is convex, so the union is one interval.
+Interval CapsuleRow(const Segment& s, double y, double r) {
+    Interval out;
+    AddDisc(out, s.a, y, r);
+    AddDisc(out, s.b, y, r);
+    double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    double len = std::hypot(dx, dy);
+    if (len == 0) return out;
+    // Perpendicular distance: |(x - ax) dy - (y - ay) dx| / len <= r.
+    double pl, ph, tl, th;
+    if (!SolveRange(dy, -s.a.x * dy - (y - s.a.y) * dx, -r * len, r * len, pl, ph)) return out;
+    // Projection: 0 <= (x - ax) dx + (y - ay) dy <= len².
+    if (!SolveRange(dx, -s.a.x * dx + (y - s.a.y) * dy, 0, len * len, tl, th)) return out;
+    double lo = std::max(pl, tl), hi = std::min(ph, th);
+    if (lo <= hi) out.add(lo, hi);
+    return out;
+}
+
+}  // namespace
+
+std::vector<Span> WideStrokeSpans(std::span<const StrokeFigure> figures, double radius, const RECT& limit) {
+    std::vector<Segment> segments;
+    for (const StrokeFigure& f : figures) {
+        if (f.points.empty()) continue;
+        if (f.points.size() == 1) segments.push_back({f.points[0], f.points[0]});
+        for (std::size_t i = 0; i + 1 < f.points.size(); ++i) segments.push_back({f.points[i], f.points[i + 1]});
+        if (f.closed && f.points.size() > 2) segments.push_back({f.points.back(), f.points.front()});
+    }
+    std::vector<Span> spans;
+    if (segments.empty()) return spans;
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (const Segment& s : segments) {
+        top = std::min({top, s.a.y, s.b.y});
+        bottom = std::max({bottom, s.a.y, s.b.y});
+    }
+    double firstRow = std::max(std::floor(top - radius - 1), double(limit.top));
+    double endRow = std::min(std::ceil(bottom + radius + 1), double(limit.bottom));
+    std::vector<Interval> row;
+    for (int y = static_cast<int>(firstRow); y < endRow; ++y) {
+        double cy = y + 0.5;
+        row.clear();
+        for (const Segment& s : segments) {
+            if (cy < std::min(s.a.y, s.b.y) - radius || cy > std::max(s.a.y, s.b.y) + radius) continue;
+            Interval in = CapsuleRow(s, cy, radius);
+            if (!in.empty()) row.push_back(in);
+        }
+        std::sort(row.begin(), row.end(), [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
+        // Pixels whose centre c satisfies lo <= c <= hi, merged across segments.
+        auto emit = [&](double lo, double hi) {
+            double first = std::max(std::ceil(lo - 0.5), double(limit.left));
+            double last = std::min(std::floor(hi - 0.5), double(limit.right) - 1);
+            if (last >= first) spans.push_back({y, int(first), int(last) + 1});
+        };
+        for (std::size_t i = 0; i < row.size();) {
+            double lo = row[i].lo, hi = row[i].hi;
+            std::size_t j = i + 1;
+            while (j < row.size() && row[j].lo <= hi + 1) hi = std::max(hi, row[j++].hi);
+            emit(lo, hi);
+            i = j;
+        }
+    }
+    return spans;
+}
+
+}  // namespace gdisuite::gdi
