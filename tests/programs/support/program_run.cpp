@@ -33,8 +33,13 @@ std::filesystem::path ScratchFolder(const std::string& prefix) {
 
 ProgramRun RunHeadless(const std::string& executable, const std::string& script,
                        const std::vector<std::string>& arguments) {
+    return RunHeadlessIn(ScratchFolder("gdisuite-program"), executable, script, arguments);
+}
+
+ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string& executable,
+                         const std::string& script, const std::vector<std::string>& arguments) {
     ProgramRun run;
-    run.folder = ScratchFolder("gdisuite-program");
+    run.folder = folder;
     std::ofstream(run.folder / "script.txt") << script;
 
     std::ostringstream command;

@@ -20,6 +20,10 @@ struct ProgramRun {
 ProgramRun RunHeadless(const std::string& executable, const std::string& script,
                        const std::vector<std::string>& arguments = {});
 
+// The same in a folder the caller prepared (with the files the program reads).
+ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string& executable,
+                         const std::string& script, const std::vector<std::string>& arguments = {});
+
 // A fresh, empty folder below the system's temporary folder.
 std::filesystem::path ScratchFolder(const std::string& prefix);
 

@@ -1,0 +1,142 @@
+#include "x_session.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool OnPath(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+pid_t Spawn(const std::string& display, const std::string& command, const std::filesystem::path& log) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        const std::string line = "exec " + command + " >" + log.string() + " 2>&1";
+        execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Polls `ready` every 100 ms for up to `seconds`.
+template <typename Ready>
+bool WaitFor(int seconds, Ready ready) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return ready();
+}
+
+}  // namespace
+
+std::optional<std::string> Capture(const std::string& display, const std::string& command) {
+    const std::string line = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    FILE* pipe = popen(line.c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
+}
+
+bool ToolsPresent() { return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import"); }
+
+XServer::XServer() {
+    for (int number = 90; number < 190; ++number) {
+        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
+        const std::string display = ":" + std::to_string(number);
+        m_pid = Spawn("", "Xvfb " + display + " -screen 0 1280x1024x24 -nolisten tcp",
+                      std::filesystem::temp_directory_path() / ("gdisuite-xvfb" + std::to_string(number) + ".log"));
+        if (WaitFor(20, [&] { return std::filesystem::exists(socket); })) {
+            m_display = display;
+            return;
+        }
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+}
+
+XServer::~XServer() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+RunningProgram::RunningProgram(const XServer& server, const std::string& program) : m_server(server) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gdisuite-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) m_folder = pattern;
+    setenv("GDISUITE_REGISTRY", (m_folder / "registry.reg").c_str(), 1);
+    m_pid = Spawn(server.display(), std::string(GDISUITE_SOURCE_DIR) + "/scripts/run " + program, m_folder / "run.log");
+}
+
+RunningProgram::~RunningProgram() {
+    if (m_pid <= 0 || m_status) return;
+    if (!m_window.empty()) {
+        // File Exit through the real menu: the popup's title, then its first item (Exit in the short menus).
+        click(12, 9);
+        click(24, 19 + 10);
+        if (waitForExit(10)) return;
+    }
+    kill(-m_pid, SIGTERM);
+    waitForExit(10);
+}
+
+std::string RunningProgram::findWindow(const std::string& name) {
+    // The first start may build the program: allow for it.
+    WaitFor(600, [&] {
+        const auto found = Capture(m_server.display(), "xdotool search --onlyvisible --name '" + name + "'");
+        if (!found || found->empty()) return false;
+        m_window = found->substr(0, found->find('\n'));
+        return true;
+    });
+    if (!m_window.empty()) std::this_thread::sleep_for(500ms);  // its first paint
+    return m_window;
+}
+
+bool RunningProgram::click(int x, int y, int button) {
+    const bool done = Capture(m_server.display(), "xdotool mousemove --window " + m_window + " " + std::to_string(x) + " " +
+                                                      std::to_string(y) + " click " + std::to_string(button))
+                          .has_value();
+    std::this_thread::sleep_for(300ms);  // the repaint
+    return done;
+}
+
+std::optional<std::filesystem::path> RunningProgram::screenshot(const std::string& name) {
+    const std::filesystem::path file = m_folder / (name + ".bmp");
+    if (!Capture(m_server.display(), "import -window " + m_window + " bmp3:" + file.string())) return std::nullopt;
+    return file;
+}
+
+std::optional<int> RunningProgram::waitForExit(int seconds) {
+    if (m_status) return m_status;
+    WaitFor(seconds, [&] {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    });
+    return m_status;
+}
+
+}  // namespace e2e

@@ -1,0 +1,61 @@
+// A private X server (Xvfb) for the end-to-end tests, and the programs
+// started on it through scripts/run, driven with xdotool and photographed
+// with ImageMagick's import.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+// Runs a shell command with DISPLAY set; returns its standard output, or
+// nothing when it failed.
+std::optional<std::string> Capture(const std::string& display, const std::string& command);
+
+bool ToolsPresent();  // Xvfb, xdotool and import
+
+class XServer {
+public:
+    XServer();  // starts Xvfb on the first free display number
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool running() const { return m_pid > 0 && !m_display.empty(); }
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+// One program started with scripts/run on the server; ended (File Exit, else
+// terminated) by the destructor.
+class RunningProgram {
+public:
+    RunningProgram(const XServer& server, const std::string& program);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Waits for a window whose name contains `name`; its X id or empty.
+    std::string findWindow(const std::string& name);
+    // A real click of the left button at (x, y) of the window.
+    bool click(int x, int y, int button = 1);
+    // The window's pixels as a 24-bit BMP file.
+    std::optional<std::filesystem::path> screenshot(const std::string& name);
+    // Waits until the process has ended; its exit status or nothing.
+    std::optional<int> waitForExit(int seconds);
+
+private:
+    const XServer& m_server;
+    pid_t m_pid = -1;
+    std::string m_window;
+    std::filesystem::path m_folder;
+    std::optional<int> m_status;
+};
+
+}  // namespace e2e

@@ -1,0 +1,129 @@
+// Ostrelan run headless: the three renderings of its path (outlines in the
+// 2-pixel red pen, the blue diagonal cross-hatch inside only, or both), the
+// cycle of the left button, and the label at (200, 20).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "support/bmp_image.h"
+#include "support/pixel_check.h"
+#include "support/program_run.h"
+
+namespace {
+
+using namespace programs_test;
+
+constexpr std::uint32_t kRed = Rgb(255, 0, 0);
+constexpr std::uint32_t kBlue = Rgb(0, 0, 255);
+constexpr std::uint32_t kWhite = Rgb(255, 255, 255);
+
+using Figure = std::array<std::array<double, 2>, 4>;
+constexpr std::array<Figure, 3> kFigures{{
+    {{{20, 20}, {400, 100}, {500, 300}, {100, 200}}},
+    {{{450, 50}, {550, 50}, {550, 150}, {450, 150}}},
+    {{{50, 250}, {100, 250}, {100, 300}, {50, 300}}},
+}};
+
+double SegmentDistance(double px, double py, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    const double dx = b[0] - a[0], dy = b[1] - a[1];
+    const double t = std::clamp(((px - a[0]) * dx + (py - a[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(px - (a[0] + t * dx), py - (a[1] + t * dy));
+}
+
+// Distance from the pixel centre to the nearest outline, and whether the
+// centre lies inside a figure.
+struct Place {
+    double distance = 1e9;
+    bool inside = false;
+};
+
+Place Locate(int x, int y) {
+    const double px = x + 0.5, py = y + 0.5;
+    Place place;
+    for (const Figure& f : kFigures) {
+        bool inside = false;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const auto& a = f[i];
+            const auto& b = f[(i + 1) % f.size()];
+            place.distance = std::min(place.distance, SegmentDistance(px, py, a, b));
+            if ((a[1] > py) != (b[1] > py) && px < a[0] + (py - a[1]) * (b[0] - a[0]) / (b[1] - a[1])) inside = !inside;
+        }
+        place.inside = place.inside || inside;
+    }
+    return place;
+}
+
+// HS_DIAGCROSS: both diagonals of every 8 x 8 cell, on the white background.
+std::uint32_t Hatch(int x, int y) { return (x % 8 == y % 8 || x % 8 == 7 - y % 8) ? kBlue : kWhite; }
+
+struct Mode {
+    const char* name;
+    bool stroke;
+    bool fill;
+};
+
+constexpr std::array<Mode, 4> kCycle{{
+    {"stroked", true, false},
+    {"filled", false, true},
+    {"stroked_and_filled", true, true},
+    {"stroked_again", true, false},
+}};
+
+bool InLabel(int x, int y) { return x >= 200 && x < 430 && y >= 20 && y < 36; }
+
+class OstrelanModes : public ::testing::TestWithParam<Mode> {
+protected:
+    static void SetUpTestSuite() {
+        std::string script;
+        for (const Mode& mode : kCycle) script += std::string("screenshot ") + mode.name + ".bmp\nclick left 600 400\n";
+        s_run = new ProgramRun(RunHeadless(PROGRAM_EXECUTABLE, script));
+    }
+    static void TearDownTestSuite() {
+        delete s_run;
+        s_run = nullptr;
+    }
+    static BmpImage Shot(const std::string& name) { return BmpImage::Load(s_run->file(name + ".bmp")); }
+    static ProgramRun* s_run;
+};
+
+ProgramRun* OstrelanModes::s_run = nullptr;
+
+TEST_P(OstrelanModes, OutlinesAreTwoPixelsAndTheFillStaysInside) {
+    ASSERT_EQ(s_run->exitStatus, 0) << s_run->errorOutput;
+    const Mode& mode = GetParam();
+    const BmpImage image = Shot(mode.name);
+    ASSERT_GE(image.width(), 551);
+    ASSERT_GE(image.height(), 301);
+    PixelCheck check(image);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (InLabel(x, y)) continue;
+            const Place place = Locate(x, y);
+            if (place.distance < 0.8) {
+                if (mode.stroke) check.expect(x, y, kRed, "outline");
+            } else if (place.distance > 1.3) {
+                check.expect(x, y, place.inside && mode.fill ? Hatch(x, y) : kWhite,
+                             place.inside ? "interior" : "outside");
+            }
+            if (!mode.stroke) check.expectNot(x, y, kRed, "no outline when only filling");
+        }
+    }
+    EXPECT_EQ(CheckTextCell(image, 200, 20, 60, 16), "") << "label at (200, 20)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ostrelan, OstrelanModes, ::testing::ValuesIn(kCycle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OstrelanModes, TheLongestLabelIsErasedWhenTheCycleComesRound) {
+    ASSERT_EQ(s_run->exitStatus, 0) << s_run->errorOutput;
+    const int stroked = TextRightEdge(Shot("stroked"), 200, 20, 16, 430);
+    const int both = TextRightEdge(Shot("stroked_and_filled"), 200, 20, 16, 430);
+    const int again = TextRightEdge(Shot("stroked_again"), 200, 20, 16, 430);
+    EXPECT_GT(both, stroked) << "\"Stroked and Filled Path\" is longer than \"Stroked Path\"";
+    EXPECT_EQ(again, stroked) << "the cycle comes back to \"Stroked Path\" with nothing left over";
+}
+
+}  // namespace

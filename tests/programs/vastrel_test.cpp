@@ -1,0 +1,151 @@
+// Vastrel run headless: where the figure lands for viewport and window
+// origins, and the two origin dialogs driven from the keyboard.
+#include <gtest/gtest.h>
+
+#include "support/bmp_image.h"
+#include "support/pixel_check.h"
+#include "support/program_run.h"
+#include "support/window_dump.h"
+
+namespace {
+
+using namespace programs_test;
+
+constexpr std::uint32_t kRed = Rgb(255, 0, 0);
+constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
+constexpr int kCell = 16;  // SYSTEM_FONT cell height
+
+ProgramRun Run(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
+
+// Opens one origin dialog, types the pair over the selected texts and presses OK.
+std::string SetOrigin(const char* item, const char* x, const char* y) {
+    return std::string("menu Origins \"") + item + "\"\n" + "type " + x + "\nkey Tab\ntype " + y + "\nkey Enter\n";
+}
+
+// Where the logical point (x, y) lands for the given origins.
+struct Origins {
+    int vx = 0, vy = 0, wx = 0, wy = 0;
+    int X(int x) const { return x - wx + vx; }
+    int Y(int y) const { return y - wy + vy; }
+};
+
+bool HasBlack(const BmpImage& image, int left, int top, int width, int height) {
+    for (int y = std::max(top, 0); y < std::min(top + height, image.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + width, image.width()); ++x)
+            if (image.at(x, y) == kBlack) return true;
+    return false;
+}
+
+// Axes 3 px wide (rows/columns -1..1 around the axis), texts on white cells
+// at their logical positions, nothing where a text would be without the origins.
+void ExpectFigure(const BmpImage& image, Origins o) {
+    PixelCheck check(image);
+    // Along the axes, away from the labels that cover them.
+    for (int x = 60; x <= 180; x += 5)
+        for (int dy = -1; dy <= 1; ++dy) check.expect(o.X(x), o.Y(0) + dy, kRed, "x axis");
+    for (int y = 40; y <= 150; y += 5)
+        for (int dx = -1; dx <= 1; ++dx) check.expect(o.X(0) + dx, o.Y(y), kRed, "y axis");
+    check.expectNot(o.X(100), o.Y(0) + 2, kRed, "below the x axis");
+    check.expectNot(o.X(0) + 2, o.Y(100), kRed, "right of the y axis");
+    struct At {
+        int x, y;
+    };
+    const At texts[] = {{5, 5}, {190, 5}, {5, 160}, {380, 5}, {5, 290}, {100, 100}, {100, 120}, {100, 160}, {100, 180}};
+    for (const At& t : texts) {
+        const int x = o.X(t.x), y = o.Y(t.y);
+        if (x < 0 || y < 0 || x + 20 > image.width() || y + kCell > image.height()) continue;
+        EXPECT_TRUE(HasBlack(image, x, y, 20, kCell)) << "text at logical (" << t.x << ", " << t.y << ")";
+    }
+}
+
+TEST(Vastrel, OriginsAtZeroPutTheAxesOnTheTopAndLeftEdges) {
+    const ProgramRun run = Run("screenshot view.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const BmpImage image = BmpImage::Load(run.file("view.bmp"));
+    ExpectFigure(image, {});
+    EXPECT_EQ(CheckTextCell(image, 5, 5, 20, kCell), "") << "\"0,0\" at (5, 5)";
+    EXPECT_EQ(CheckTextCell(image, 100, 100, 150, kCell), "") << "viewport origin text";
+    EXPECT_EQ(CheckTextCell(image, 100, 120, 150, kCell), "") << "window origin text";
+}
+
+TEST(Vastrel, TheSameNumbersMoveTheFigureOppositeWaysAsViewportAndWindowOrigin) {
+    const ProgramRun run = Run(SetOrigin("Set Viewport Origin...", "100", "50") + "screenshot viewport.bmp\n" +
+                               SetOrigin("Set Viewport Origin...", "0", "0") +
+                               SetOrigin("Set Window Origin...", "100", "50") + "screenshot window.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const BmpImage viewport = BmpImage::Load(run.file("viewport.bmp"));
+    ExpectFigure(viewport, {100, 50, 0, 0});
+    EXPECT_FALSE(HasBlack(viewport, 100, 100, 80, kCell)) << "nothing stays where text 6 was";
+
+    const BmpImage window = BmpImage::Load(run.file("window.bmp"));
+    ExpectFigure(window, {0, 0, 100, 50});
+    PixelCheck check(window);
+    for (int y = 0; y < window.height(); y += 3)
+        for (int x = 0; x < window.width(); x += 3) check.expectNot(x, y, kRed, "no axis is visible");
+    EXPECT_TRUE(HasBlack(window, 0, 50, 40, kCell)) << "text 6 at (0, 50)";
+    EXPECT_TRUE(HasBlack(window, 0, 110, 40, kCell)) << "the first note line at (0, 110)";
+}
+
+TEST(Vastrel, NegativeViewportOriginMovesLeftAndUp) {
+    const ProgramRun run = Run(SetOrigin("Set Viewport Origin...", "-50", "-20") + "screenshot view.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const BmpImage image = BmpImage::Load(run.file("view.bmp"));
+    ExpectFigure(image, {-50, -20, 0, 0});
+    EXPECT_TRUE(HasBlack(image, 50, 80, 40, kCell)) << "text 6 at (50, 80)";
+}
+
+TEST(Vastrel, EqualOriginsPlaceTheFigureAsAtZero) {
+    const ProgramRun run = Run(SetOrigin("Set Viewport Origin...", "30", "40") +
+                               SetOrigin("Set Window Origin...", "30", "40") + "screenshot view.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    ExpectFigure(BmpImage::Load(run.file("view.bmp")), {});
+}
+
+TEST(Vastrel, TheDialogShowsTheCurrentPairWithTheFirstEditSelected) {
+    const ProgramRun run = Run(SetOrigin("Set Window Origin...", "-7", "12") +
+                               "menu Origins \"Set Window Origin...\"\ndump open.txt\nkey Escape\n"
+                               "menu Origins \"Set Viewport Origin...\"\ndump viewport.txt\nkey Escape\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const WindowDump open = WindowDump::Load(run.file("open.txt"));
+    const DumpWindow* dialog = open.window("Set Window Origin");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->flags.contains("active"));
+    ASSERT_NE(dialog->control("-7"), nullptr);
+    EXPECT_EQ(dialog->control("-7")->id, 1002);
+    EXPECT_TRUE(dialog->control("-7")->flags.contains("focus"));
+    ASSERT_NE(dialog->control("12"), nullptr);
+    EXPECT_EQ(dialog->control("12")->id, 1003);
+    ASSERT_NE(dialog->control("X Coordinate:"), nullptr);
+    ASSERT_NE(dialog->control("Y Coordinate:"), nullptr);
+    ASSERT_NE(dialog->control("OK"), nullptr);
+    EXPECT_TRUE(dialog->control("OK")->flags.contains("default"));
+    ASSERT_NE(dialog->control("Cancel"), nullptr);
+    const DumpWindow* viewport = WindowDump::Load(run.file("viewport.txt")).window("Set Viewport Origin");
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_NE(viewport->control("0"), nullptr) << "the viewport origin is still 0,0";
+}
+
+TEST(Vastrel, ARefusedNumberKeepsTheDialogAndCancelChangesNothing) {
+    const ProgramRun run = Run(
+        "menu Origins \"Set Viewport Origin...\"\n"
+        "type 12a\nkey Tab\ntype b\nkey Enter\n"
+        "dump refused.txt\n"
+        "key Enter\n"
+        "dump back.txt\n"
+        "key Escape\n"
+        "screenshot view.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const WindowDump refused = WindowDump::Load(run.file("refused.txt"));
+    ASSERT_NE(refused.window("Set Viewport Origin"), nullptr);
+    bool message = false;
+    for (const DumpWindow& w : refused.windows)
+        if (w.control("Please enter an integer.")) message = true;
+    EXPECT_TRUE(message) << "the framework's message";
+    const DumpWindow* back = WindowDump::Load(run.file("back.txt")).window("Set Viewport Origin");
+    ASSERT_NE(back, nullptr) << "the dialog stays open";
+    ASSERT_NE(back->control("12a"), nullptr);
+    EXPECT_TRUE(back->control("12a")->flags.contains("focus")) << "the first refused edit in exchange order";
+    ExpectFigure(BmpImage::Load(run.file("view.bmp")), {});
+}
+
+}  // namespace
