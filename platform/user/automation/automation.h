@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "display/driver.h"
 #include "user/automation/script_command.h"
 
 namespace gdisuite::user::automation {
