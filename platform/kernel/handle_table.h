@@ -12,7 +12,7 @@
 
 namespace gdisuite::kernel {
 
-enum class HandleKind : std::uint64_t { Memory = 1, File = 2, Find = 3, Resource = 4, Module = 5 };
+enum class HandleKind : std::uint64_t { Memory = 1, File = 2, Find = 3, Resource = 4, Module = 5, RegistryKey = 6 };
 
 template <typename T>
 class HandleTable {
