@@ -1,0 +1,31 @@
+// What every standard control does alike: asking its parent for colours,
+// notifying it, keeping its font, and finding its border.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace gdisuite::user {
+
+// The brush (and, in `hdc`, the text and background colours) that the parent
+// gives for WM_CTLCOLOR<kind>; the classic defaults when the parent gives none.
+HBRUSH ControlBrush(HWND control, HDC hdc, UINT ctlColorMessage);
+HBRUSH DefaultControlColors(HDC hdc, UINT ctlColorMessage);
+
+// WM_COMMAND with the control's id and `code` to the parent.
+void NotifyParent(HWND control, WORD code);
+
+// The font to draw with: the one set with WM_SETFONT, else the system font.
+HFONT FontOrSystem(HFONT font);
+
+// The width of the border the control draws itself inside its client area:
+// none when the window manager already took it out of the client area.
+int OwnBorderWidth(HWND control);
+void DrawOwnBorder(HWND control, HDC hdc, RECT& client);
+
+std::string WindowTextOf(HWND hwnd);
+
+bool KeyDown(int vk);
+
+}  // namespace gdisuite::user

@@ -1,0 +1,529 @@
+// The "ListBox" class, single selection: strings with item data, optional
+// sorting, keyboard and mouse selection, notifications, and a vertical scroll
+// bar drawn inside the control when WS_VSCROLL asks for one.
+#include "user/controls/control_procs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "user/controls/control_support.h"
+#include "user/controls/control_table.h"
+#include "user/controls/list_box_model.h"
+#include "user/controls/scroll_bar_painter.h"
+#include "user/dialog/dialog_focus.h"
+
+namespace gdisuite::user {
+namespace {
+
+constexpr int kTextIndent = 2;
+constexpr int kWheelRows = 3;
+
+struct ListBoxState {
+    ListBoxModel model;
+    HFONT font = nullptr;
+    int itemHeight = 16;
+    bool focused = false;
+    bool mouseSelecting = false;
+    ScrollPart pressedPart = ScrollPart::None;
+    int thumbGrab = 0;  // where the thumb was caught, pixels from its start
+};
+
+DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
+
+bool Notifies(HWND hwnd) { return (StyleOf(hwnd) & LBS_NOTIFY) != 0; }
+
+RECT InnerRect(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int border = OwnBorderWidth(hwnd);
+    InflateRect(&client, -border, -border);
+    return client;
+}
+
+bool HasScrollBar(HWND hwnd, const ListBoxState& state) {
+    DWORD style = StyleOf(hwnd);
+    return (style & WS_VSCROLL) &&
+           (state.model.count() > state.model.pageSize() || (style & LBS_DISABLENOSCROLL));
+}
+
+RECT BarRect(HWND hwnd) {
+    RECT inner = InnerRect(hwnd);
+    inner.left = std::max(inner.left, inner.right - GetSystemMetrics(SM_CXVSCROLL));
+    return inner;
+}
+
+RECT ItemsRect(HWND hwnd, const ListBoxState& state) {
+    RECT inner = InnerRect(hwnd);
+    if (HasScrollBar(hwnd, state)) {
+        inner.right = BarRect(hwnd).left;
+    }
+    return inner;
+}
+
+ScrollBarGeometry BarGeometry(HWND hwnd, const ListBoxState& state) {
+    RECT bar = BarRect(hwnd);
+    ScrollBarGeometry geometry;
+    geometry.length = bar.bottom - bar.top;
+    geometry.arrow = std::min(GetSystemMetrics(SM_CYVSCROLL), geometry.length / 2);
+    geometry.minimum = 0;
+    geometry.maximum = std::max(0, state.model.count() - 1);
+    geometry.page = state.model.pageSize();
+    return geometry;
+}
+
+RECT ItemRect(HWND hwnd, const ListBoxState& state, int index) {
+    RECT items = ItemsRect(hwnd, state);
+    int top = items.top + (index - state.model.topIndex()) * state.itemHeight;
+    return {items.left, top, items.right, top + state.itemHeight};
+}
+
+void UpdatePage(HWND hwnd, ListBoxState& state) {
+    RECT inner = InnerRect(hwnd);
+    state.model.setPageSize((inner.bottom - inner.top) / std::max(1, state.itemHeight));
+}
+
+void Measure(HWND hwnd, ListBoxState& state) {
+    if (HDC hdc = GetDC(hwnd)) {
+        HGDIOBJ old = SelectObject(hdc, FontOrSystem(state.font));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(hdc, &metrics);
+        SelectObject(hdc, old);
+        ReleaseDC(hwnd, hdc);
+        state.itemHeight = std::max(1, static_cast<int>(metrics.tmHeight));
+    }
+}
+
+// Shrinks the control to whole rows unless LBS_NOINTEGRALHEIGHT, as the classic control does.
+void FitWholeRows(HWND hwnd, const ListBoxState& state) {
+    if (StyleOf(hwnd) & LBS_NOINTEGRALHEIGHT) {
+        return;
+    }
+    RECT inner = InnerRect(hwnd);
+    int height = inner.bottom - inner.top;
+    int extra = height % state.itemHeight;
+    if (extra == 0 || height <= state.itemHeight) {
+        return;
+    }
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    SetWindowPos(hwnd, nullptr, 0, 0, window.right - window.left, window.bottom - window.top - extra,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Relayout(HWND hwnd, ListBoxState& state) {
+    Measure(hwnd, state);
+    FitWholeRows(hwnd, state);
+    UpdatePage(hwnd, state);
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+
+void ChangeSelection(HWND hwnd, ListBoxState& state, int index) {
+    if (!state.model.valid(index)) {
+        return;
+    }
+    int top = state.model.topIndex();
+    bool changed = state.model.selection() != index;
+    state.model.select(index);
+    if (changed || top != state.model.topIndex()) {
+        Redraw(hwnd);
+    }
+    if (changed && Notifies(hwnd)) {
+        NotifyParent(hwnd, LBN_SELCHANGE);
+    }
+}
+
+void ScrollTo(HWND hwnd, ListBoxState& state, int top) {
+    int clamped = std::clamp(top, 0, state.model.maxTopIndex());
+    if (clamped != state.model.topIndex()) {
+        state.model.setTopIndex(clamped);
+        Redraw(hwnd);
+    }
+}
+
+void PaintItems(HWND hwnd, HDC hdc, const ListBoxState& state, HBRUSH background) {
+    RECT items = ItemsRect(hwnd, state);
+    FillRect(hdc, &items, background);
+    int saved = SaveDC(hdc);
+    IntersectClipRect(hdc, items.left, items.top, items.right, items.bottom);
+    HGDIOBJ oldFont = SelectObject(hdc, FontOrSystem(state.font));
+    SetBkMode(hdc, TRANSPARENT);
+    COLORREF normalText = IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
+    const ListBoxModel& model = state.model;
+    for (int index = model.topIndex(); index < model.count(); ++index) {
+        RECT rect = ItemRect(hwnd, state, index);
+        if (rect.top >= items.bottom) {
+            break;
+        }
+        bool selected = index == model.selection();
+        if (selected) {
+            FillRect(hdc, &rect, GetSysColorBrush(COLOR_HIGHLIGHT));
+        }
+        SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : normalText);
+        const std::string& text = model.item(index).text;
+        TextOutA(hdc, rect.left + kTextIndent, rect.top, text.c_str(), static_cast<int>(text.size()));
+    }
+    if (state.focused) {
+        int caret = model.selection() >= 0 ? model.selection() : model.topIndex();
+        RECT focus = ItemRect(hwnd, state, caret);
+        DrawFocusRect(hdc, &focus);
+    }
+    SelectObject(hdc, oldFont);
+    RestoreDC(hdc, saved);
+}
+
+void Paint(HWND hwnd, ListBoxState& state) {
+    PAINTSTRUCT ps{};
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (!hdc) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    DrawOwnBorder(hwnd, hdc, client);
+    HBRUSH background = ControlBrush(hwnd, hdc, WM_CTLCOLORLISTBOX);
+    PaintItems(hwnd, hdc, state, background);
+    if (HasScrollBar(hwnd, state)) {
+        ScrollBarLook look;
+        look.enabled = IsWindowEnabled(hwnd) != FALSE;
+        look.position = state.model.topIndex();
+        look.pressed = state.pressedPart;
+        PaintScrollBar(hdc, BarRect(hwnd), BarGeometry(hwnd, state), look);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+void Scroll(HWND hwnd, ListBoxState& state, int code, int thumbPosition) {
+    int top = state.model.topIndex();
+    int page = state.model.pageSize();
+    switch (code) {
+        case SB_LINEUP:
+            ScrollTo(hwnd, state, top - 1);
+            break;
+        case SB_LINEDOWN:
+            ScrollTo(hwnd, state, top + 1);
+            break;
+        case SB_PAGEUP:
+            ScrollTo(hwnd, state, top - page);
+            break;
+        case SB_PAGEDOWN:
+            ScrollTo(hwnd, state, top + page);
+            break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK:
+            ScrollTo(hwnd, state, thumbPosition);
+            break;
+        case SB_TOP:
+            ScrollTo(hwnd, state, 0);
+            break;
+        case SB_BOTTOM:
+            ScrollTo(hwnd, state, state.model.maxTopIndex());
+            break;
+        default:
+            break;
+    }
+}
+
+int ScrollCodeOf(ScrollPart part) {
+    switch (part) {
+        case ScrollPart::LineUp:
+            return SB_LINEUP;
+        case ScrollPart::LineDown:
+            return SB_LINEDOWN;
+        case ScrollPart::PageUp:
+            return SB_PAGEUP;
+        case ScrollPart::PageDown:
+            return SB_PAGEDOWN;
+        default:
+            return SB_ENDSCROLL;
+    }
+}
+
+bool PressScrollBar(HWND hwnd, ListBoxState& state, POINT point) {
+    if (!HasScrollBar(hwnd, state)) {
+        return false;
+    }
+    RECT bar = BarRect(hwnd);
+    if (!PtInRect(&bar, point)) {
+        return false;
+    }
+    ScrollBarGeometry geometry = BarGeometry(hwnd, state);
+    int offset = point.y - bar.top;
+    state.pressedPart = geometry.hit(offset, state.model.topIndex());
+    if (state.pressedPart == ScrollPart::Thumb) {
+        state.thumbGrab = offset - geometry.thumbStart(state.model.topIndex());
+    } else {
+        Scroll(hwnd, state, ScrollCodeOf(state.pressedPart), 0);
+    }
+    SetCapture(hwnd);
+    Redraw(hwnd);
+    return true;
+}
+
+void DragThumb(HWND hwnd, ListBoxState& state, POINT point) {
+    RECT bar = BarRect(hwnd);
+    ScrollBarGeometry geometry = BarGeometry(hwnd, state);
+    ScrollTo(hwnd, state, geometry.positionForThumb(point.y - bar.top - state.thumbGrab));
+}
+
+int IndexAt(HWND hwnd, const ListBoxState& state, POINT point) {
+    RECT items = ItemsRect(hwnd, state);
+    if (point.y < items.top) {
+        return state.model.topIndex() - 1;
+    }
+    return state.model.topIndex() + (point.y - items.top) / state.itemHeight;
+}
+
+void SelectAtPoint(HWND hwnd, ListBoxState& state, POINT point) {
+    int index = std::clamp(IndexAt(hwnd, state, point), 0, state.model.count() - 1);
+    ChangeSelection(hwnd, state, index);
+}
+
+void HandleMouse(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (msg) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            if (GetFocus() != hwnd) {
+                SetFocus(hwnd);
+            }
+            if (PressScrollBar(hwnd, state, point)) {
+                return;
+            }
+            int index = IndexAt(hwnd, state, point);
+            if (!state.model.valid(index)) {
+                return;
+            }
+            ChangeSelection(hwnd, state, index);
+            if (msg == WM_LBUTTONDBLCLK) {
+                if (Notifies(hwnd)) {
+                    NotifyParent(hwnd, LBN_DBLCLK);
+                }
+                return;
+            }
+            SetCapture(hwnd);
+            state.mouseSelecting = true;
+            return;
+        }
+        case WM_MOUSEMOVE:
+            if (state.pressedPart == ScrollPart::Thumb) {
+                DragThumb(hwnd, state, point);
+            } else if (state.mouseSelecting && state.model.count() > 0) {
+                SelectAtPoint(hwnd, state, point);
+            }
+            return;
+        case WM_LBUTTONUP:
+            if (state.mouseSelecting || state.pressedPart != ScrollPart::None) {
+                state.mouseSelecting = false;
+                state.pressedPart = ScrollPart::None;
+                ReleaseCapture();
+                Redraw(hwnd);
+            }
+            return;
+        case WM_MOUSEWHEEL: {
+            int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+            ScrollTo(hwnd, state, state.model.topIndex() - notches * kWheelRows);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void HandleKey(HWND hwnd, ListBoxState& state, WPARAM key) {
+    // In a one-column list Left and Right act as Up and Down.
+    unsigned vk = key == VK_LEFT ? VK_UP : (key == VK_RIGHT ? VK_DOWN : static_cast<unsigned>(key));
+    int target = state.model.keyTarget(vk);
+    if (target >= 0) {
+        ChangeSelection(hwnd, state, target);
+    }
+}
+
+void HandleChar(HWND hwnd, ListBoxState& state, WPARAM ch) {
+    if (ch <= ' ' || ch > 0xFF) {
+        return;
+    }
+    int index = state.model.findByLetter(state.model.selection(), static_cast<char>(ch));
+    if (index >= 0) {
+        ChangeSelection(hwnd, state, index);
+    }
+}
+
+void HandleFocus(HWND hwnd, ListBoxState& state, bool gained) {
+    state.focused = gained;
+    if (gained) {
+        NoteDialogFocus(hwnd);
+    } else {
+        state.mouseSelecting = false;
+    }
+    Redraw(hwnd);
+    if (Notifies(hwnd)) {
+        NotifyParent(hwnd, gained ? LBN_SETFOCUS : LBN_KILLFOCUS);
+    }
+}
+
+const char* TextParam(LPARAM lParam) { return lParam ? reinterpret_cast<const char*>(lParam) : ""; }
+
+LRESULT AfterContentChange(HWND hwnd, ListBoxState& state, LRESULT result) {
+    UpdatePage(hwnd, state);
+    Redraw(hwnd);
+    return result;
+}
+
+LRESULT GetText(const ListBoxState& state, WPARAM index, LPARAM lParam) {
+    int i = static_cast<int>(index);
+    if (!state.model.valid(i) || !lParam) {
+        return LB_ERR;
+    }
+    const std::string& text = state.model.item(i).text;
+    std::copy(text.begin(), text.end(), reinterpret_cast<char*>(lParam));
+    reinterpret_cast<char*>(lParam)[text.size()] = '\0';
+    return static_cast<LRESULT>(text.size());
+}
+
+LRESULT HandleListMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
+    ListBoxModel& model = state.model;
+    int index = static_cast<int>(static_cast<INT_PTR>(wParam));
+    switch (msg) {
+        case LB_ADDSTRING:
+            return AfterContentChange(hwnd, state, model.add(TextParam(lParam)));
+        case LB_INSERTSTRING:
+            return AfterContentChange(hwnd, state, model.insert(index, TextParam(lParam)));
+        case LB_DELETESTRING:
+            return AfterContentChange(hwnd, state, model.remove(index));
+        case LB_RESETCONTENT:
+            model.reset();
+            return AfterContentChange(hwnd, state, 0);
+        case LB_GETCOUNT:
+            return model.count();
+        case LB_GETTEXT:
+            return GetText(state, wParam, lParam);
+        case LB_GETTEXTLEN:
+            return model.valid(index) ? static_cast<LRESULT>(model.item(index).text.size()) : LB_ERR;
+        case LB_SETCURSEL: {
+            bool ok = model.select(index);
+            Redraw(hwnd);
+            return ok && index >= 0 ? index : LB_ERR;
+        }
+        case LB_GETCURSEL:
+            return model.selection() >= 0 ? model.selection() : LB_ERR;
+        case LB_GETSEL:
+            return model.valid(index) ? (index == model.selection() ? 1 : 0) : LB_ERR;
+        case LB_SETSEL:
+            return LB_ERR;  // only for multiple-selection list boxes
+        case LB_SELECTSTRING: {
+            int found = model.find(index, TextParam(lParam), false);
+            if (found >= 0) {
+                model.select(found);
+                Redraw(hwnd);
+            }
+            return found >= 0 ? found : LB_ERR;
+        }
+        case LB_FINDSTRING:
+            return model.find(index, TextParam(lParam), false);
+        case LB_FINDSTRINGEXACT:
+            return model.find(index, TextParam(lParam), true);
+        case LB_GETTOPINDEX:
+            return model.topIndex();
+        case LB_SETTOPINDEX:
+            if (!model.setTopIndex(index)) {
+                return LB_ERR;
+            }
+            Redraw(hwnd);
+            return LB_OKAY;
+        case LB_GETITEMRECT:
+            if (!lParam || (!model.valid(index) && !(index == 0 && model.count() == 0))) {
+                return LB_ERR;
+            }
+            *reinterpret_cast<RECT*>(lParam) = ItemRect(hwnd, state, index);
+            return LB_OKAY;
+        case LB_GETITEMHEIGHT:
+            return state.itemHeight;
+        case LB_GETITEMDATA:
+            return model.valid(index) ? model.item(index).data : LB_ERR;
+        case LB_SETITEMDATA:
+            return model.setData(index, lParam) ? LB_OKAY : LB_ERR;
+        default:
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    ListBoxState* state = StateForMessage<ListBoxState>(hwnd, msg);
+    if (!state) {
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+    switch (msg) {
+        case WM_NCCREATE: {
+            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            state->model = ListBoxModel((static_cast<DWORD>(create->style) & LBS_SORT) != 0);
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+        }
+        case WM_CREATE:
+            Relayout(hwnd, *state);
+            return 0;
+        case WM_PAINT:
+            Paint(hwnd, *state);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP:
+        case WM_MOUSEWHEEL:
+            HandleMouse(hwnd, *state, msg, wParam, lParam);
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != hwnd) {
+                state->mouseSelecting = false;
+                state->pressedPart = ScrollPart::None;
+                Redraw(hwnd);
+            }
+            return 0;
+        case WM_VSCROLL:
+            Scroll(hwnd, *state, LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+            return 0;
+        case WM_KEYDOWN:
+            HandleKey(hwnd, *state, wParam);
+            return 0;
+        case WM_CHAR:
+            HandleChar(hwnd, *state, wParam);
+            return 0;
+        case WM_SETFOCUS:
+            HandleFocus(hwnd, *state, true);
+            return 0;
+        case WM_KILLFOCUS:
+            HandleFocus(hwnd, *state, false);
+            return 0;
+        case WM_SETFONT:
+            state->font = reinterpret_cast<HFONT>(wParam);
+            Relayout(hwnd, *state);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(state->font);
+        case WM_SIZE:
+            UpdatePage(hwnd, *state);
+            Redraw(hwnd);
+            return 0;
+        case WM_ENABLE:
+            Redraw(hwnd);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_NCCALCSIZE:
+        case WM_NCPAINT:
+            // The border (and a list box's scroll bar) is drawn inside the client area.
+            return 0;
+        case WM_NCDESTROY:
+            TableOf<ListBoxState>().erase(hwnd);
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+        default:
+            return HandleListMessage(hwnd, *state, msg, wParam, lParam);
+    }
+}
+
+}  // namespace gdisuite::user

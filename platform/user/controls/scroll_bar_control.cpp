@@ -1,0 +1,179 @@
+// The "ScrollBar" class (SBS_HORZ, SBS_VERT): a range and a position, changed by
+// the parent on the WM_HSCROLL / WM_VSCROLL requests the bar sends it.
+#include "user/controls/control_procs.h"
+
+#include <algorithm>
+
+#include "user/controls/control_table.h"
+#include "user/controls/scroll_bar_painter.h"
+
+namespace gdisuite::user {
+namespace {
+
+struct ScrollBarState {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+    ScrollPart pressed = ScrollPart::None;
+    int thumbGrab = 0;
+    int trackPosition = 0;
+};
+
+bool IsVertical(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & SBS_VERT) != 0; }
+
+ScrollBarGeometry GeometryOf(HWND hwnd, const ScrollBarState& state) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    bool vertical = IsVertical(hwnd);
+    ScrollBarGeometry geometry;
+    geometry.length = vertical ? client.bottom : client.right;
+    int breadth = vertical ? client.right : client.bottom;
+    geometry.arrow = std::min(breadth, geometry.length / 2);
+    geometry.minimum = state.minimum;
+    geometry.maximum = state.maximum;
+    geometry.page = 1;
+    return geometry;
+}
+
+int OffsetOf(HWND hwnd, LPARAM lParam) { return IsVertical(hwnd) ? GET_Y_LPARAM(lParam) : GET_X_LPARAM(lParam); }
+
+void Request(HWND hwnd, int code, int position) {
+    HWND parent = GetParent(hwnd);
+    if (parent) {
+        SendMessageA(parent, IsVertical(hwnd) ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, position),
+                     reinterpret_cast<LPARAM>(hwnd));
+    }
+}
+
+int CodeOf(ScrollPart part) {
+    switch (part) {
+        case ScrollPart::LineUp:
+            return SB_LINEUP;
+        case ScrollPart::LineDown:
+            return SB_LINEDOWN;
+        case ScrollPart::PageUp:
+            return SB_PAGEUP;
+        default:
+            return SB_PAGEDOWN;
+    }
+}
+
+void Paint(HWND hwnd, const ScrollBarState& state) {
+    PAINTSTRUCT ps{};
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (!hdc) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    ScrollBarLook look;
+    look.vertical = IsVertical(hwnd);
+    look.enabled = IsWindowEnabled(hwnd) != FALSE;
+    look.position = state.pressed == ScrollPart::Thumb ? state.trackPosition : state.position;
+    look.pressed = state.pressed;
+    PaintScrollBar(hdc, client, GeometryOf(hwnd, state), look);
+    EndPaint(hwnd, &ps);
+}
+
+void Press(HWND hwnd, ScrollBarState& state, LPARAM lParam) {
+    ScrollBarGeometry geometry = GeometryOf(hwnd, state);
+    int offset = OffsetOf(hwnd, lParam);
+    state.pressed = geometry.hit(offset, state.position);
+    if (state.pressed == ScrollPart::None) {
+        return;
+    }
+    SetCapture(hwnd);
+    if (state.pressed == ScrollPart::Thumb) {
+        state.thumbGrab = offset - geometry.thumbStart(state.position);
+        state.trackPosition = state.position;
+    } else {
+        Request(hwnd, CodeOf(state.pressed), 0);
+    }
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void Release(HWND hwnd, ScrollBarState& state) {
+    if (state.pressed == ScrollPart::None) {
+        return;
+    }
+    bool thumb = state.pressed == ScrollPart::Thumb;
+    state.pressed = ScrollPart::None;
+    ReleaseCapture();
+    if (thumb) {
+        Request(hwnd, SB_THUMBPOSITION, state.trackPosition);
+    }
+    Request(hwnd, SB_ENDSCROLL, 0);
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void SetPosition(HWND hwnd, ScrollBarState& state, int position, bool redraw) {
+    state.position = std::clamp(position, state.minimum, std::max(state.minimum, state.maximum));
+    if (redraw) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK ScrollBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    ScrollBarState* state = StateForMessage<ScrollBarState>(hwnd, msg);
+    if (!state) {
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+    switch (msg) {
+        case WM_PAINT:
+            Paint(hwnd, *state);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            Press(hwnd, *state, lParam);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (state->pressed == ScrollPart::Thumb) {
+                int along = OffsetOf(hwnd, lParam) - state->thumbGrab;
+                int position = GeometryOf(hwnd, *state).positionForThumb(along);
+                if (position != state->trackPosition) {
+                    state->trackPosition = position;
+                    Request(hwnd, SB_THUMBTRACK, position);
+                    InvalidateRect(hwnd, nullptr, FALSE);
+                }
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            Release(hwnd, *state);
+            return 0;
+        case SBM_SETPOS: {
+            int old = state->position;
+            SetPosition(hwnd, *state, static_cast<int>(wParam), lParam != 0);
+            return old;
+        }
+        case SBM_GETPOS:
+            return state->position;
+        case SBM_SETRANGE:
+        case SBM_SETRANGEREDRAW:
+            state->minimum = static_cast<int>(wParam);
+            state->maximum = static_cast<int>(lParam);
+            SetPosition(hwnd, *state, state->position, msg == SBM_SETRANGEREDRAW);
+            return state->position;
+        case SBM_GETRANGE:
+            if (auto* out = reinterpret_cast<LPINT>(wParam)) {
+                *out = state->minimum;
+            }
+            if (auto* out = reinterpret_cast<LPINT>(lParam)) {
+                *out = state->maximum;
+            }
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_NCDESTROY:
+            TableOf<ScrollBarState>().erase(hwnd);
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace gdisuite::user

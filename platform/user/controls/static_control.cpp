@@ -1,0 +1,212 @@
+// The "Static" class: labels (with "&" access keys unless SS_NOPREFIX), icons,
+// filled rectangles and frames.
+#include "user/controls/control_procs.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "user/controls/control_support.h"
+#include "user/controls/control_table.h"
+
+namespace gdisuite::user {
+namespace {
+
+struct StaticState {
+    HFONT font = nullptr;
+    HICON icon = nullptr;
+};
+
+DWORD TypeOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & SS_TYPEMASK; }
+
+// "#128" or a plain resource name.
+HICON LoadNamedIcon(HINSTANCE instance, const char* name) {
+    if (!name || !*name) {
+        return nullptr;
+    }
+    if (name[0] == '#') {
+        return LoadIconA(instance, MAKEINTRESOURCEA(std::atoi(name + 1)));
+    }
+    return LoadIconA(instance, name);
+}
+
+void SizeToIcon(HWND hwnd) {
+    SetWindowPos(hwnd, nullptr, 0, 0, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HICON SetIcon(HWND hwnd, StaticState& state, HICON icon) {
+    HICON old = state.icon;
+    state.icon = icon;
+    if (icon) {
+        SizeToIcon(hwnd);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return old;
+}
+
+UINT TextFormat(DWORD style) {
+    UINT format = DT_EXPANDTABS;
+    switch (style & SS_TYPEMASK) {
+        case SS_CENTER:
+            format |= DT_CENTER | DT_WORDBREAK;
+            break;
+        case SS_RIGHT:
+            format |= DT_RIGHT | DT_WORDBREAK;
+            break;
+        case SS_SIMPLE:
+            format |= DT_SINGLELINE;
+            break;
+        case SS_LEFTNOWORDWRAP:
+            break;
+        default:
+            format |= DT_WORDBREAK;
+    }
+    if (style & SS_NOPREFIX) {
+        format |= DT_NOPREFIX;
+    }
+    return format;
+}
+
+void PaintText(HWND hwnd, HDC hdc, const StaticState& state, RECT client) {
+    HBRUSH brush = ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC);
+    FillRect(hdc, &client, brush);
+    std::string text = WindowTextOf(hwnd);
+    HGDIOBJ oldFont = SelectObject(hdc, FontOrSystem(state.font));
+    if (!IsWindowEnabled(hwnd)) {
+        SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+    }
+    SetBkMode(hdc, TRANSPARENT);
+    DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &client,
+              TextFormat(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE))));
+    SelectObject(hdc, oldFont);
+}
+
+void PaintShape(HWND hwnd, HDC hdc, DWORD type, RECT client) {
+    int color = COLOR_WINDOWFRAME;
+    if (type == SS_GRAYRECT || type == SS_GRAYFRAME) {
+        color = COLOR_BTNSHADOW;
+    } else if (type == SS_WHITERECT || type == SS_WHITEFRAME) {
+        color = COLOR_WINDOW;
+    }
+    bool filled = type == SS_BLACKRECT || type == SS_GRAYRECT || type == SS_WHITERECT;
+    if (filled) {
+        FillRect(hdc, &client, GetSysColorBrush(color));
+        return;
+    }
+    FillRect(hdc, &client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC));
+    if (type == SS_ETCHEDHORZ) {
+        client.bottom = client.top + 2;
+    } else if (type == SS_ETCHEDVERT) {
+        client.right = client.left + 2;
+    }
+    if (type == SS_ETCHEDHORZ || type == SS_ETCHEDVERT || type == SS_ETCHEDFRAME) {
+        DrawEdge(hdc, &client, EDGE_ETCHED, BF_RECT);
+        return;
+    }
+    FrameRect(hdc, &client, GetSysColorBrush(color));
+}
+
+void Paint(HWND hwnd, StaticState& state) {
+    PAINTSTRUCT ps{};
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (!hdc) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    DWORD type = TypeOf(hwnd);
+    switch (type) {
+        case SS_ICON:
+            FillRect(hdc, &client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC));
+            if (state.icon) {
+                DrawIcon(hdc, 0, 0, state.icon);
+            }
+            break;
+        case SS_BLACKRECT:
+        case SS_GRAYRECT:
+        case SS_WHITERECT:
+        case SS_BLACKFRAME:
+        case SS_GRAYFRAME:
+        case SS_WHITEFRAME:
+        case SS_ETCHEDHORZ:
+        case SS_ETCHEDVERT:
+        case SS_ETCHEDFRAME:
+            PaintShape(hwnd, hdc, type, client);
+            break;
+        default:
+            PaintText(hwnd, hdc, state, client);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+}  // namespace
+
+LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    StaticState* state = StateForMessage<StaticState>(hwnd, msg);
+    if (!state) {
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+    switch (msg) {
+        case WM_CREATE: {
+            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            if (TypeOf(hwnd) == SS_ICON) {
+                if (HICON icon = LoadNamedIcon(create->hInstance, create->lpszName)) {
+                    SetIcon(hwnd, *state, icon);
+                }
+            }
+            return 0;
+        }
+        case WM_PAINT:
+            Paint(hwnd, *state);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SETTEXT: {
+            LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
+            if (TypeOf(hwnd) == SS_ICON) {
+                auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
+                if (HICON icon = LoadNamedIcon(instance, reinterpret_cast<const char*>(lParam))) {
+                    SetIcon(hwnd, *state, icon);
+                }
+            }
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return result;
+        }
+        case STM_SETICON:
+            return reinterpret_cast<LRESULT>(SetIcon(hwnd, *state, reinterpret_cast<HICON>(wParam)));
+        case STM_GETICON:
+            return reinterpret_cast<LRESULT>(state->icon);
+        case STM_SETIMAGE:
+            if (wParam == IMAGE_ICON) {
+                return reinterpret_cast<LRESULT>(SetIcon(hwnd, *state, reinterpret_cast<HICON>(lParam)));
+            }
+            return 0;
+        case STM_GETIMAGE:
+            return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(state->icon) : 0;
+        case WM_SETFONT:
+            state->font = reinterpret_cast<HFONT>(wParam);
+            if (lParam) {
+                InvalidateRect(hwnd, nullptr, TRUE);
+            }
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(state->font);
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        case WM_NCHITTEST:
+            if (!(GetWindowLongA(hwnd, GWL_STYLE) & SS_NOTIFY)) {
+                return HTTRANSPARENT;
+            }
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_NCDESTROY:
+            TableOf<StaticState>().erase(hwnd);
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace gdisuite::user
