@@ -83,29 +83,22 @@ constexpr std::array<Display, 10> kDisplays{{
     {"or_two", Mode::Or, true},
 }};
 
-class BrunvikDisplays : public ::testing::TestWithParam<Display> {
-protected:
-    static void SetUpTestSuite() {
-        std::string script;
-        for (std::size_t i = 0; i < kDisplays.size(); ++i) {
-            script += std::string("screenshot ") + kDisplays[i].name + ".bmp\n";
-            script += i == 4 ? "click left 650 420\nclick right 650 420\n" : "click left 650 420\n";
-        }
-        s_run = new ProgramRun(RunHeadless(PROGRAM_EXECUTABLE, script));
+std::string DisplaysScript() {
+    std::string script;
+    for (std::size_t i = 0; i < kDisplays.size(); ++i) {
+        script += std::string("screenshot ") + kDisplays[i].name + ".bmp\n";
+        script += i == 4 ? "click left 650 420\nclick right 650 420\n" : "click left 650 420\n";
     }
-    static void TearDownTestSuite() {
-        delete s_run;
-        s_run = nullptr;
-    }
-    static ProgramRun* s_run;
-};
+    return script;
+}
 
-ProgramRun* BrunvikDisplays::s_run = nullptr;
+class BrunvikDisplays : public ::testing::TestWithParam<Display> {};
 
 TEST_P(BrunvikDisplays, RedExactlyWhereTheCombinationIsAndTextsClear) {
-    ASSERT_EQ(s_run->exitStatus, 0) << s_run->errorOutput;
+    const ProgramRun& run = RunOnce(PROGRAM_EXECUTABLE, DisplaysScript());
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const Display& display = GetParam();
-    const BmpImage image = BmpImage::Load(s_run->file(std::string(display.name) + ".bmp"));
+    const BmpImage image = BmpImage::Load(run.file(std::string(display.name) + ".bmp"));
     ASSERT_GE(image.width(), 551);
     ASSERT_GE(image.height(), 301);
     PixelCheck check(image);

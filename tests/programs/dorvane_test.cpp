@@ -87,31 +87,22 @@ constexpr std::array<Display, 4> kDisplays{{
     {"hatch", false, true},
 }};
 
-class DorvaneDisplays : public ::testing::TestWithParam<Display> {
-protected:
-    static void SetUpTestSuite() {
-        s_run = new ProgramRun(RunHeadless(PROGRAM_EXECUTABLE,
-                                           "screenshot plain.bmp\n"
-                                           "click right 455 150\n"
-                                           "screenshot lines.bmp\n"
-                                           "click left 455 150\n"
-                                           "screenshot lines_and_hatch.bmp\n"
-                                           "click right 455 150\n"
-                                           "screenshot hatch.bmp\n"));
-    }
-    static void TearDownTestSuite() {
-        delete s_run;
-        s_run = nullptr;
-    }
-    static ProgramRun* s_run;
-};
+constexpr const char* kDisplaysScript =
+    "screenshot plain.bmp\n"
+    "click right 455 150\n"
+    "screenshot lines.bmp\n"
+    "click left 455 150\n"
+    "screenshot lines_and_hatch.bmp\n"
+    "click right 455 150\n"
+    "screenshot hatch.bmp\n";
 
-ProgramRun* DorvaneDisplays::s_run = nullptr;
+class DorvaneDisplays : public ::testing::TestWithParam<Display> {};
 
 TEST_P(DorvaneDisplays, TilesAreTheirOperationsOverKhakiAndLines) {
-    ASSERT_EQ(s_run->exitStatus, 0) << s_run->errorOutput;
+    const ProgramRun& run = RunOnce(PROGRAM_EXECUTABLE, kDisplaysScript);
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const Display& display = GetParam();
-    const BmpImage image = BmpImage::Load(s_run->file(std::string(display.name) + ".bmp"));
+    const BmpImage image = BmpImage::Load(run.file(std::string(display.name) + ".bmp"));
     ASSERT_EQ(image.width(), kViewWidth);
     ASSERT_EQ(image.height(), kViewHeight);
     PixelCheck check(image);

@@ -74,25 +74,20 @@ constexpr std::array<Mode, 4> kCycle{{
 
 bool InLabel(int x, int y) { return x >= 200 && x < 430 && y >= 20 && y < 36; }
 
-class OstrelanModes : public ::testing::TestWithParam<Mode> {
-protected:
-    static void SetUpTestSuite() {
-        std::string script;
-        for (const Mode& mode : kCycle) script += std::string("screenshot ") + mode.name + ".bmp\nclick left 600 400\n";
-        s_run = new ProgramRun(RunHeadless(PROGRAM_EXECUTABLE, script));
-    }
-    static void TearDownTestSuite() {
-        delete s_run;
-        s_run = nullptr;
-    }
-    static BmpImage Shot(const std::string& name) { return BmpImage::Load(s_run->file(name + ".bmp")); }
-    static ProgramRun* s_run;
-};
+std::string CycleScript() {
+    std::string script;
+    for (const Mode& mode : kCycle) script += std::string("screenshot ") + mode.name + ".bmp\nclick left 600 400\n";
+    return script;
+}
 
-ProgramRun* OstrelanModes::s_run = nullptr;
+const ProgramRun& CycleRun() { return RunOnce(PROGRAM_EXECUTABLE, CycleScript()); }
+
+BmpImage Shot(const std::string& name) { return BmpImage::Load(CycleRun().file(name + ".bmp")); }
+
+class OstrelanModes : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(OstrelanModes, OutlinesAreTwoPixelsAndTheFillStaysInside) {
-    ASSERT_EQ(s_run->exitStatus, 0) << s_run->errorOutput;
+    ASSERT_EQ(CycleRun().exitStatus, 0) << CycleRun().errorOutput;
     const Mode& mode = GetParam();
     const BmpImage image = Shot(mode.name);
     ASSERT_GE(image.width(), 551);
@@ -117,8 +112,8 @@ TEST_P(OstrelanModes, OutlinesAreTwoPixelsAndTheFillStaysInside) {
 INSTANTIATE_TEST_SUITE_P(Ostrelan, OstrelanModes, ::testing::ValuesIn(kCycle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OstrelanModes, TheLongestLabelIsErasedWhenTheCycleComesRound) {
-    ASSERT_EQ(s_run->exitStatus, 0) << s_run->errorOutput;
+TEST(OstrelanLabel, TheLongestIsErasedWhenTheCycleComesRound) {
+    ASSERT_EQ(CycleRun().exitStatus, 0) << CycleRun().errorOutput;
     const int stroked = TextRightEdge(Shot("stroked"), 200, 20, 16, 430);
     const int both = TextRightEdge(Shot("stroked_and_filled"), 200, 20, 16, 430);
     const int again = TextRightEdge(Shot("stroked_again"), 200, 20, 16, 430);

@@ -58,14 +58,22 @@ void ExpectFigure(const BmpImage& image, int w, int h, bool isotropic) {
 
 ProgramRun RunProgram(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
 
+// Screenshots of a w x h client, first isotropic, then anisotropic.
+struct BothModes {
+    BmpImage iso, aniso;
+};
+
+BothModes ShootBothModes(int w, int h) {
+    const ProgramRun run = RunProgram(ResizeForClient(w, h) +
+                                      "screenshot iso.bmp\n"
+                                      "menu Mode MM_ANISOTROPIC\n"
+                                      "screenshot aniso.bmp\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+    return {BmpImage::Load(run.file("iso.bmp")), BmpImage::Load(run.file("aniso.bmp"))};
+}
+
 TEST(Wendlow, ClientOf600By400PutsTheEdgesWhereEachModeSays) {
-    const ProgramRun run = RunProgram(ResizeForClient(600, 400) +
-                               "screenshot iso.bmp\n"
-                               "menu Mode MM_ANISOTROPIC\n"
-                               "screenshot aniso.bmp\n");
-    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const BmpImage iso = BmpImage::Load(run.file("iso.bmp"));
-    const BmpImage aniso = BmpImage::Load(run.file("aniso.bmp"));
+    const auto [iso, aniso] = ShootBothModes(600, 400);
     ExpectFigure(iso, 600, 400, true);
     ExpectFigure(aniso, 600, 400, false);
     // The numbers as the rules give them for 600 x 400.
@@ -80,13 +88,7 @@ TEST(Wendlow, ClientOf600By400PutsTheEdgesWhereEachModeSays) {
 }
 
 TEST(Wendlow, ASquareClientGivesTheSamePictureInBothModes) {
-    const ProgramRun run = RunProgram(ResizeForClient(400, 400) +
-                               "screenshot iso.bmp\n"
-                               "menu Mode MM_ANISOTROPIC\n"
-                               "screenshot aniso.bmp\n");
-    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const BmpImage iso = BmpImage::Load(run.file("iso.bmp"));
-    const BmpImage aniso = BmpImage::Load(run.file("aniso.bmp"));
+    const auto [iso, aniso] = ShootBothModes(400, 400);
     ExpectFigure(iso, 400, 400, true);
     ASSERT_EQ(aniso.width(), 400);
     ASSERT_EQ(aniso.height(), 400);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 #include <sstream>
 
 namespace programs_test {
@@ -52,6 +54,14 @@ ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string&
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.errorOutput = ReadAll(run.folder / "stderr.txt");
     return run;
+}
+
+const ProgramRun& RunOnce(const std::string& executable, const std::string& script) {
+    static std::map<std::pair<std::string, std::string>, ProgramRun> runs;
+    const auto key = std::make_pair(executable, script);
+    auto found = runs.find(key);
+    if (found == runs.end()) found = runs.emplace(key, RunHeadless(executable, script)).first;
+    return found->second;
 }
 
 }  // namespace programs_test

@@ -24,6 +24,11 @@ ProgramRun RunHeadless(const std::string& executable, const std::string& script,
 ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string& executable,
                          const std::string& script, const std::vector<std::string>& arguments = {});
 
+// The same run for every test of a suite that reads one script's
+// screenshots: the first call runs the program, later calls with the same
+// executable and script return that run.
+const ProgramRun& RunOnce(const std::string& executable, const std::string& script);
+
 // A fresh, empty folder below the system's temporary folder.
 std::filesystem::path ScratchFolder(const std::string& prefix);
 
