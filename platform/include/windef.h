@@ -64,6 +64,7 @@ typedef DWORD* LPDWORD;
 typedef LONG* LPLONG;
 typedef INT* LPINT;
 typedef UINT* LPUINT;
+typedef UINT* PUINT;
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef void* PVOID;
