@@ -1,0 +1,30 @@
+// Which font file stands for a requested face: every face maps onto DejaVu
+// Sans, Sans Mono or Serif, found through fontconfig.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace gdisuite::gdi {
+
+enum class FontFamily { Sans, Mono, Serif };
+
+struct FontChoice {
+    FontFamily family = FontFamily::Sans;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontChoice&) const = default;
+};
+
+// Maps a LOGFONT onto one of the three families by face name, then by pitch and family bits.
+FontChoice ChooseFont(const LOGFONTA& font);
+
+// The file of a DejaVu face, or nothing when fontconfig cannot find it.
+std::optional<std::string> FontFile(const FontChoice& choice);
+
+// The family name fontconfig is asked for ("DejaVu Sans" ...).
+const char* FamilyName(FontFamily family);
+
+}  // namespace gdisuite::gdi

@@ -1,0 +1,153 @@
+// Text output. The reference point and the alignment give the text cell:
+// its width is the sum of the advances, its height the font's tmHeight. In
+// OPAQUE mode the cell is filled with the background colour first; the ink
+// is then written in the text colour. The mix mode does not act on text.
+// The "A" calls take Windows-1252 bytes.
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gdi/dc.h"
+#include "gdi/last_error.h"
+#include "gdi/paint.h"
+#include "gdi/text/dc_font.h"
+#include "kernel/strings/codepage_1252.h"
+
+using namespace gdisuite::gdi;
+
+namespace {
+
+struct Layout {
+    std::vector<const Glyph*> glyphs;
+    std::vector<std::int64_t> offsets;  // pen position of each glyph from the start
+    std::int64_t width = 0;
+};
+
+Layout LayOut(DcState& dc, RealizedFont& font, std::string_view text, const INT* dx) {
+    Layout layout;
+    std::u16string wide = gdisuite::kernel::Cp1252ToUtf16(text);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const Glyph& g = font.glyph(static_cast<char32_t>(wide[i]));
+        layout.glyphs.push_back(&g);
+        layout.offsets.push_back(layout.width);
+        layout.width += dx ? DeviceLengthX(dc, dx[i]) : g.advance;
+    }
+    return layout;
+}
+
+int Clamp32(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); }
+
+Region DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    return Region(Clamp32(left), Clamp32(top), Clamp32(right), Clamp32(bottom));
+}
+
+// The ink of every glyph (and the underline and strike-out bars) as spans within `limit`.
+std::vector<Span> InkSpans(const Layout& layout, const LOGFONTA& log, const FontMetrics& m, std::int64_t startX,
+                           std::int64_t baseline, const RECT& limit) {
+    std::vector<Span> spans;
+    auto push = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
+        if (y < limit.top || y >= limit.bottom) return;
+        x0 = std::max<std::int64_t>(x0, limit.left);
+        x1 = std::min<std::int64_t>(x1, limit.right);
+        if (x1 > x0) spans.push_back({int(y), int(x0), int(x1)});
+    };
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const Glyph& g = *layout.glyphs[i];
+        std::int64_t gx = startX + layout.offsets[i] + g.left;
+        std::int64_t gy = baseline - g.top;
+        for (int row = 0; row < g.rows; ++row) {
+            const std::uint8_t* ink = g.ink.data() + static_cast<std::size_t>(row) * g.width;
+            for (int x = 0; x < g.width;) {
+                if (!ink[x]) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < g.width && ink[end]) ++end;
+                push(gy + row, gx + x, gx + end);
+                x = end;
+            }
+        }
+    }
+    auto bar = [&](std::int64_t top) {
+        for (int t = 0; t < m.lineThickness; ++t) push(top + t, startX, startX + layout.width);
+    };
+    if (log.lfUnderline) bar(baseline + std::min(m.underlinePosition, std::max(1, m.descent - m.lineThickness)));
+    if (log.lfStrikeOut) bar(baseline - m.ascent / 3);
+    return spans;
+}
+
+}  // namespace
+
+BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
+                        const INT* dx) {
+    DcState* dc = ResolveDC(hdc);
+    if (!dc) return FALSE;
+    if (!text && count > 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    DcFont font = RealizeDcFont(*dc);
+    if (!font.font) return FailWith(ERROR_FILE_NOT_FOUND, FALSE);
+    const FontMetrics& m = font.font->metrics();
+    const DcAttributes& a = dc->attr;
+    std::uint32_t back = PixelFromColorRef(a.bkColor);
+
+    std::optional<Region> box;
+    if (rect) {
+        DeviceRect r = LogicalToDevice(*dc, *rect);
+        box = DeviceBox(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                        std::max(r.top, r.bottom));
+    }
+    if (box && (options & ETO_OPAQUE)) PaintSolid(*dc, *box, back, R2_COPYPEN);
+
+    bool updateCp = (a.textAlign & TA_UPDATECP) != 0;
+    POINT referenceLogical = updateCp ? a.currentPos : POINT{x, y};
+    DevicePoint ref = LogicalToDevice(*dc, referenceLogical);
+    Layout layout = LayOut(*dc, *font.font, std::string_view(text ? text : "", count), dx);
+
+    std::int64_t startX = ref.x;
+    switch (a.textAlign & TA_CENTER) {
+        case TA_RIGHT: startX = ref.x - layout.width; break;
+        case TA_CENTER: startX = ref.x - layout.width / 2; break;
+        default: break;
+    }
+    std::int64_t top = ref.y;
+    switch (a.textAlign & TA_BASELINE) {
+        case TA_BASELINE: top = ref.y - m.ascent; break;
+        case TA_BOTTOM: top = ref.y - m.height; break;
+        default: break;
+    }
+    auto clipped = [&](Region r) { return box && (options & ETO_CLIPPED) ? r.intersected(*box) : r; };
+
+    if (a.bkMode == OPAQUE && layout.width > 0)
+        PaintSolid(*dc, clipped(DeviceBox(startX, top, startX + layout.width, top + m.height)), back, R2_COPYPEN);
+    RECT limit = EffectiveClip(*dc).bounds();
+    Region ink = Region::FromSpans(InkSpans(layout, font.object->log, m, startX, top + m.ascent, limit));
+    PaintSolid(*dc, clipped(std::move(ink)), PixelFromColorRef(a.textColor), R2_COPYPEN);
+
+    if (updateCp) {
+        double advance = double(layout.width) / ScaleX(*dc);
+        int align = a.textAlign & TA_CENTER;
+        double moved = align == TA_LEFT ? advance : align == TA_RIGHT ? -advance : 0;
+        dc->attr.currentPos.x = Clamp32(static_cast<std::int64_t>(std::floor(referenceLogical.x + moved + 0.5)));
+    }
+    return TRUE;
+}
+
+BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
+    if (count < 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    return ExtTextOutA(hdc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
+}
+
+BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) {
+    DcState* dc = ResolveDC(hdc);
+    if (!dc) return FALSE;
+    if (!size || count < 0 || (!text && count > 0)) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    DcFont font = RealizeDcFont(*dc);
+    if (!font.font) return FailWith(ERROR_FILE_NOT_FOUND, FALSE);
+    Layout layout = LayOut(*dc, *font.font, std::string_view(text ? text : "", static_cast<std::size_t>(count)), nullptr);
+    size->cx = static_cast<LONG>(std::floor(double(layout.width) / std::fabs(ScaleX(*dc)) + 0.5));
+    size->cy = static_cast<LONG>(std::floor(double(font.font->metrics().height) / std::fabs(ScaleY(*dc)) + 0.5));
+    return TRUE;
+}
