@@ -1,0 +1,119 @@
+// GetMessageA, PeekMessageA, WaitMessage and the idle point of every message loop.
+#include "user/message/message_loop.h"
+
+#include "user/input/driver_events.h"
+#include "user/message/message_queue.h"
+#include "user/message/timers.h"
+#include "user/paint/paint_scheduler.h"
+#include "user/paint/surface_presenter.h"
+#include "user/platform_hooks.h"
+#include "user/platform_hooks_state.h"
+#include "user/window/window_table.h"
+
+namespace gdisuite::user {
+
+void PollDriver() {
+    display::Driver* driver = CurrentDriver();
+    if (!driver) {
+        return;
+    }
+    while (auto event = driver->wait_event(0)) {
+        TranslateDriverEvent(*event);
+    }
+}
+
+bool FindMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove) {
+    if (TakePostedMessage(out, filter, first, last, remove)) {
+        return true;
+    }
+    PollDriver();
+    if (TakePostedMessage(out, filter, first, last, remove)) {
+        return true;
+    }
+    if (TakePaintMessage(out, filter, first, last, remove)) {
+        return true;
+    }
+    return TakeDueTimer(out, filter, first, last, remove);
+}
+
+void RunIdlePoint() {
+    PresentAllSurfaces();
+    RunIdleHandler();
+}
+
+void WaitForDriver() {
+    PresentAllSurfaces();
+    display::Driver* driver = CurrentDriver();
+    if (!driver) {
+        return;
+    }
+    if (auto event = driver->wait_event(MillisecondsToNextTimer())) {
+        TranslateDriverEvent(*event);
+    }
+}
+
+namespace {
+
+bool ValidFilter(HWND filter) {
+    return !filter || filter == reinterpret_cast<HWND>(-1) || FindWindowObject(filter) != nullptr;
+}
+
+}  // namespace
+
+}  // namespace gdisuite::user
+
+using namespace gdisuite::user;
+
+BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
+    if (!msg || !ValidFilter(hwnd)) {
+        return -1;
+    }
+    for (;;) {
+        if (FindMessage(*msg, hwnd, first, last, true)) {
+            break;
+        }
+        RunIdlePoint();
+        if (FindMessage(*msg, hwnd, first, last, true)) {
+            break;
+        }
+        if (!CurrentDriver()) {
+            // Nothing can ever arrive: report an empty message rather than hang.
+            *msg = MSG{nullptr, WM_NULL, 0, 0, CurrentTime(), CurrentCursorPos()};
+            break;
+        }
+        WaitForDriver();
+    }
+    RememberRetrieved(*msg);
+    return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
+    if (!msg || !ValidFilter(hwnd)) {
+        return FALSE;
+    }
+    bool take = (remove & PM_REMOVE) != 0;
+    if (!FindMessage(*msg, hwnd, first, last, take)) {
+        RunIdlePoint();
+        if (!FindMessage(*msg, hwnd, first, last, take)) {
+            return FALSE;
+        }
+    }
+    if (take) {
+        RememberRetrieved(*msg);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI WaitMessage(void) {
+    MSG msg;
+    for (;;) {
+        if (FindMessage(msg, nullptr, 0, 0, false)) {
+            return TRUE;
+        }
+        RunIdlePoint();
+        if (FindMessage(msg, nullptr, 0, 0, false) || !CurrentDriver()) {
+            return TRUE;
+        }
+        WaitForDriver();
+    }
+}
