@@ -1,0 +1,134 @@
+// The SDL backend against a real X server (Xvfb in CI): windows show the
+// presented pixels, and real input arrives as driver events.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "display/driver.h"
+
+namespace gdisuite::display {
+namespace {
+
+class SdlDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no X display (run under Xvfb to test the SDL driver)";
+        if (std::system("command -v import >/dev/null && command -v xdotool >/dev/null") != 0) {
+            GTEST_SKIP() << "ImageMagick's import and xdotool are needed";
+        }
+        std::string error;
+        driver_ = create_driver("sdl", error);
+        ASSERT_NE(driver_, nullptr) << error;
+    }
+
+    // Lets the server map and draw the window: events are taken until it is quiet.
+    std::vector<Event> pump(int rounds = 10) {
+        std::vector<Event> events;
+        for (int i = 0; i < rounds; ++i) {
+            while (auto event = driver_->wait_event(20)) events.push_back(*event);
+        }
+        return events;
+    }
+
+    // The screen's pixels as 0x00RRGGBB, read by ImageMagick from the X server.
+    std::vector<std::uint32_t> screen() {
+        int width = driver_->screen_width(), height = driver_->screen_height();
+        std::FILE* pipe = popen("import -window root -depth 8 rgb:- 2>/dev/null", "r");
+        std::vector<std::uint32_t> pixels;
+        if (!pipe) return pixels;
+        std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+        std::size_t got = std::fread(rgb.data(), 1, rgb.size(), pipe);
+        pclose(pipe);
+        if (got != rgb.size()) return pixels;
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
+        }
+        return pixels;
+    }
+
+    std::unique_ptr<Driver> driver_;
+};
+
+TEST_F(SdlDriverTest, WindowShowsThePresentedPixels) {
+    const Rect bounds{60, 70, 64, 48};
+    NativeWindowId id = driver_->create_window({"SDL test", bounds});
+    ASSERT_NE(id, 0u);
+    driver_->set_visible(id, true);
+    // Left half red, right half blue, one green pixel row at y = 10.
+    std::vector<std::uint32_t> pixels(64 * 48);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) pixels[static_cast<std::size_t>(y * 64 + x)] = y == 10 ? 0x00FF00 : x < 32 ? 0xFF0000 : 0x0000FF;
+    }
+    pump();
+    driver_->present(id, {pixels.data(), 64, 48, 64}, {0, 0, 64, 48});
+    pump();
+    driver_->present(id, {pixels.data(), 64, 48, 64}, {0, 0, 64, 48});
+    auto shot = screen();
+    ASSERT_FALSE(shot.empty());
+    auto at = [&](int x, int y) { return shot[static_cast<std::size_t>(bounds.y + y) * driver_->screen_width() + bounds.x + x]; };
+    EXPECT_EQ(at(5, 30), 0xFF0000u);
+    EXPECT_EQ(at(40, 30), 0x0000FFu);
+    EXPECT_EQ(at(20, 10), 0x00FF00u);
+    EXPECT_EQ(at(63, 47), 0x0000FFu);
+
+    // A dirty-rect update changes only its part.
+    std::fill(pixels.begin(), pixels.end(), 0xFFFFFF);
+    driver_->present(id, {pixels.data(), 64, 48, 64}, {0, 0, 8, 8});
+    pump(3);
+    shot = screen();
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(at(2, 2), 0xFFFFFFu);
+    EXPECT_EQ(at(40, 30), 0x0000FFu);
+    driver_->destroy_window(id);
+}
+
+TEST_F(SdlDriverTest, MouseAndKeysArriveAsDriverEvents) {
+    const Rect bounds{200, 150, 100, 80};
+    NativeWindowId id = driver_->create_window({"Input", bounds});
+    driver_->set_visible(id, true);
+    std::vector<std::uint32_t> pixels(100 * 80, 0x808080);
+    driver_->present(id, {pixels.data(), 100, 80, 100}, {0, 0, 100, 80});
+    pump();
+    ASSERT_EQ(std::system("xdotool mousemove 230 170 click 1 key a key F5 key shift+Home"), 0);
+    auto events = pump(20);
+    bool down = false, up = false;
+    std::vector<unsigned> keys;
+    unsigned home_modifiers = 0;
+    for (const Event& e : events) {
+        if (e.window != id) continue;
+        if (e.kind == Event::Kind::MouseDown && e.button == MouseButton::Left) {
+            down = true;
+            EXPECT_EQ(e.x, 30);
+            EXPECT_EQ(e.y, 20);
+        }
+        if (e.kind == Event::Kind::MouseUp) up = true;
+        if (e.kind == Event::Kind::KeyDown) {
+            keys.push_back(e.vk);
+            if (e.vk == 0x24) home_modifiers = e.modifiers;
+        }
+        EXPECT_NE(e.kind, Event::Kind::Char);  // characters are USER's business
+    }
+    EXPECT_TRUE(down);
+    EXPECT_TRUE(up);
+    EXPECT_EQ(keys, (std::vector<unsigned>{'A', 0x74, 0x10, 0x24}));  // A, F5, Shift, Home
+    EXPECT_EQ(home_modifiers, static_cast<unsigned>(ModShift));
+
+    // A disabled window (a modal dialog's owner) takes no input.
+    driver_->set_enabled(id, false);
+    ASSERT_EQ(std::system("xdotool mousemove 240 180 click 1"), 0);
+    for (const Event& e : pump(10)) EXPECT_NE(e.kind, Event::Kind::MouseDown);
+    driver_->destroy_window(id);
+}
+
+TEST_F(SdlDriverTest, ClipboardRoundTrip) {
+    driver_->set_clipboard_text("copied text");
+    EXPECT_EQ(driver_->clipboard_text(), "copied text");
+}
+
+}  // namespace
+}  // namespace gdisuite::display
