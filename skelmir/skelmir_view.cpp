@@ -8,7 +8,7 @@
 SHELL_IMPLEMENT_VIEW(CSkelmirView)
 
 BEGIN_MESSAGE_MAP(CSkelmirView, CView)
-    ON_COMMAND(32771, OnGraphLine)
+    ON_COMMAND(32771, &CSkelmirView::OnGraphLine)
 END_MESSAGE_MAP()
 
 namespace {

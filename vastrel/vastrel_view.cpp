@@ -5,8 +5,8 @@
 SHELL_IMPLEMENT_VIEW(CVastrelView)
 
 BEGIN_MESSAGE_MAP(CVastrelView, CView)
-    ON_COMMAND(32771, OnSetViewportOrigin)
-    ON_COMMAND(32772, OnSetWindowOrigin)
+    ON_COMMAND(32771, &CVastrelView::OnSetViewportOrigin)
+    ON_COMMAND(32772, &CVastrelView::OnSetWindowOrigin)
 END_MESSAGE_MAP()
 
 namespace {
