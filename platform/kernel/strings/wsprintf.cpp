@@ -1,14 +1,17 @@
 // wsprintfA and wvsprintfA: the platform's small integer-and-string formatter.
 //
-// Conversions %d %i %u %x %X %c %s and %%, flags "-" "#" "0", a width, a
-// precision for %s, and the "l" and "h" size prefixes. No floating point. The
-// output holds at most 1024 characters including the terminator.
+// Conversions %d %i %u %x %X %p %c %C %s %S and %%, flags "-" "#" "0", a
+// width, a precision (characters of a string, least digits of a number), and
+// the "l" and "h" size prefixes ("l" makes %c and %s wide, "h" narrow). No
+// floating point. The output holds at most 1024 characters with the terminator.
 #include <windows.h>
 
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "kernel/strings/codepage_1252.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ struct Spec {
     int width = 0;
     int precision = -1;
     bool is_short = false;
+    bool is_long = false;
 };
 
 class Output {
@@ -92,17 +96,47 @@ void format_integer(Output& out, const Spec& spec, char conversion, va_list& arg
         if (spec.alternate && raw != 0) prefix = upper ? "0X" : "0x";
         body = digits(raw, 16, upper);
     }
-    emit_field(out, spec, prefix, body);
+    Spec field = spec;
+    if (spec.precision >= 0) {
+        // A precision asks for at least that many digits; the 0 flag then pads with blanks.
+        if (body.size() < static_cast<std::size_t>(spec.precision)) body.insert(0, spec.precision - body.size(), '0');
+        field.zero = false;
+    }
+    emit_field(out, field, prefix, body);
 }
 
-void format_string(Output& out, const Spec& spec, va_list& args) {
-    const char* text = va_arg(args, const char*);
-    if (text == nullptr) text = "(null)";
-    std::size_t length = std::strlen(text);
-    if (spec.precision >= 0) length = std::min(length, static_cast<std::size_t>(spec.precision));
+void format_string(Output& out, const Spec& spec, bool wide, va_list& args) {
+    std::string text;
+    if (wide) {
+        const char16_t* w = va_arg(args, const char16_t*);
+        std::u16string_view view = w ? std::u16string_view(w) : u"(null)";
+        text = gdisuite::kernel::Utf16ToCp1252(view);
+    } else {
+        const char* narrow = va_arg(args, const char*);
+        text = narrow ? narrow : "(null)";
+    }
+    if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision)) text.resize(spec.precision);
     Spec field = spec;
     field.zero = spec.zero && !spec.left;
-    emit_field(out, field, "", std::string(text, length));
+    emit_field(out, field, "", text);
+}
+
+void format_char(Output& out, const Spec& spec, bool wide, va_list& args) {
+    int value = va_arg(args, int);
+    char c = wide ? gdisuite::kernel::Utf16ToCp1252(std::u16string(1, static_cast<char16_t>(value)))[0]
+                  : static_cast<char>(value);
+    Spec field = spec;
+    field.zero = false;
+    emit_field(out, field, "", std::string(1, c));
+}
+
+void format_pointer(Output& out, const Spec& spec, va_list& args) {
+    auto value = reinterpret_cast<std::uintptr_t>(va_arg(args, void*));
+    std::string body;
+    for (int shift = static_cast<int>(sizeof value * 8) - 4; shift >= 0; shift -= 4) {
+        body += "0123456789ABCDEF"[(value >> shift) & 0xF];
+    }
+    emit_field(out, spec, "", body);
 }
 
 int parse_number(const char*& p) {
@@ -141,20 +175,27 @@ int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list args) {
             ++p;
             spec.precision = parse_number(p);
         }
-        if (*p == 'l' || *p == 'h') spec.is_short = *p++ == 'h';
+        if (*p == 'l' || *p == 'h') {
+            spec.is_short = *p == 'h';
+            spec.is_long = *p == 'l';
+            ++p;
+        }
+        // %S and %C take the other width than %s and %c, unless a prefix says.
+        bool capital_wide = !spec.is_short;
         switch (*p) {
             case 'd': case 'i': case 'u': case 'x': case 'X':
                 format_integer(out, spec, *p, ap);
                 break;
-            case 'c': {
-                char c = static_cast<char>(va_arg(ap, int));
-                Spec field = spec;
-                field.zero = false;
-                emit_field(out, field, "", std::string(1, c));
+            case 'p':
+                format_pointer(out, spec, ap);
                 break;
-            }
+            case 'c':
+            case 'C':
+                format_char(out, spec, *p == 'c' ? spec.is_long : capital_wide, ap);
+                break;
             case 's':
-                format_string(out, spec, ap);
+            case 'S':
+                format_string(out, spec, *p == 's' ? spec.is_long : capital_wide, ap);
                 break;
             case '%':
                 out.put('%');
