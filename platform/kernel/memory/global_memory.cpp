@@ -27,7 +27,12 @@ struct Block {
     bool moveable() const { return (flags & GMEM_MOVEABLE) != 0; }
 };
 
+// No block may be larger than this (1 TiB): beyond it no machine of ours has the
+// memory, and a request is refused before the allocator sees it.
+constexpr SIZE_T kMaxBlock = SIZE_T{1} << 40;
+
 std::unique_ptr<std::byte[]> allocate_storage(SIZE_T bytes, bool zero) {
+    if (bytes > kMaxBlock) return nullptr;
     try {
         // One byte at least, so an empty block still has an address of its own.
         auto storage = std::make_unique_for_overwrite<std::byte[]>(std::max<SIZE_T>(bytes, 1));
