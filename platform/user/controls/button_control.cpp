@@ -213,53 +213,45 @@ void SetStyle(HWND hwnd, WPARAM style, LPARAM redraw) {
     }
 }
 
-}  // namespace
-
-LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    ButtonState* state = StateForMessage<ButtonState>(hwnd, msg);
-    if (!state) {
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, ButtonState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_PAINT:
-            Paint(hwnd, *state);
+            Paint(hwnd, state);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP:
-            return HandleMouse(hwnd, *state, msg, lParam);
+            return HandleMouse(hwnd, state, msg, lParam);
         case WM_CAPTURECHANGED:
-            if (state->mouseTracking && reinterpret_cast<HWND>(lParam) != hwnd) {
-                state->mouseTracking = false;
-                SetPushed(hwnd, *state, false);
+            if (state.mouseTracking && reinterpret_cast<HWND>(lParam) != hwnd) {
+                state.mouseTracking = false;
+                SetPushed(hwnd, state, false);
             }
             return 0;
         case WM_KEYDOWN:
         case WM_KEYUP:
-            return HandleKey(hwnd, *state, msg, wParam, lParam);
+            return HandleKey(hwnd, state, msg, wParam, lParam);
         case WM_SETFOCUS:
-            return HandleFocus(hwnd, *state, true);
+            return HandleFocus(hwnd, state, true);
         case WM_KILLFOCUS:
-            return HandleFocus(hwnd, *state, false);
+            return HandleFocus(hwnd, state, false);
         case BM_CLICK:
             if (IsWindowEnabled(hwnd) && TypeOf(hwnd) != BS_GROUPBOX) {
-                Click(hwnd, *state);
+                Click(hwnd, state);
             }
             return 0;
         case BM_GETCHECK:
-            return state->check;
+            return state.check;
         case BM_SETCHECK:
             if (IsCheck(TypeOf(hwnd)) || IsRadio(TypeOf(hwnd))) {
-                SetCheck(hwnd, *state, static_cast<UINT>(wParam));
+                SetCheck(hwnd, state, static_cast<UINT>(wParam));
             }
             return 0;
         case BM_GETSTATE:
-            return GetState(*state);
+            return GetState(state);
         case BM_SETSTATE:
-            SetPushed(hwnd, *state, wParam != 0);
+            SetPushed(hwnd, state, wParam != 0);
             return 0;
         case BM_SETSTYLE:
             SetStyle(hwnd, wParam, lParam);
@@ -267,13 +259,13 @@ LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         case WM_GETDLGCODE:
             return DialogCode(hwnd);
         case WM_SETFONT:
-            state->font = reinterpret_cast<HFONT>(wParam);
+            state.font = reinterpret_cast<HFONT>(wParam);
             if (lParam) {
                 Redraw(hwnd);
             }
             return 0;
         case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state->font);
+            return reinterpret_cast<LRESULT>(state.font);
         case WM_SETTEXT: {
             LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
             Redraw(hwnd);
@@ -287,12 +279,15 @@ LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
                 return HTTRANSPARENT;
             }
             return DefWindowProcA(hwnd, msg, wParam, lParam);
-        case WM_NCDESTROY:
-            TableOf<ButtonState>().erase(hwnd);
-            return DefWindowProcA(hwnd, msg, wParam, lParam);
         default:
             return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
+}
+
+}  // namespace
+
+LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return ControlWindowProc<ButtonState, HandleMessage>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace gdisuite::user

@@ -42,4 +42,23 @@ State* StateForMessage(HWND hwnd, UINT msg) {
     return state || msg != WM_NCCREATE ? state : &table.create(hwnd);
 }
 
+// The window procedure of a control kind: finds the state (made at WM_NCCREATE),
+// lets `Handle` answer, paints the background only in WM_PAINT, and drops the
+// state after WM_NCDESTROY.
+template <typename State, LRESULT (*Handle)(HWND, State&, UINT, WPARAM, LPARAM)>
+LRESULT ControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    State* state = StateForMessage<State>(hwnd, msg);
+    if (!state) {
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+    if (msg == WM_ERASEBKGND) {
+        return 1;
+    }
+    LRESULT result = Handle(hwnd, *state, msg, wParam, lParam);
+    if (msg == WM_NCDESTROY) {
+        TableOf<State>().erase(hwnd);
+    }
+    return result;
+}
+
 }  // namespace gdisuite::user

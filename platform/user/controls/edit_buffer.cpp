@@ -136,28 +136,16 @@ EditResult EditBuffer::clearSelection() {
     return replaceSelection({});
 }
 
-EditResult EditBuffer::deleteBackward() {
+EditResult EditBuffer::deleteAdjacent(int direction) {
     if (m_rules.readOnly) {
         return EditResult::Unchanged;
     }
     if (!hasSelection()) {
-        if (m_caret == 0) {
+        int next = m_caret + direction;
+        if (next < 0 || next > length()) {
             return EditResult::Unchanged;
         }
-        m_anchor = m_caret - 1;
-    }
-    return replaceSelection({});
-}
-
-EditResult EditBuffer::deleteForward() {
-    if (m_rules.readOnly) {
-        return EditResult::Unchanged;
-    }
-    if (!hasSelection()) {
-        if (m_caret == length()) {
-            return EditResult::Unchanged;
-        }
-        m_anchor = m_caret + 1;
+        m_anchor = next;
     }
     return replaceSelection({});
 }

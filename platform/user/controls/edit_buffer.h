@@ -66,8 +66,8 @@ public:
     EditResult replaceSelection(std::string_view text, bool undoable = true);
     // A typed character (WM_CHAR) with the control's rules applied.
     EditResult typeChar(char ch);
-    EditResult deleteBackward();
-    EditResult deleteForward();
+    EditResult deleteBackward() { return deleteAdjacent(-1); }
+    EditResult deleteForward() { return deleteAdjacent(+1); }
     // Removes the selection (WM_CLEAR, cut).
     EditResult clearSelection();
     // EM_UNDO: swaps the text with the one before the last change.
@@ -84,6 +84,8 @@ private:
     int clamp(int position) const;
     char applyCase(char ch) const;
     void remember();
+    // Backspace (-1) and Delete (+1): the selection, else the character on that side.
+    EditResult deleteAdjacent(int direction);
 
     std::string m_text;
     int m_anchor = 0;

@@ -479,96 +479,93 @@ LRESULT HandleEditMessage(HWND hwnd, EditState& state, UINT msg, WPARAM wParam, 
     }
 }
 
-}  // namespace
-
-LRESULT CALLBACK EditWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    EditState* state = StateForMessage<EditState>(hwnd, msg);
-    if (!state) {
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, EditState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_CREATE:
-            Create(hwnd, *state, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
+            Create(hwnd, state, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
             return 0;
         case WM_PAINT:
-            Paint(hwnd, *state);
+            Paint(hwnd, state);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_SETTEXT: {
-            std::string before = state->buffer.text();
-            EditResult result = state->buffer.setText(lParam ? reinterpret_cast<const char*>(lParam) : "");
-            state->scroll = 0;
-            Apply(hwnd, *state, before, result);
+            std::string before = state.buffer.text();
+            EditResult result = state.buffer.setText(lParam ? reinterpret_cast<const char*>(lParam) : "");
+            state.scroll = 0;
+            Apply(hwnd, state, before, result);
             return TRUE;
         }
         case WM_GETTEXT:
-            return GetText(*state, wParam, lParam);
+            return GetText(state, wParam, lParam);
         case WM_GETTEXTLENGTH:
-            return state->buffer.length();
+            return state.buffer.length();
         case WM_KEYDOWN:
-            HandleKeyDown(hwnd, *state, wParam);
+            HandleKeyDown(hwnd, state, wParam);
             return 0;
         case WM_CHAR:
-            HandleChar(hwnd, *state, wParam);
+            HandleChar(hwnd, state, wParam);
             return 0;
         case WM_LBUTTONDOWN:
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP:
         case WM_LBUTTONDBLCLK:
-            HandleMouse(hwnd, *state, msg, lParam);
+            HandleMouse(hwnd, state, msg, lParam);
             return 0;
         case WM_CAPTURECHANGED:
-            state->mouseSelecting = false;
+            state.mouseSelecting = false;
             return 0;
         case WM_SETFOCUS:
-            HandleFocus(hwnd, *state, true);
+            HandleFocus(hwnd, state, true);
             return 0;
         case WM_KILLFOCUS:
-            HandleFocus(hwnd, *state, false);
+            HandleFocus(hwnd, state, false);
             return 0;
         case WM_CUT:
-            Cut(hwnd, *state);
+            Cut(hwnd, state);
             return 0;
         case WM_COPY:
-            Copy(hwnd, *state);
+            Copy(hwnd, state);
             return 0;
         case WM_PASTE:
-            Paste(hwnd, *state);
+            Paste(hwnd, state);
             return 0;
         case WM_CLEAR:
-            Modify(hwnd, *state, [](EditBuffer& b) { return b.clearSelection(); });
+            Modify(hwnd, state, [](EditBuffer& b) { return b.clearSelection(); });
             return 0;
         case WM_SETFONT:
-            state->font = reinterpret_cast<HFONT>(wParam);
-            Measure(hwnd, *state);
-            if (state->focused) {
-                CreateCaret(hwnd, nullptr, 1, state->cellHeight);
+            state.font = reinterpret_cast<HFONT>(wParam);
+            Measure(hwnd, state);
+            if (state.focused) {
+                CreateCaret(hwnd, nullptr, 1, state.cellHeight);
                 ShowCaret(hwnd);
             }
-            Refresh(hwnd, *state);
+            Refresh(hwnd, state);
             return 0;
         case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state->font);
+            return reinterpret_cast<LRESULT>(state.font);
         case WM_GETDLGCODE:
             return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
         case WM_ENABLE:
         case WM_SIZE:
-            Refresh(hwnd, *state);
+            Refresh(hwnd, state);
             return 0;
         case WM_NCCALCSIZE:
         case WM_NCPAINT:
             // The border (and a list box's scroll bar) is drawn inside the client area.
             return 0;
         case WM_NCDESTROY:
-            if (state->focused) {
+            if (state.focused) {
                 DestroyCaret();
             }
-            TableOf<EditState>().erase(hwnd);
             return DefWindowProcA(hwnd, msg, wParam, lParam);
         default:
-            return HandleEditMessage(hwnd, *state, msg, wParam, lParam);
+            return HandleEditMessage(hwnd, state, msg, wParam, lParam);
     }
+}
+
+}  // namespace
+
+LRESULT CALLBACK EditWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return ControlWindowProc<EditState, HandleMessage>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace gdisuite::user

@@ -62,13 +62,8 @@ RECT ItemsRect(HWND hwnd, const ListBoxState& state) {
 
 ScrollBarGeometry BarGeometry(HWND hwnd, const ListBoxState& state) {
     RECT bar = BarRect(hwnd);
-    ScrollBarGeometry geometry;
-    geometry.length = bar.bottom - bar.top;
-    geometry.arrow = std::min(GetSystemMetrics(SM_CYVSCROLL), geometry.length / 2);
-    geometry.minimum = 0;
-    geometry.maximum = std::max(0, state.model.count() - 1);
-    geometry.page = state.model.pageSize();
-    return geometry;
+    return ScrollBarGeometry::Make(bar.bottom - bar.top, GetSystemMetrics(SM_CYVSCROLL), 0,
+                                   std::max(0, state.model.count() - 1), state.model.pageSize());
 }
 
 RECT ItemRect(HWND hwnd, const ListBoxState& state, int index) {
@@ -449,64 +444,56 @@ LRESULT HandleListMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wPara
     }
 }
 
-}  // namespace
-
-LRESULT CALLBACK ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    ListBoxState* state = StateForMessage<ListBoxState>(hwnd, msg);
-    if (!state) {
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_NCCREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-            state->model = ListBoxModel((static_cast<DWORD>(create->style) & LBS_SORT) != 0);
+            state.model = ListBoxModel((static_cast<DWORD>(create->style) & LBS_SORT) != 0);
             return DefWindowProcA(hwnd, msg, wParam, lParam);
         }
         case WM_CREATE:
-            Relayout(hwnd, *state);
+            Relayout(hwnd, state);
             return 0;
         case WM_PAINT:
-            Paint(hwnd, *state);
+            Paint(hwnd, state);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP:
         case WM_MOUSEWHEEL:
-            HandleMouse(hwnd, *state, msg, wParam, lParam);
+            HandleMouse(hwnd, state, msg, wParam, lParam);
             return 0;
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lParam) != hwnd) {
-                state->mouseSelecting = false;
-                state->pressedPart = ScrollPart::None;
+                state.mouseSelecting = false;
+                state.pressedPart = ScrollPart::None;
                 Redraw(hwnd);
             }
             return 0;
         case WM_VSCROLL:
-            Scroll(hwnd, *state, LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+            Scroll(hwnd, state, LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
             return 0;
         case WM_KEYDOWN:
-            HandleKey(hwnd, *state, wParam);
+            HandleKey(hwnd, state, wParam);
             return 0;
         case WM_CHAR:
-            HandleChar(hwnd, *state, wParam);
+            HandleChar(hwnd, state, wParam);
             return 0;
         case WM_SETFOCUS:
-            HandleFocus(hwnd, *state, true);
+            HandleFocus(hwnd, state, true);
             return 0;
         case WM_KILLFOCUS:
-            HandleFocus(hwnd, *state, false);
+            HandleFocus(hwnd, state, false);
             return 0;
         case WM_SETFONT:
-            state->font = reinterpret_cast<HFONT>(wParam);
-            Relayout(hwnd, *state);
+            state.font = reinterpret_cast<HFONT>(wParam);
+            Relayout(hwnd, state);
             return 0;
         case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state->font);
+            return reinterpret_cast<LRESULT>(state.font);
         case WM_SIZE:
-            UpdatePage(hwnd, *state);
+            UpdatePage(hwnd, state);
             Redraw(hwnd);
             return 0;
         case WM_ENABLE:
@@ -518,12 +505,15 @@ LRESULT CALLBACK ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         case WM_NCPAINT:
             // The border (and a list box's scroll bar) is drawn inside the client area.
             return 0;
-        case WM_NCDESTROY:
-            TableOf<ListBoxState>().erase(hwnd);
-            return DefWindowProcA(hwnd, msg, wParam, lParam);
         default:
-            return HandleListMessage(hwnd, *state, msg, wParam, lParam);
+            return HandleListMessage(hwnd, state, msg, wParam, lParam);
     }
+}
+
+}  // namespace
+
+LRESULT CALLBACK ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return ControlWindowProc<ListBoxState, HandleMessage>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace gdisuite::user

@@ -25,14 +25,8 @@ ScrollBarGeometry GeometryOf(HWND hwnd, const ScrollBarState& state) {
     RECT client{};
     GetClientRect(hwnd, &client);
     bool vertical = IsVertical(hwnd);
-    ScrollBarGeometry geometry;
-    geometry.length = vertical ? client.bottom : client.right;
-    int breadth = vertical ? client.right : client.bottom;
-    geometry.arrow = std::min(breadth, geometry.length / 2);
-    geometry.minimum = state.minimum;
-    geometry.maximum = state.maximum;
-    geometry.page = 1;
-    return geometry;
+    return ScrollBarGeometry::Make(vertical ? client.bottom : client.right, vertical ? client.right : client.bottom,
+                                   state.minimum, state.maximum, 1);
 }
 
 int OffsetOf(HWND hwnd, LPARAM lParam) { return IsVertical(hwnd) ? GET_Y_LPARAM(lParam) : GET_X_LPARAM(lParam); }
@@ -113,67 +107,62 @@ void SetPosition(HWND hwnd, ScrollBarState& state, int position, bool redraw) {
     }
 }
 
-}  // namespace
-
-LRESULT CALLBACK ScrollBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    ScrollBarState* state = StateForMessage<ScrollBarState>(hwnd, msg);
-    if (!state) {
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, ScrollBarState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_PAINT:
-            Paint(hwnd, *state);
+            Paint(hwnd, state);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            Press(hwnd, *state, lParam);
+            Press(hwnd, state, lParam);
             return 0;
         case WM_MOUSEMOVE:
-            if (state->pressed == ScrollPart::Thumb) {
-                int along = OffsetOf(hwnd, lParam) - state->thumbGrab;
-                int position = GeometryOf(hwnd, *state).positionForThumb(along);
-                if (position != state->trackPosition) {
-                    state->trackPosition = position;
+            if (state.pressed == ScrollPart::Thumb) {
+                int along = OffsetOf(hwnd, lParam) - state.thumbGrab;
+                int position = GeometryOf(hwnd, state).positionForThumb(along);
+                if (position != state.trackPosition) {
+                    state.trackPosition = position;
                     Request(hwnd, SB_THUMBTRACK, position);
                     InvalidateRect(hwnd, nullptr, FALSE);
                 }
             }
             return 0;
         case WM_LBUTTONUP:
-            Release(hwnd, *state);
+            Release(hwnd, state);
             return 0;
         case SBM_SETPOS: {
-            int old = state->position;
-            SetPosition(hwnd, *state, static_cast<int>(wParam), lParam != 0);
+            int old = state.position;
+            SetPosition(hwnd, state, static_cast<int>(wParam), lParam != 0);
             return old;
         }
         case SBM_GETPOS:
-            return state->position;
+            return state.position;
         case SBM_SETRANGE:
         case SBM_SETRANGEREDRAW:
-            state->minimum = static_cast<int>(wParam);
-            state->maximum = static_cast<int>(lParam);
-            SetPosition(hwnd, *state, state->position, msg == SBM_SETRANGEREDRAW);
-            return state->position;
+            state.minimum = static_cast<int>(wParam);
+            state.maximum = static_cast<int>(lParam);
+            SetPosition(hwnd, state, state.position, msg == SBM_SETRANGEREDRAW);
+            return state.position;
         case SBM_GETRANGE:
             if (auto* out = reinterpret_cast<LPINT>(wParam)) {
-                *out = state->minimum;
+                *out = state.minimum;
             }
             if (auto* out = reinterpret_cast<LPINT>(lParam)) {
-                *out = state->maximum;
+                *out = state.maximum;
             }
             return 0;
         case WM_ENABLE:
             InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
-        case WM_NCDESTROY:
-            TableOf<ScrollBarState>().erase(hwnd);
-            return DefWindowProcA(hwnd, msg, wParam, lParam);
         default:
             return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
+}
+
+}  // namespace
+
+LRESULT CALLBACK ScrollBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return ControlWindowProc<ScrollBarState, HandleMessage>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace gdisuite::user

@@ -9,6 +9,10 @@ constexpr int kMinimumThumb = 8;
 
 }  // namespace
 
+ScrollBarGeometry ScrollBarGeometry::Make(int length, int breadth, int minimum, int maximum, int page) {
+    return {length, std::min(breadth, length / 2), minimum, maximum, page};
+}
+
 int ScrollBarGeometry::positions() const { return std::max(0, maximum - minimum + 1 - std::max(page, 1) + 1); }
 
 int ScrollBarGeometry::trackLength() const { return std::max(0, length - 2 * arrow); }

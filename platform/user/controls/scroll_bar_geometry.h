@@ -13,6 +13,9 @@ struct ScrollBarGeometry {
     int maximum = 0;
     int page = 1;     // positions shown at once (1 for a plain scroll bar control)
 
+    // A bar of `length` pixels and `breadth` across: square arrows, at most half the length each.
+    static ScrollBarGeometry Make(int length, int breadth, int minimum, int maximum, int page);
+
     int positions() const;        // the number of positions the thumb can take
     int trackLength() const;      // between the arrows
     int thumbLength() const;      // 0 when there is no room for a thumb

@@ -139,58 +139,50 @@ void Paint(HWND hwnd, StaticState& state) {
     EndPaint(hwnd, &ps);
 }
 
-}  // namespace
-
-LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    StaticState* state = StateForMessage<StaticState>(hwnd, msg);
-    if (!state) {
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, StaticState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_CREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
             if (TypeOf(hwnd) == SS_ICON) {
                 if (HICON icon = LoadNamedIcon(create->hInstance, create->lpszName)) {
-                    SetIcon(hwnd, *state, icon);
+                    SetIcon(hwnd, state, icon);
                 }
             }
             return 0;
         }
         case WM_PAINT:
-            Paint(hwnd, *state);
+            Paint(hwnd, state);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_SETTEXT: {
             LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
             if (TypeOf(hwnd) == SS_ICON) {
                 auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
                 if (HICON icon = LoadNamedIcon(instance, reinterpret_cast<const char*>(lParam))) {
-                    SetIcon(hwnd, *state, icon);
+                    SetIcon(hwnd, state, icon);
                 }
             }
             InvalidateRect(hwnd, nullptr, TRUE);
             return result;
         }
         case STM_SETICON:
-            return reinterpret_cast<LRESULT>(SetIcon(hwnd, *state, reinterpret_cast<HICON>(wParam)));
+            return reinterpret_cast<LRESULT>(SetIcon(hwnd, state, reinterpret_cast<HICON>(wParam)));
         case STM_GETICON:
-            return reinterpret_cast<LRESULT>(state->icon);
+            return reinterpret_cast<LRESULT>(state.icon);
         case STM_SETIMAGE:
             if (wParam == IMAGE_ICON) {
-                return reinterpret_cast<LRESULT>(SetIcon(hwnd, *state, reinterpret_cast<HICON>(lParam)));
+                return reinterpret_cast<LRESULT>(SetIcon(hwnd, state, reinterpret_cast<HICON>(lParam)));
             }
             return 0;
         case STM_GETIMAGE:
-            return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(state->icon) : 0;
+            return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(state.icon) : 0;
         case WM_SETFONT:
-            state->font = reinterpret_cast<HFONT>(wParam);
+            state.font = reinterpret_cast<HFONT>(wParam);
             if (lParam) {
                 InvalidateRect(hwnd, nullptr, TRUE);
             }
             return 0;
         case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state->font);
+            return reinterpret_cast<LRESULT>(state.font);
         case WM_ENABLE:
             InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
@@ -201,12 +193,15 @@ LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
                 return HTTRANSPARENT;
             }
             return DefWindowProcA(hwnd, msg, wParam, lParam);
-        case WM_NCDESTROY:
-            TableOf<StaticState>().erase(hwnd);
-            return DefWindowProcA(hwnd, msg, wParam, lParam);
         default:
             return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
+}
+
+}  // namespace
+
+LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return ControlWindowProc<StaticState, HandleMessage>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace gdisuite::user

@@ -11,22 +11,9 @@ namespace {
 
 // Messages whose result is the dialog procedure's return value itself rather
 // than DWLP_MSGRESULT.
-bool ReturnsDirectly(UINT msg) {
-    switch (msg) {
-        case WM_CTLCOLORMSGBOX:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORLISTBOX:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSCROLLBAR:
-        case WM_CTLCOLORSTATIC:
-        case WM_INITDIALOG:
-        case WM_QUERYDRAGICON:
-            return true;
-        default:
-            return false;
-    }
-}
+bool IsCtlColorMessage(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC; }
+
+bool ReturnsDirectly(UINT msg) { return IsCtlColorMessage(msg) || msg == WM_INITDIALOG || msg == WM_QUERYDRAGICON; }
 
 HWND FirstTabStop(HWND dialog) { return GetNextDlgTabItem(dialog, nullptr, FALSE); }
 
@@ -80,18 +67,13 @@ void EraseBackground(HWND dialog, HDC hdc) {
 }
 
 LRESULT DefaultHandling(HWND dialog, DialogState* state, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (IsCtlColorMessage(msg)) {
+        return reinterpret_cast<LRESULT>(DefaultControlColors(reinterpret_cast<HDC>(wParam), msg));
+    }
     switch (msg) {
         case WM_ERASEBKGND:
             EraseBackground(dialog, reinterpret_cast<HDC>(wParam));
             return 1;
-        case WM_CTLCOLORMSGBOX:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORLISTBOX:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSCROLLBAR:
-        case WM_CTLCOLORSTATIC:
-            return reinterpret_cast<LRESULT>(DefaultControlColors(reinterpret_cast<HDC>(wParam), msg));
         case WM_CLOSE: {
             // The close box acts as the Cancel button, unless that button is disabled.
             HWND cancel = GetDlgItem(dialog, IDCANCEL);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "user/dialog/ansi_text.h"
+#include "kernel/strings/codepage_1252.h"
 
 namespace gdisuite::user {
 namespace {
@@ -46,7 +46,7 @@ public:
             }
             units += static_cast<char16_t>(unit);
         }
-        return AnsiFromUtf16(units);
+        return kernel::Utf16ToCp1252(units);
     }
 
     NameOrOrdinal nameOrOrdinal() {
