@@ -43,9 +43,13 @@ std::optional<std::string> KeyPath(HKEY key) {
     return std::nullopt;
 }
 
-HKEY OpenKeyHandle(std::string path) { return static_cast<HKEY>(open_keys().insert(OpenKey{std::move(path)})); }
+HKEY OpenKeyHandle(std::string path) {
+    return static_cast<HKEY>(open_keys().insert(OpenKey{std::move(path)}));
+}
 
-bool CloseKeyHandle(HKEY key) { return open_keys().erase(key); }
+bool CloseKeyHandle(HKEY key) {
+    return open_keys().erase(key);
+}
 
 std::optional<std::string> JoinKeyPath(const std::string& base, LPCSTR sub) {
     if (sub == nullptr || *sub == '\0') return base;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
 
-bool plain(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+bool plain(unsigned char c) {
+    return c >= 0x20 && c < 0x7F;
+}
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -29,8 +31,10 @@ std::string encode_name(std::string_view name) {
     std::string out;
     for (char ch : name) {
         auto c = static_cast<unsigned char>(ch);
-        if (!plain(c) || c == '%') out += '%' + hex_byte(c);
-        else out += ch;
+        if (!plain(c) || c == '%')
+            out += '%' + hex_byte(c);
+        else
+            out += ch;
     }
     return out;
 }
@@ -73,8 +77,8 @@ std::string format_data(const Value& value) {
     if (quotable_string(value)) return quote({reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1});
     if (value.type == REG_DWORD && value.data.size() == 4) {
         char text[16];
-        std::uint32_t dword = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
-                              (std::uint32_t{value.data[3]} << 24);
+        std::uint32_t dword =
+            value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) | (std::uint32_t{value.data[3]} << 24);
         std::snprintf(text, sizeof text, "dword:%08x", dword);
         return text;
     }

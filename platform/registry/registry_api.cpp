@@ -13,7 +13,9 @@ namespace {
 // Values above this size are refused: the store is a small text file.
 constexpr DWORD kMaxValueSize = 1024 * 1024;
 
-std::string value_name(LPCSTR name) { return name ? std::string(name) : std::string(); }
+std::string value_name(LPCSTR name) {
+    return name ? std::string(name) : std::string();
+}
 
 LSTATUS open_key(HKEY key, LPCSTR sub, PHKEY result, bool create, LPDWORD disposition) {
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
@@ -89,8 +91,8 @@ using namespace gdisuite::registry;
 
 extern "C" {
 
-LSTATUS WINAPI RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR className, DWORD options,
-                               REGSAM access, LPSECURITY_ATTRIBUTES security, PHKEY result, LPDWORD disposition) {
+LSTATUS WINAPI RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR className, DWORD options, REGSAM access,
+                               LPSECURITY_ATTRIBUTES security, PHKEY result, LPDWORD disposition) {
     return open_key(key, subKey, result, true, disposition);
 }
 
@@ -135,8 +137,7 @@ LSTATUS WINAPI RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type,
     return written ? status : ERROR_ACCESS_DENIED;
 }
 
-LSTATUS WINAPI RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                                LPDWORD size) {
+LSTATUS WINAPI RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD size) {
     Resolved target = resolve(key);
     if (target.status != ERROR_SUCCESS) return target.status;
     const Value* value = target.key ? FindValue(*target.key, value_name(name)) : nullptr;
@@ -180,8 +181,8 @@ LSTATUS WINAPI RegDeleteKeyA(HKEY key, LPCSTR subKey) {
     return written ? status : ERROR_ACCESS_DENIED;
 }
 
-LSTATUS WINAPI RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved,
-                             LPSTR className, LPDWORD classSize, LPFILETIME lastWrite) {
+LSTATUS WINAPI RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPSTR className,
+                             LPDWORD classSize, LPFILETIME lastWrite) {
     Resolved target = resolve(key);
     if (target.status != ERROR_SUCCESS) return target.status;
     std::vector<std::string> names = Store().read().subkeys(target.path);
@@ -199,8 +200,8 @@ LSTATUS WINAPI RegEnumKeyA(HKEY key, DWORD index, LPSTR name, DWORD nameSize) {
     return RegEnumKeyExA(key, index, name, &nameSize, nullptr, nullptr, nullptr, nullptr);
 }
 
-LSTATUS WINAPI RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved,
-                             LPDWORD type, LPBYTE data, LPDWORD dataSize) {
+LSTATUS WINAPI RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPDWORD type,
+                             LPBYTE data, LPDWORD dataSize) {
     Resolved target = resolve(key);
     if (target.status != ERROR_SUCCESS) return target.status;
     if (!target.key || index >= target.key->values.size()) return ERROR_NO_MORE_ITEMS;

@@ -5,12 +5,13 @@
 namespace gdisuite::registry {
 namespace {
 
-char fold_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char fold_char(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return fold_char(x) == fold_char(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold_char(x) == fold_char(y); });
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ Key* RegistryData::find(std::string_view path) {
 
 bool RegistryData::create(std::string_view path) {
     bool created = false;
-    for (std::size_t end = path.find('\\'); ; end = path.find('\\', end + 1)) {
+    for (std::size_t end = path.find('\\');; end = path.find('\\', end + 1)) {
         std::string_view prefix = path.substr(0, end);
         auto [it, inserted] = keys_.try_emplace(Fold(prefix), Key{std::string(prefix), {}});
         created = inserted;
@@ -53,12 +54,15 @@ std::vector<std::string> RegistryData::subkeys(std::string_view path) const {
     std::vector<std::string> names;
     for (auto it = keys_.lower_bound(prefix); it != keys_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
          ++it) {
-        if (it->first.find('\\', prefix.size()) == std::string::npos) names.push_back(it->second.path.substr(prefix.size()));
+        if (it->first.find('\\', prefix.size()) == std::string::npos)
+            names.push_back(it->second.path.substr(prefix.size()));
     }
     return names;  // the map's order is the folded order
 }
 
-bool RegistryData::erase(std::string_view path) { return keys_.erase(Fold(path)) != 0; }
+bool RegistryData::erase(std::string_view path) {
+    return keys_.erase(Fold(path)) != 0;
+}
 
 const Value* FindValue(const Key& key, std::string_view name) {
     for (const Value& value : key.values) {

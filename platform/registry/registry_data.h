@@ -17,7 +17,7 @@ struct Value {
 };
 
 struct Key {
-    std::string path;  // as first created: "HKEY_CURRENT_USER\Software\Name"
+    std::string path;           // as first created: "HKEY_CURRENT_USER\Software\Name"
     std::vector<Value> values;  // in the order they were first set
     bool operator==(const Key&) const = default;
 };

@@ -146,8 +146,10 @@ bool RegistryFile::modify(const std::function<bool(RegistryData&)>& change) {
     if (corrupt_) {
         std::string aside = aside_name(path);
         if (rename(path.c_str(), aside.c_str()) == 0 && !warned_) {
-            std::fprintf(stderr, "gdisuite: the registry file %s could not be read; it was kept as %s and a fresh one was started\n",
-                         path.c_str(), aside.c_str());
+            std::fprintf(
+                stderr,
+                "gdisuite: the registry file %s could not be read; it was kept as %s and a fresh one was started\n",
+                path.c_str(), aside.c_str());
             warned_ = true;
         }
     }

@@ -84,7 +84,8 @@ TEST(HeadlessWindows, KeepsBoundsTitleStateAndOrder) {
     desc.bounds = {32, 32, 502, 342};
     desc.resizable = true;
     NativeWindowId main = driver.create_window(desc);
-    NativeWindowId dialog = driver.create_window({"Dialog", {100, 100, 200, 100}, false, false, false, true, true, main});
+    NativeWindowId dialog =
+        driver.create_window({"Dialog", {100, 100, 200, 100}, false, false, false, true, true, main});
     EXPECT_NE(main, dialog);
     EXPECT_NE(main, 0u);
 
@@ -116,7 +117,7 @@ TEST(HeadlessWindows, KeepsBoundsTitleStateAndOrder) {
 TEST(HeadlessPresent, KeepsTheLastPixelsAndUpdatesOnlyTheDirtyPart) {
     HeadlessDriver driver;
     NativeWindowId id = driver.create_window({"W", {0, 0, 4, 3}});
-    std::vector<std::uint32_t> pixels(5 * 3, 0x00112233);  // stride 5, width 4
+    std::vector<std::uint32_t> pixels(5 * 3, 0x00112233);        // stride 5, width 4
     driver.present(id, {pixels.data(), 4, 3, 5}, {0, 0, 1, 1});  // a new size copies everything
     const HeadlessWindow* w = driver.window(id);
     ASSERT_EQ(w->pixels.size(), 12u);
@@ -127,7 +128,8 @@ TEST(HeadlessPresent, KeepsTheLastPixelsAndUpdatesOnlyTheDirtyPart) {
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x) {
             bool dirty = y == 1 && (x == 1 || x == 2);
-            EXPECT_EQ(w->pixels[static_cast<std::size_t>(y * 4 + x)], dirty ? 0x00FF0000u : 0x00112233u) << x << "," << y;
+            EXPECT_EQ(w->pixels[static_cast<std::size_t>(y * 4 + x)], dirty ? 0x00FF0000u : 0x00112233u)
+                << x << "," << y;
         }
     }
 }

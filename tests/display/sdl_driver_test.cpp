@@ -62,7 +62,8 @@ TEST_F(SdlDriverTest, WindowShowsThePresentedPixels) {
     // Left half red, right half blue, one green pixel row at y = 10.
     std::vector<std::uint32_t> pixels(64 * 48);
     for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 64; ++x) pixels[static_cast<std::size_t>(y * 64 + x)] = y == 10 ? 0x00FF00 : x < 32 ? 0xFF0000 : 0x0000FF;
+        for (int x = 0; x < 64; ++x)
+            pixels[static_cast<std::size_t>(y * 64 + x)] = y == 10 ? 0x00FF00 : x < 32 ? 0xFF0000 : 0x0000FF;
     }
     pump();
     driver_->present(id, {pixels.data(), 64, 48, 64}, {0, 0, 64, 48});
@@ -70,7 +71,9 @@ TEST_F(SdlDriverTest, WindowShowsThePresentedPixels) {
     driver_->present(id, {pixels.data(), 64, 48, 64}, {0, 0, 64, 48});
     auto shot = screen();
     ASSERT_FALSE(shot.empty());
-    auto at = [&](int x, int y) { return shot[static_cast<std::size_t>(bounds.y + y) * driver_->screen_width() + bounds.x + x]; };
+    auto at = [&](int x, int y) {
+        return shot[static_cast<std::size_t>(bounds.y + y) * driver_->screen_width() + bounds.x + x];
+    };
     EXPECT_EQ(at(5, 30), 0xFF0000u);
     EXPECT_EQ(at(40, 30), 0x0000FFu);
     EXPECT_EQ(at(20, 10), 0x00FF00u);

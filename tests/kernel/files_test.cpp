@@ -23,8 +23,8 @@ protected:
     std::string at(const std::string& name) const { return folder_ + "/" + name; }
 
     void write_file(const std::string& name, const std::string& text) {
-        HANDLE file = CreateFileA(at(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr);
+        HANDLE file =
+            CreateFileA(at(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         DWORD written = 0;
         ASSERT_TRUE(WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr));
@@ -59,7 +59,8 @@ TEST_F(FilesTest, CreationDispositions) {
         EXPECT_EQ(GetLastError(), step.error) << step.creation;
         if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     }
-    HANDLE missing_folder = CreateFileA(at("no/such/file").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE missing_folder =
+        CreateFileA(at("no/such/file").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_EQ(missing_folder, INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
     HANDLE folder = CreateFileA(folder_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -69,7 +70,8 @@ TEST_F(FilesTest, CreationDispositions) {
 
 TEST_F(FilesTest, ReadWritePositionsAndSize) {
     write_file("data.bin", "0123456789");
-    HANDLE file = CreateFileA(at("data.bin").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        CreateFileA(at("data.bin").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     DWORD high = 1;
     EXPECT_EQ(GetFileSize(file, &high), 10u);

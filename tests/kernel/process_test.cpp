@@ -34,8 +34,7 @@ TEST(Process, CommandLineQuotesArgumentsAndKeepsThemExactly) {
     EXPECT_EQ(gdisuite::kernel::CommandLineArguments(), expected);
     std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string line = GetCommandLineA();
-    EXPECT_EQ(line, gdisuite::kernel::QuoteArgument(exe) +
-                        " plain \"with blank\" \"say \\\"hi\\\"\" \"\" C:\\dir\\");
+    EXPECT_EQ(line, gdisuite::kernel::QuoteArgument(exe) + " plain \"with blank\" \"say \\\"hi\\\"\" \"\" C:\\dir\\");
     EXPECT_EQ(gdisuite::kernel::QuoteArgument("a b\\"), "\"a b\\\\\"");
     gdisuite::kernel::SetCommandLine({});
     EXPECT_EQ(std::string(GetCommandLineA()), gdisuite::kernel::QuoteArgument(exe));

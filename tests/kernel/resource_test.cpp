@@ -94,8 +94,8 @@ TEST(ResourceLookup, WrongHandlesFailCleanly) {
 TEST(Resources, MenuTemplateHoldsItsItems) {
     auto menu = resource_bytes(MAKEINTRESOURCEA(IDM_MAIN), RT_MENU);
     ASSERT_GT(menu.size(), 8u);
-    EXPECT_EQ(word_at(menu, 0), 0);  // version
-    EXPECT_EQ(word_at(menu, 2), 0);  // header size
+    EXPECT_EQ(word_at(menu, 0), 0);            // version
+    EXPECT_EQ(word_at(menu, 2), 0);            // header size
     EXPECT_EQ(word_at(menu, 4), 0x10 | 0x80);  // MF_POPUP | MF_END: the only popup
     const char16_t file[] = u"&File";
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(word_at(menu, 6 + 2 * i), file[i]);
@@ -129,7 +129,7 @@ TEST(Resources, DialogTemplateHasStyleFontAndControl) {
 
 TEST(Resources, AcceleratorIconAndBitmapArePresent) {
     auto accel = resource_bytes(MAKEINTRESOURCEA(IDR_ACCEL), RT_ACCELERATOR);
-    ASSERT_EQ(accel.size(), 8u);  // one entry
+    ASSERT_EQ(accel.size(), 8u);                               // one entry
     EXPECT_EQ(word_at(accel, 0), FVIRTKEY | FCONTROL | 0x80);  // the last entry carries 0x80
     EXPECT_EQ(word_at(accel, 2), 'N');
     EXPECT_EQ(word_at(accel, 4), ID_FILE_NEW);
@@ -142,8 +142,8 @@ TEST(Resources, AcceleratorIconAndBitmapArePresent) {
     std::uint16_t image_id = word_at(group, 18);
     auto image = resource_bytes(MAKEINTRESOURCEA(image_id), RT_ICON);
     ASSERT_EQ(image.size(), dword_at(group, 14));
-    EXPECT_EQ(dword_at(image, 0), 40u);   // BITMAPINFOHEADER
-    EXPECT_EQ(dword_at(image, 8), 32u);   // colour and mask rows
+    EXPECT_EQ(dword_at(image, 0), 40u);  // BITMAPINFOHEADER
+    EXPECT_EQ(dword_at(image, 8), 32u);  // colour and mask rows
 
     auto bitmap = resource_bytes(MAKEINTRESOURCEA(IDB_TILES), RT_BITMAP);
     ASSERT_EQ(bitmap.size(), 40u + 24u);  // the file header is dropped

@@ -100,15 +100,12 @@ TEST(MulDiv, RoundsAndRefusesZeroDivisors) {
         int number, numerator, denominator, expected;
     };
     const Case cases[] = {
-        {10, 3, 4, 8},     // 7.5 rounds away from zero
-        {-10, 3, 4, -8},
-        {10, 3, -4, -8},
-        {7, 1, 3, 2},      // 2.33
-        {8, 1, 3, 3},      // 2.67
-        {5, 5, 0, -1},
-        {INT_MAX, 2, 2, INT_MAX},  // the product is held in 64 bits
-        {INT_MAX, 4, 1, -1},       // a result beyond int fails
-        {96, 8, 72, 11},           // points to pixels at 96 dpi: 10.67
+        {10, 3, 4, 8},                                                // 7.5 rounds away from zero
+        {-10, 3, 4, -8},     {10, 3, -4, -8},          {7, 1, 3, 2},  // 2.33
+        {8, 1, 3, 3},                                                 // 2.67
+        {5, 5, 0, -1},       {INT_MAX, 2, 2, INT_MAX},                // the product is held in 64 bits
+        {INT_MAX, 4, 1, -1},                                          // a result beyond int fails
+        {96, 8, 72, 11},                                              // points to pixels at 96 dpi: 10.67
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected)

@@ -115,7 +115,8 @@ TEST_F(RegistryTest, ChangesByAnotherProcessAreSeen) {
         DWORD seven = 7;
         HKEY child = nullptr;
         if (RegOpenKeyA(HKEY_CURRENT_USER, "Software\\Shared", &child) != ERROR_SUCCESS) _exit(1);
-        _exit(RegSetValueExA(child, "Seven", 0, REG_DWORD, reinterpret_cast<BYTE*>(&seven), 4) == ERROR_SUCCESS ? 0 : 2);
+        _exit(RegSetValueExA(child, "Seven", 0, REG_DWORD, reinterpret_cast<BYTE*>(&seven), 4) == ERROR_SUCCESS ? 0
+                                                                                                                : 2);
     }
     int status = 0;
     waitpid(pid, &status, 0);

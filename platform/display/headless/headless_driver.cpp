@@ -124,6 +124,8 @@ std::vector<std::uint32_t> HeadlessDriver::compose_screen(std::uint32_t desktop)
     return screen;
 }
 
-std::unique_ptr<Driver> CreateHeadlessDriver() { return std::make_unique<HeadlessDriver>(); }
+std::unique_ptr<Driver> CreateHeadlessDriver() {
+    return std::make_unique<HeadlessDriver>();
+}
 
 }  // namespace gdisuite::display

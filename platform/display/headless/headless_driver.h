@@ -22,10 +22,10 @@ struct HeadlessWindow {
     bool enabled = true;
     int icon_width = 0;
     int icon_height = 0;
-    std::vector<std::uint32_t> icon;       // 0xAARRGGBB
-    int width = 0;                         // of the last presented surface
+    std::vector<std::uint32_t> icon;  // 0xAARRGGBB
+    int width = 0;                    // of the last presented surface
     int height = 0;
-    std::vector<std::uint32_t> pixels;     // the last presented surface, width x height
+    std::vector<std::uint32_t> pixels;  // the last presented surface, width x height
 };
 
 class HeadlessDriver final : public Driver {

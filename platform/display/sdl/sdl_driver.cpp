@@ -18,10 +18,14 @@ unsigned modifiers_of(Uint16 mod) {
 
 std::optional<MouseButton> button_of(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        default: return std::nullopt;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -32,8 +36,10 @@ bool is_input(Event::Kind kind) {
         case Event::Kind::MouseUp:
         case Event::Kind::KeyDown:
         case Event::Kind::KeyUp:
-        case Event::Kind::Char: return true;
-        default: return false;
+        case Event::Kind::Char:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -100,8 +106,10 @@ void SdlDriver::set_bounds(NativeWindowId id, Rect bounds) {
 void SdlDriver::set_visible(NativeWindowId id, bool visible) {
     Window* w = find(id);
     if (!w) return;
-    if (visible) SDL_ShowWindow(w->window.get());
-    else SDL_HideWindow(w->window.get());
+    if (visible)
+        SDL_ShowWindow(w->window.get());
+    else
+        SDL_HideWindow(w->window.get());
 }
 
 void SdlDriver::set_enabled(NativeWindowId id, bool enabled) {
@@ -153,7 +161,9 @@ void SdlDriver::present(NativeWindowId id, PixelView surface, Rect dirty) {
 
 std::optional<Event> SdlDriver::translate_window_event(const SDL_WindowEvent& sdl, Event event) {
     switch (sdl.event) {
-        case SDL_WINDOWEVENT_CLOSE: event.kind = Event::Kind::Close; return event;
+        case SDL_WINDOWEVENT_CLOSE:
+            event.kind = Event::Kind::Close;
+            return event;
         case SDL_WINDOWEVENT_EXPOSED: {
             event.kind = Event::Kind::Exposed;
             if (Window* w = find(event.window)) {
@@ -173,9 +183,14 @@ std::optional<Event> SdlDriver::translate_window_event(const SDL_WindowEvent& sd
             event.x = sdl.data1;
             event.y = sdl.data2;
             return event;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: event.kind = Event::Kind::FocusGained; return event;
-        case SDL_WINDOWEVENT_FOCUS_LOST: event.kind = Event::Kind::FocusLost; return event;
-        default: return std::nullopt;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            event.kind = Event::Kind::FocusGained;
+            return event;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            event.kind = Event::Kind::FocusLost;
+            return event;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -183,7 +198,9 @@ std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
     Event event;
     event.time_ms = sdl.common.timestamp + clock_offset_ms_;
     switch (sdl.type) {
-        case SDL_QUIT: event.kind = Event::Kind::Quit; return event;
+        case SDL_QUIT:
+            event.kind = Event::Kind::Quit;
+            return event;
         case SDL_WINDOWEVENT:
             event.window = native_id(sdl.window.windowID);
             if (event.window == 0) return std::nullopt;
@@ -215,7 +232,8 @@ std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
             event.modifiers = modifiers_of(sdl.key.keysym.mod);
             if (event.vk == 0) return std::nullopt;
             break;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
     if (event.window == 0) return std::nullopt;
     // A disabled window (the owner of a modal dialog) takes no input.
@@ -253,7 +271,9 @@ std::string SdlDriver::clipboard_text() {
     return result;
 }
 
-void SdlDriver::set_clipboard_text(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void SdlDriver::set_clipboard_text(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 std::unique_ptr<Driver> CreateSdlDriver(std::string& error) {
     // USER decides double-clicks and the window manager quits nothing on its own.

@@ -25,11 +25,20 @@ int open_flags(DWORD access, DWORD creation) {
     bool write = access & GENERIC_WRITE;
     flags |= (read && write) ? O_RDWR : write ? O_WRONLY : O_RDONLY;
     switch (creation) {
-        case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
-        case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
-        case OPEN_ALWAYS: flags |= O_CREAT; break;
-        case TRUNCATE_EXISTING: flags |= O_TRUNC; break;
-        default: break;
+        case CREATE_NEW:
+            flags |= O_CREAT | O_EXCL;
+            break;
+        case CREATE_ALWAYS:
+            flags |= O_CREAT | O_TRUNC;
+            break;
+        case OPEN_ALWAYS:
+            flags |= O_CREAT;
+            break;
+        case TRUNCATE_EXISTING:
+            flags |= O_TRUNC;
+            break;
+        default:
+            break;
     }
     return flags;
 }
@@ -126,11 +135,14 @@ BOOL WINAPI WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD writ
 DWORD WINAPI SetFilePointer(HANDLE handle, LONG distance, LPLONG distanceHigh, DWORD method) {
     OpenFile* file = find_file(handle);
     if (!file) return INVALID_SET_FILE_POINTER;
-    std::int64_t offset = distanceHigh
-                              ? static_cast<std::int64_t>((std::uint64_t(std::uint32_t(*distanceHigh)) << 32) |
-                                                          std::uint32_t(distance))
-                              : distance;
-    int whence = method == FILE_BEGIN ? SEEK_SET : method == FILE_CURRENT ? SEEK_CUR : method == FILE_END ? SEEK_END : -1;
+    std::int64_t offset =
+        distanceHigh
+            ? static_cast<std::int64_t>((std::uint64_t(std::uint32_t(*distanceHigh)) << 32) | std::uint32_t(distance))
+            : distance;
+    int whence = method == FILE_BEGIN     ? SEEK_SET
+                 : method == FILE_CURRENT ? SEEK_CUR
+                 : method == FILE_END     ? SEEK_END
+                                          : -1;
     if (whence < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_SET_FILE_POINTER;

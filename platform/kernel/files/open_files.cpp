@@ -3,8 +3,12 @@
 namespace gdisuite::kernel {
 namespace {
 
-bool reads(DWORD access) { return (access & GENERIC_READ) != 0; }
-bool writes(DWORD access) { return (access & GENERIC_WRITE) != 0; }
+bool reads(DWORD access) {
+    return (access & GENERIC_READ) != 0;
+}
+bool writes(DWORD access) {
+    return (access & GENERIC_WRITE) != 0;
+}
 
 // Both sides must share what the other one does.
 bool compatible(const OpenFile& open, DWORD access, DWORD share) {

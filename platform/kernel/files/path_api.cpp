@@ -137,8 +137,10 @@ BOOL WINAPI MoveFileA(LPCSTR from, LPCSTR to) {
 DWORD WINAPI GetFileAttributesA(LPCSTR name) {
     struct stat info {};
     if (name == nullptr || stat(name, &info) != 0) {
-        if (name == nullptr) SetLastError(ERROR_INVALID_PARAMETER);
-        else SetLastErrorFromErrno(name);
+        if (name == nullptr)
+            SetLastError(ERROR_INVALID_PARAMETER);
+        else
+            SetLastErrorFromErrno(name);
         return INVALID_FILE_ATTRIBUTES;
     }
     DWORD attributes = 0;
@@ -178,8 +180,10 @@ DWORD WINAPI GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
 
 BOOL WINAPI SetCurrentDirectoryA(LPCSTR path) {
     if (path == nullptr || chdir(path) != 0) {
-        if (path == nullptr) SetLastError(ERROR_INVALID_PARAMETER);
-        else SetLastErrorFromErrno(path);
+        if (path == nullptr)
+            SetLastError(ERROR_INVALID_PARAMETER);
+        else
+            SetLastErrorFromErrno(path);
         return FALSE;
     }
     return TRUE;

@@ -168,16 +168,36 @@ using gdisuite::kernel::heap;
 
 extern "C" {
 
-HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) { return heap().allocate(flags, bytes); }
-HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) { return heap().reallocate(mem, bytes, flags); }
-LPVOID WINAPI GlobalLock(HGLOBAL mem) { return heap().lock(mem); }
-BOOL WINAPI GlobalUnlock(HGLOBAL mem) { return heap().unlock(mem); }
-HGLOBAL WINAPI GlobalHandle(LPCVOID pointer) { return heap().handle_of(pointer); }
-HGLOBAL WINAPI GlobalFree(HGLOBAL mem) { return heap().release(mem); }
-SIZE_T WINAPI GlobalSize(HGLOBAL mem) { return heap().size(mem); }
-UINT WINAPI GlobalFlags(HGLOBAL mem) { return heap().flags(mem); }
+HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
+    return heap().allocate(flags, bytes);
+}
+HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
+    return heap().reallocate(mem, bytes, flags);
+}
+LPVOID WINAPI GlobalLock(HGLOBAL mem) {
+    return heap().lock(mem);
+}
+BOOL WINAPI GlobalUnlock(HGLOBAL mem) {
+    return heap().unlock(mem);
+}
+HGLOBAL WINAPI GlobalHandle(LPCVOID pointer) {
+    return heap().handle_of(pointer);
+}
+HGLOBAL WINAPI GlobalFree(HGLOBAL mem) {
+    return heap().release(mem);
+}
+SIZE_T WINAPI GlobalSize(HGLOBAL mem) {
+    return heap().size(mem);
+}
+UINT WINAPI GlobalFlags(HGLOBAL mem) {
+    return heap().flags(mem);
+}
 // Local blocks are global blocks: the flag values coincide.
-HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes) { return heap().allocate(flags, bytes); }
-HLOCAL WINAPI LocalFree(HLOCAL mem) { return heap().release(mem); }
+HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes) {
+    return heap().allocate(flags, bytes);
+}
+HLOCAL WINAPI LocalFree(HLOCAL mem) {
+    return heap().release(mem);
+}
 
 }  // extern "C"

@@ -46,8 +46,12 @@ void SetCommandLine(std::vector<std::string> args) {
     line.args = std::move(args);
 }
 
-const std::vector<std::string>& CommandLineArguments() { return command_line().args; }
+const std::vector<std::string>& CommandLineArguments() {
+    return command_line().args;
+}
 
 }  // namespace gdisuite::kernel
 
-extern "C" LPSTR WINAPI GetCommandLineA(void) { return gdisuite::kernel::command_line().text.data(); }
+extern "C" LPSTR WINAPI GetCommandLineA(void) {
+    return gdisuite::kernel::command_line().text.data();
+}

@@ -62,10 +62,16 @@ void WINAPI GetStartupInfoA(LPSTARTUPINFOA info) {
     info->wShowWindow = SW_SHOWDEFAULT;
 }
 
-DWORD WINAPI GetCurrentThreadId(void) { return static_cast<DWORD>(syscall(SYS_gettid)); }
+DWORD WINAPI GetCurrentThreadId(void) {
+    return static_cast<DWORD>(syscall(SYS_gettid));
+}
 
-DWORD WINAPI GetCurrentProcessId(void) { return static_cast<DWORD>(getpid()); }
+DWORD WINAPI GetCurrentProcessId(void) {
+    return static_cast<DWORD>(getpid());
+}
 
-void WINAPI ExitProcess(UINT code) { std::exit(static_cast<int>(code)); }
+void WINAPI ExitProcess(UINT code) {
+    std::exit(static_cast<int>(code));
+}
 
 }  // extern "C"

@@ -23,7 +23,9 @@ std::function<std::uint32_t()>& tick_source() {
 
 }  // namespace
 
-void SetTickSource(std::function<std::uint32_t()> source) { tick_source() = std::move(source); }
+void SetTickSource(std::function<std::uint32_t()> source) {
+    tick_source() = std::move(source);
+}
 
 }  // namespace gdisuite::kernel
 
@@ -32,4 +34,6 @@ extern "C" DWORD WINAPI GetTickCount(void) {
     return source ? source() : gdisuite::kernel::monotonic_ms();
 }
 
-extern "C" void WINAPI Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+extern "C" void WINAPI Sleep(DWORD ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}

@@ -11,8 +11,7 @@ namespace gdisuite::kernel {
 
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes, std::size_t offset = 0)
-        : bytes_(bytes), offset_(offset) {}
+    explicit ByteReader(std::span<const std::uint8_t> bytes, std::size_t offset = 0) : bytes_(bytes), offset_(offset) {}
 
     std::size_t offset() const { return offset_; }
     std::size_t remaining() const { return offset_ <= bytes_.size() ? bytes_.size() - offset_ : 0; }

@@ -26,7 +26,9 @@ HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource) {
     return const_cast<std::uint8_t*>(found->entry->data.data());
 }
 
-LPVOID WINAPI LockResource(HGLOBAL data) { return data; }
+LPVOID WINAPI LockResource(HGLOBAL data) {
+    return data;
+}
 
 DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource) {
     auto found = ResolveResource(module, resource);
@@ -38,6 +40,8 @@ DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource) {
 }
 
 // Nothing to release: the data is part of the program image.
-BOOL WINAPI FreeResource(HGLOBAL data) { return FALSE; }
+BOOL WINAPI FreeResource(HGLOBAL data) {
+    return FALSE;
+}
 
 }  // extern "C"

@@ -30,7 +30,9 @@ HRSRC encode(std::size_t module_index, std::size_t entry_index) {
     return reinterpret_cast<HRSRC>(static_cast<std::uintptr_t>(bits));
 }
 
-char16_t upper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c; }
+char16_t upper(char16_t c) {
+    return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
+}
 
 // How a caller names a type or a resource: an ordinal, "#123", or a name.
 bool matches(const ResourceId& id, LPCSTR wanted) {
@@ -78,7 +80,9 @@ HMODULE ProgramModule() {
     return reinterpret_cast<HMODULE>(std::uintptr_t{0x00400000});
 }
 
-HMODULE FrameworkResourceModule() { return reinterpret_cast<HMODULE>(std::uintptr_t{0x10000000}); }
+HMODULE FrameworkResourceModule() {
+    return reinterpret_cast<HMODULE>(std::uintptr_t{0x10000000});
+}
 
 void RegisterResourceModule(HMODULE module, std::span<const std::uint8_t> res) {
     auto entries = ParseResFile(res);
@@ -116,9 +120,9 @@ HRSRC FindResourceHandle(HMODULE module, LPCSTR type, LPCSTR name, WORD language
         module_seen = true;
     }
     if (found) return found;
-    SetLastError(!module_seen  ? ERROR_INVALID_HANDLE
-                 : type_seen ? ERROR_RESOURCE_NAME_NOT_FOUND
-                             : ERROR_RESOURCE_TYPE_NOT_FOUND);
+    SetLastError(!module_seen ? ERROR_INVALID_HANDLE
+                 : type_seen  ? ERROR_RESOURCE_NAME_NOT_FOUND
+                              : ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;
 }
 

@@ -39,7 +39,9 @@ LPSTR map_case(LPSTR text, Map map) {
 
 extern "C" {
 
-int WINAPI lstrlenA(LPCSTR text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
+int WINAPI lstrlenA(LPCSTR text) {
+    return text ? static_cast<int>(std::strlen(text)) : 0;
+}
 
 LPSTR WINAPI lstrcpyA(LPSTR dest, LPCSTR src) {
     if (!dest || !src) return nullptr;
@@ -79,8 +81,8 @@ int WINAPI MulDiv(int number, int numerator, int denominator) {
     if (denominator == 0) return -1;
     // Exact 64-bit product; the quotient is rounded half away from zero.
     std::int64_t product = std::int64_t{number} * numerator;
-    std::int64_t magnitude = (std::llabs(product) + std::llabs(std::int64_t{denominator}) / 2) /
-                             std::llabs(std::int64_t{denominator});
+    std::int64_t magnitude =
+        (std::llabs(product) + std::llabs(std::int64_t{denominator}) / 2) / std::llabs(std::int64_t{denominator});
     std::int64_t result = ((product < 0) != (denominator < 0)) ? -magnitude : magnitude;
     if (result > INT32_MAX || result < INT32_MIN) return -1;
     return static_cast<int>(result);
@@ -91,8 +93,12 @@ LPSTR WINAPI CharNextA(LPCSTR text) {
     return const_cast<LPSTR>(*text ? text + 1 : text);
 }
 
-LPSTR WINAPI CharUpperA(LPSTR text) { return text ? map_case(text, to_upper) : nullptr; }
+LPSTR WINAPI CharUpperA(LPSTR text) {
+    return text ? map_case(text, to_upper) : nullptr;
+}
 
-LPSTR WINAPI CharLowerA(LPSTR text) { return text ? map_case(text, to_lower) : nullptr; }
+LPSTR WINAPI CharLowerA(LPSTR text) {
+    return text ? map_case(text, to_lower) : nullptr;
+}
 
 }  // extern "C"

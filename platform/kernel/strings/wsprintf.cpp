@@ -86,7 +86,8 @@ void format_integer(Output& out, const Spec& spec, char conversion, va_list& arg
     if (conversion == 'd' || conversion == 'i') {
         auto value = spec.is_short ? std::int32_t{static_cast<std::int16_t>(raw)} : static_cast<std::int32_t>(raw);
         // The magnitude in unsigned arithmetic, so INT_MIN has one.
-        std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+        std::uint32_t magnitude =
+            value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
         if (value < 0) prefix = "-";
         body = digits(magnitude, 10, false);
     } else if (conversion == 'u') {
@@ -165,10 +166,14 @@ int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list args) {
         const char* start = p++;
         Spec spec;
         for (;; ++p) {
-            if (*p == '-') spec.left = true;
-            else if (*p == '#') spec.alternate = true;
-            else if (*p == '0') spec.zero = true;
-            else break;
+            if (*p == '-')
+                spec.left = true;
+            else if (*p == '#')
+                spec.alternate = true;
+            else if (*p == '0')
+                spec.zero = true;
+            else
+                break;
         }
         spec.width = parse_number(p);
         if (*p == '.') {
@@ -183,7 +188,11 @@ int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list args) {
         // %S and %C take the other width than %s and %c, unless a prefix says.
         bool capital_wide = !spec.is_short;
         switch (*p) {
-            case 'd': case 'i': case 'u': case 'x': case 'X':
+            case 'd':
+            case 'i':
+            case 'u':
+            case 'x':
+            case 'X':
                 format_integer(out, spec, *p, ap);
                 break;
             case 'p':
