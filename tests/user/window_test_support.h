@@ -1,0 +1,161 @@
+// What the window manager's tests share: a headless display, a class whose
+// procedure records every message, and clean-up between tests.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "display/headless/headless_driver.h"
+#include "user/platform_hooks.h"
+
+namespace gdisuite::user::testing {
+
+struct LoggedMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+inline std::vector<LoggedMessage>& MessageLog() {
+    static std::vector<LoggedMessage> log;
+    return log;
+}
+
+// Per-message overrides for the recording procedure; return true when handled.
+using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT&)>;
+inline Handler& MessageHandler() {
+    static Handler handler;
+    return handler;
+}
+
+inline LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    MessageLog().push_back(LoggedMessage{hwnd, msg, wParam, lParam});
+    LRESULT result = 0;
+    if (MessageHandler() && MessageHandler()(hwnd, msg, wParam, lParam, result)) {
+        return result;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// Registers (once) a recording class with the given style and background.
+inline const char* RecordingClass(const char* name, UINT style, HBRUSH background) {
+    WNDCLASSA existing;
+    if (!GetClassInfoA(nullptr, name, &existing)) {
+        WNDCLASSA wc{};
+        wc.style = style;
+        wc.lpfnWndProc = RecordingProc;
+        wc.cbWndExtra = 32;
+        wc.hbrBackground = background;
+        wc.lpszClassName = name;
+        EXPECT_NE(RegisterClassA(&wc), 0);
+    }
+    return name;
+}
+
+inline const char* PlainClass() {
+    return RecordingClass("UserTestPlain", 0, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+}
+inline const char* ViewClass() {
+    return RecordingClass("UserTestView", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                          reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto driver = std::make_unique<display::HeadlessDriver>();
+        m_driver = driver.get();
+        SetDriver(std::move(driver));
+        MessageLog().clear();
+        MessageHandler() = nullptr;
+    }
+
+    void TearDown() override {
+        MessageHandler() = nullptr;
+        SetIdleHandler(nullptr);
+        std::vector<HWND> tops;
+        EnumWindows([](HWND hwnd, LPARAM param) {
+            reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
+            return TRUE;
+        }, reinterpret_cast<LPARAM>(&tops));
+        for (HWND hwnd : tops) {
+            DestroyWindow(hwnd);
+        }
+        Drain();
+        MessageLog().clear();
+    }
+
+    // Takes and dispatches every message that is waiting, paints included.
+    void Drain() {
+        MSG msg;
+        for (int i = 0; i < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+            if (msg.message == WM_QUIT) {
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+
+    // The messages of one window, in order, from the log.
+    static std::vector<UINT> MessagesOf(HWND hwnd) {
+        std::vector<UINT> result;
+        for (const LoggedMessage& m : MessageLog()) {
+            if (m.hwnd == hwnd) {
+                result.push_back(m.message);
+            }
+        }
+        return result;
+    }
+
+    static std::vector<UINT> OnlyThese(const std::vector<UINT>& messages, std::initializer_list<UINT> wanted) {
+        std::vector<UINT> result;
+        for (UINT m : messages) {
+            if (std::find(wanted.begin(), wanted.end(), m) != wanted.end()) {
+                result.push_back(m);
+            }
+        }
+        return result;
+    }
+
+    HWND CreateTopLevel(DWORD style, int width, int height, HMENU menu = nullptr, const char* cls = nullptr,
+                        HWND owner = nullptr) {
+        return CreateWindowExA(0, cls ? cls : PlainClass(), "Test", style, 100, 50, width, height, owner, menu,
+                               nullptr, nullptr);
+    }
+
+    HWND CreateChild(HWND parent, DWORD style, DWORD exStyle, RECT r, int id = 1, const char* cls = nullptr) {
+        return CreateWindowExA(exStyle, cls ? cls : PlainClass(), "", WS_CHILD | style, r.left, r.top,
+                               r.right - r.left, r.bottom - r.top, parent,
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+    }
+
+    // A mouse event on a top-level window, at surface coordinates.
+    void Mouse(HWND top, display::Event::Kind kind, POINT surface,
+               display::MouseButton button = display::MouseButton::Left) {
+        display::Event e;
+        e.kind = kind;
+        e.window = NativeWindowOf(top);
+        e.x = surface.x;
+        e.y = surface.y;
+        e.button = button;
+        e.time_ms = m_driver->now_ms();
+        m_driver->inject(e);
+    }
+
+    // A point of a window's client area as surface coordinates of its top-level window.
+    static POINT OnSurface(HWND hwnd, POINT client) {
+        POINT origin{};
+        EXPECT_TRUE(ClientOriginOnSurface(hwnd, &origin));
+        return POINT{origin.x + client.x, origin.y + client.y};
+    }
+
+    display::HeadlessDriver* m_driver = nullptr;
+};
+
+}  // namespace gdisuite::user::testing
