@@ -173,30 +173,38 @@ std::optional<Value> parse_data(std::string name, std::string_view text) {
     return value;
 }
 
-// Splits into logical lines: a line ending in '\' continues on the next one.
+// Whether a value line holds hex data, the only kind that may go on over lines.
+bool hex_value_line(std::string_view line) {
+    std::size_t pos = 0;
+    if (line.starts_with("@")) {
+        pos = 1;
+    } else if (!read_quoted(line, pos)) {
+        return false;
+    }
+    return line.substr(pos).starts_with("=hex");
+}
+
+// Splits into logical lines: hex data ending in '\' continues on the next line.
 std::vector<std::string> logical_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::string current;
-    bool continuing = false;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (continuing) {
+        if (!current.empty()) {
             while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
         }
         current += line;
-        continuing = !current.empty() && current.back() == '\\' && current.find('=') != std::string::npos &&
-                     current.find("=\"") == std::string::npos;
-        if (continuing) {
-            current.pop_back();
-        } else {
-            lines.push_back(std::move(current));
-            current.clear();
-        }
         start = end + 1;
+        if (!current.empty() && current.back() == '\\' && hex_value_line(current)) {
+            current.pop_back();
+            continue;
+        }
+        lines.push_back(std::move(current));
+        current.clear();
     }
     if (!current.empty()) lines.push_back(std::move(current));
     return lines;
