@@ -81,6 +81,38 @@ MenuItemRef LocateMenuItem(HMENU handle, UINT item, UINT flags) {
     return found;
 }
 
+namespace {
+
+bool CollectPath(HMENU handle, UINT id, std::vector<PopupStep>& path, int depth) {
+    Menu* menu = PeekMenuObject(handle);
+    if (!menu || depth > 16) {
+        return false;
+    }
+    for (std::size_t i = 0; i < menu->items.size(); ++i) {
+        const MenuItem& item = menu->items[i];
+        if (item.popup) {
+            path.push_back({item.popup, static_cast<int>(i)});
+            if (CollectPath(item.popup, id, path, depth + 1)) {
+                return true;
+            }
+            path.pop_back();
+        } else if (depth > 0 && !item.IsSeparator() && item.id == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<PopupStep> PathToCommand(HMENU bar, UINT id) {
+    std::vector<PopupStep> path;
+    if (!CollectPath(bar, id, path, 0)) {
+        path.clear();
+    }
+    return path;
+}
+
 std::size_t LiveMenuCount() { return Menus().LiveCount(); }
 
 }  // namespace gdisuite::user

@@ -52,6 +52,15 @@ struct MenuItemRef {
 // that id, searching popups depth first, as the platform does.
 MenuItemRef LocateMenuItem(HMENU menu, UINT item, UINT flags);
 
+// The popups that lead from a menu bar to the item with command id: each
+// popup with its position in its parent menu, outermost first. Empty when
+// the id names no item below a popup.
+struct PopupStep {
+    HMENU popup = nullptr;
+    int index = -1;
+};
+std::vector<PopupStep> PathToCommand(HMENU bar, UINT id);
+
 // Number of live menus; tests use it to find leaks.
 std::size_t LiveMenuCount();
 

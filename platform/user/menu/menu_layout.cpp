@@ -1,0 +1,75 @@
+#include "user/menu/menu_layout.h"
+
+#include <algorithm>
+
+namespace gdisuite::user {
+
+using namespace menu_metrics;
+
+ItemLabel SplitLabel(const std::string& text) {
+    std::size_t tab = text.find('\t');
+    if (tab == std::string::npos) {
+        return {text, {}};
+    }
+    return {text.substr(0, tab), text.substr(tab + 1)};
+}
+
+namespace {
+
+int LabelWidth(const std::string& text, const TextMeasure& measure) { return measure.width(StripPrefix(text).text); }
+
+}  // namespace
+
+BarLayout LayoutMenuBar(const Menu& menu, int barWidth, int rowHeight, const TextMeasure& measure) {
+    BarLayout layout;
+    int x = 0;
+    int y = 0;
+    for (const MenuItem& item : menu.items) {
+        int width = LabelWidth(SplitLabel(item.text).label, measure) + 2 * kBarItemPadding;
+        bool breakHere = (item.type & (MF_MENUBREAK | MF_MENUBARBREAK)) != 0;
+        if (x > 0 && (breakHere || x + width > barWidth)) {
+            x = 0;
+            y += rowHeight;
+        }
+        layout.items.push_back(RECT{x, y, x + width, y + rowHeight});
+        x += width;
+    }
+    layout.height = menu.items.empty() ? rowHeight : y + rowHeight;
+    return layout;
+}
+
+PopupLayout LayoutPopup(const Menu& menu, int cellHeight, const TextMeasure& measure) {
+    PopupLayout layout;
+    int widestLabel = 0;
+    int widestAccelerator = 0;
+    for (const MenuItem& item : menu.items) {
+        if (item.IsSeparator()) {
+            continue;
+        }
+        ItemLabel parts = SplitLabel(item.text);
+        widestLabel = std::max(widestLabel, LabelWidth(parts.label, measure));
+        widestAccelerator = std::max(widestAccelerator, measure.width(parts.accelerator));
+    }
+    int inner = kCheckColumn + widestLabel + (widestAccelerator > 0 ? kAcceleratorGap + widestAccelerator : 0) +
+                kArrowColumn;
+    int y = kPopupBorder;
+    for (const MenuItem& item : menu.items) {
+        int height = item.IsSeparator() ? kSeparatorHeight : cellHeight + kTextItemExtra;
+        layout.items.push_back(RECT{kPopupBorder, y, kPopupBorder + inner, y + height});
+        y += height;
+    }
+    layout.size = SIZE{inner + 2 * kPopupBorder, y + kPopupBorder};
+    layout.acceleratorRight = kPopupBorder + inner - kArrowColumn;
+    return layout;
+}
+
+int ItemAt(const std::vector<RECT>& items, POINT p) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (PtInRect(&items[i], p)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace gdisuite::user
