@@ -2,6 +2,7 @@
 // positions, folders, searches and the error codes of each failure.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,6 +133,43 @@ TEST_F(FilesTest, SharingRulesBetweenOpens) {
     EXPECT_TRUE(DeleteFileA(path.c_str()));
     EXPECT_FALSE(DeleteFileA(path.c_str()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+// What another process of ours gets for the file: 0 opened, 1 refused as shared, 2 other.
+int open_in_child(const std::string& path, DWORD share) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+        _exit(file != INVALID_HANDLE_VALUE ? 0 : GetLastError() == ERROR_SHARING_VIOLATION ? 1 : 2);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
+TEST_F(FilesTest, SharingHoldsAcrossProcesses) {
+    write_file("picture.bmp", "BM");
+    std::string path = at("picture.bmp");
+    HANDLE exclusive = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(open_in_child(path, FILE_SHARE_READ), 1);
+    EXPECT_EQ(open_in_child(path, 0), 1);
+    CloseHandle(exclusive);
+    HANDLE shared = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(open_in_child(path, FILE_SHARE_READ), 0);
+    EXPECT_EQ(open_in_child(path, 0), 1);
+    CloseHandle(shared);
+    EXPECT_EQ(open_in_child(path, 0), 0);
+}
+
+TEST_F(FilesTest, RefusedOpenLeavesTheFileWhole) {
+    write_file("keep.txt", "contents");
+    std::string path = at("keep.txt");
+    HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
+    EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetFileSize(reader, nullptr), 8u);
+    CloseHandle(reader);
 }
 
 TEST_F(FilesTest, MoveAttributesAndFolders) {

@@ -1,6 +1,7 @@
 // CreateFileA and the calls on an open file handle.
 #include <windows.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +70,18 @@ HANDLE create_file(LPCSTR name, DWORD access, DWORD share, DWORD creation) {
     int fd = open(name, open_flags(access, creation), 0666);
     if (fd < 0) {
         SetLastErrorFromErrno(name);
+        return INVALID_HANDLE_VALUE;
+    }
+    // Other processes of ours see the sharing too: an open that shares nothing
+    // holds the file exclusively, every other open holds it shared.
+    if (flock(fd, (share == 0 ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        close(fd);
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return INVALID_HANDLE_VALUE;
+    }
+    if ((creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING) && ftruncate(fd, 0) != 0) {
+        SetLastErrorFromErrno(name);
+        close(fd);
         return INVALID_HANDLE_VALUE;
     }
     struct stat after {};
