@@ -9,10 +9,14 @@
 namespace gdisuite::kernel {
 namespace {
 
-const auto process_start = std::chrono::steady_clock::now();
+// Taken on first use, so a call during static initialisation sees a sane start.
+std::chrono::steady_clock::time_point process_start() {
+    static const auto start = std::chrono::steady_clock::now();
+    return start;
+}
 
 std::uint32_t monotonic_ms() {
-    auto elapsed = std::chrono::steady_clock::now() - process_start;
+    auto elapsed = std::chrono::steady_clock::now() - process_start();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
