@@ -128,6 +128,48 @@ TEST_F(SdlDriverTest, MouseAndKeysArriveAsDriverEvents) {
     driver_->destroy_window(id);
 }
 
+TEST_F(SdlDriverTest, KeysMapToTheirVirtualKeyCodes) {
+    NativeWindowId id = driver_->create_window({"Keys", {300, 300, 60, 40}});
+    driver_->set_visible(id, true);
+    std::vector<std::uint32_t> pixels(60 * 40, 0);
+    driver_->present(id, {pixels.data(), 60, 40, 60}, {0, 0, 60, 40});
+    pump();
+    struct Key {
+        const char* xdotool;
+        unsigned vk;
+    };
+    // Codes as the platform documents them.
+    const Key keys[] = {
+        {"z", 'Z'},           {"7", '7'},
+        {"F1", 0x70},         {"F12", 0x7B},
+        {"Return", 0x0D},     {"Escape", 0x1B},
+        {"Tab", 0x09},        {"BackSpace", 0x08},
+        {"space", 0x20},      {"Delete", 0x2E},
+        {"Insert", 0x2D},     {"Prior", 0x21},
+        {"Next", 0x22},       {"End", 0x23},
+        {"Left", 0x25},       {"Up", 0x26},
+        {"Right", 0x27},      {"Down", 0x28},
+        {"semicolon", 0xBA},  {"equal", 0xBB},
+        {"comma", 0xBC},      {"minus", 0xBD},
+        {"period", 0xBE},     {"slash", 0xBF},
+        {"grave", 0xC0},      {"bracketleft", 0xDB},
+        {"backslash", 0xDC},  {"bracketright", 0xDD},
+        {"apostrophe", 0xDE}, {"Control_L", 0x11},
+        {"Alt_L", 0x12},
+    };
+    std::string command = "xdotool mousemove 310 310";
+    for (const Key& key : keys) command += std::string(" key ") + key.xdotool;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<unsigned> downs;
+    for (const Event& e : pump(20)) {
+        if (e.window == id && e.kind == Event::Kind::KeyDown) downs.push_back(e.vk);
+    }
+    std::vector<unsigned> expected;
+    for (const Key& key : keys) expected.push_back(key.vk);
+    EXPECT_EQ(downs, expected);
+    driver_->destroy_window(id);
+}
+
 TEST_F(SdlDriverTest, ClipboardRoundTrip) {
     driver_->set_clipboard_text("copied text");
     EXPECT_EQ(driver_->clipboard_text(), "copied text");
