@@ -170,6 +170,24 @@ TEST_F(SdlDriverTest, KeysMapToTheirVirtualKeyCodes) {
     driver_->destroy_window(id);
 }
 
+TEST_F(SdlDriverTest, ExposureResizeAndMoveArriveAsEvents) {
+    NativeWindowId id = driver_->create_window({"Resizable test window", {100, 100, 80, 60}, true});
+    driver_->set_visible(id, true);
+    bool exposed = false;
+    for (const Event& e : pump()) exposed = exposed || (e.window == id && e.kind == Event::Kind::Exposed);
+    EXPECT_TRUE(exposed);
+    ASSERT_EQ(std::system("xdotool search --name 'Resizable test window' windowsize 120 90 windowmove 150 160"), 0);
+    bool resized = false, moved = false;
+    for (const Event& e : pump(20)) {
+        if (e.window != id) continue;
+        if (e.kind == Event::Kind::Resized && e.width == 120 && e.height == 90) resized = true;
+        if (e.kind == Event::Kind::Moved && e.x == 150 && e.y == 160) moved = true;
+    }
+    EXPECT_TRUE(resized);
+    EXPECT_TRUE(moved);
+    driver_->destroy_window(id);
+}
+
 TEST_F(SdlDriverTest, ClipboardRoundTrip) {
     driver_->set_clipboard_text("copied text");
     EXPECT_EQ(driver_->clipboard_text(), "copied text");
