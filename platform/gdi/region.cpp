@@ -23,6 +23,10 @@ Region Region::FromSpans(std::span<const Span> spans) {
     boxes.reserve(spans.size());
     for (const Span& s : spans)
         if (s.x1 > s.x0) boxes.push_back({s.x0, s.y, s.x1, s.y + 1});
+    return FromBoxes(boxes);
+}
+
+Region Region::FromBoxes(std::span<const pixman_box32_t> boxes) {
     Region region;
     if (!boxes.empty()) {
         pixman_region32_fini(&region.m_region);

@@ -25,6 +25,7 @@ public:
     Region(int left, int top, int right, int bottom);
     // Overlapping or unordered spans are fine: they are merged.
     static Region FromSpans(std::span<const Span> spans);
+    static Region FromBoxes(std::span<const pixman_box32_t> boxes);
 
     Region(const Region& other);
     Region(Region&& other) noexcept;

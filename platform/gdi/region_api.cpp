@@ -53,9 +53,7 @@ Region ToDevice(const DcState& dc, const Region& logical) {
         int y1 = Clamp32(std::min(a.y, c.y)), y2 = Clamp32(std::max(a.y, c.y));
         if (x2 > x1 && y2 > y1) boxes.push_back({x1, y1, x2, y2});
     }
-    Region out;
-    for (const pixman_box32_t& b : boxes) out = out.united(Region(b.x1, b.y1, b.x2, b.y2));
-    return out;
+    return Region::FromBoxes(boxes);
 }
 
 // The pixels of `region` that lie within `w` columns or `h` rows of its outside.

@@ -180,6 +180,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         PathAddClosed(*dc, {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}});
         return TRUE;
     }
+    if (box.right == box.left || box.bottom == box.top) return TRUE;
     RECT limit = Limit(*dc);
     ResolvedPen pen = ResolvePen(*dc);
     StrokeMask stroke;
@@ -189,10 +190,6 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
             {{{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}},
              true}};
         stroke = StrokeCoverage(pen, outline, limit);
-        if (box.right - box.left == 1 || box.bottom - box.top == 1) {
-            // A one-pixel-wide box: its outline is all of it.
-            stroke.on = stroke.on.united(Region::FromSpans(RoundRectSpans(box, 0, 0, limit)));
-        }
     } else if (!pen.null) {
         stroke = GeometricOutline(pen, RectanglePoints(PenFigureBox(pen, box)), limit);
     }

@@ -72,6 +72,11 @@ std::vector<Span> WideStrokeSpans(std::span<const StrokeFigure> figures, double 
         for (std::size_t i = 0; i + 1 < f.points.size(); ++i) segments.push_back({f.points[i], f.points[i + 1]});
         if (f.closed && f.points.size() > 2) segments.push_back({f.points.back(), f.points.front()});
     }
+    // Only segments whose capsule can reach the limit box matter.
+    std::erase_if(segments, [&](const Segment& s) {
+        return std::max(s.a.x, s.b.x) + radius < limit.left || std::min(s.a.x, s.b.x) - radius > limit.right ||
+               std::max(s.a.y, s.b.y) + radius < limit.top || std::min(s.a.y, s.b.y) - radius > limit.bottom;
+    });
     std::vector<Span> spans;
     if (segments.empty()) return spans;
     double top = std::numeric_limits<double>::infinity(), bottom = -top;
