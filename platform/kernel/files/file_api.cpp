@@ -20,6 +20,23 @@ OpenFile* find_file(HANDLE handle) {
     return file;
 }
 
+// A file open for writing, or null with the reason set.
+OpenFile* find_writable(HANDLE handle) {
+    OpenFile* file = find_file(handle);
+    if (file && !(file->access & GENERIC_WRITE)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    return file;
+}
+
+// A POSIX result as a BOOL, with the error set on failure.
+BOOL succeeded(int result) {
+    if (result == 0) return TRUE;
+    SetLastErrorFromErrno();
+    return FALSE;
+}
+
 int open_flags(DWORD access, DWORD creation) {
     int flags = O_CLOEXEC;
     bool read = access & GENERIC_READ;
@@ -195,32 +212,15 @@ DWORD WINAPI GetFileSize(HANDLE handle, LPDWORD high) {
 }
 
 BOOL WINAPI FlushFileBuffers(HANDLE handle) {
-    OpenFile* file = find_file(handle);
-    if (!file) return FALSE;
-    if (!(file->access & GENERIC_WRITE)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    if (fsync(file->fd) != 0) {
-        SetLastErrorFromErrno();
-        return FALSE;
-    }
-    return TRUE;
+    OpenFile* file = find_writable(handle);
+    return file && succeeded(fsync(file->fd));
 }
 
 BOOL WINAPI SetEndOfFile(HANDLE handle) {
-    OpenFile* file = find_file(handle);
+    OpenFile* file = find_writable(handle);
     if (!file) return FALSE;
     off_t position = lseek(file->fd, 0, SEEK_CUR);
-    if (!(file->access & GENERIC_WRITE)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    if (position < 0 || ftruncate(file->fd, position) != 0) {
-        SetLastErrorFromErrno();
-        return FALSE;
-    }
-    return TRUE;
+    return succeeded(position < 0 ? -1 : ftruncate(file->fd, position));
 }
 
 BOOL WINAPI CloseHandle(HANDLE handle) {
