@@ -1,12 +1,15 @@
 // Writes the suite's two icons, each with a 32 x 32 and a 16 x 16 image at
 // 4 bits per pixel in the standard 16-colour palette: the main icon (a
 // drawing board with a disc, a frame and a stroke) and the document icon (a
-// page with a folded corner and the same small drawing).
+// page with a folded corner and the same small drawing); and the main icon
+// as an X pixmap for the desktop entries.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "byte_writer.h"
@@ -133,13 +136,36 @@ ByteWriter IconFile(const Picture& picture) {
     return out;
 }
 
+// The main icon's 32 x 32 image as an X pixmap, the format desktop menus take
+// from share/pixmaps; "None" is the transparent colour.
+std::string Pixmap(const Picture& picture) {
+    const IconImage image = Render(picture, 32);
+    std::string out = "/* XPM */\nstatic char* gdisuite[] = {\n\"32 32 17 1\",\n\"  c None\",\n";
+    const char* symbols = "0123456789abcdef";
+    for (int i = 0; i < 16; ++i) {
+        char line[32];
+        const Rgb& c = kStandardPalette[static_cast<std::size_t>(i)];
+        std::snprintf(line, sizeof line, "\"%c c #%02X%02X%02X\",\n", symbols[i], c.red, c.green, c.blue);
+        out += line;
+    }
+    for (int y = 0; y < 32; ++y) {
+        out += '"';
+        for (int x = 0; x < 32; ++x)
+            out += image.transparent[static_cast<std::size_t>(y) * 32 + x] ? ' ' : symbols[image.colours.at(x, y)];
+        out += y == 31 ? "\"};\n" : "\",\n";
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s MAIN.ico DOCUMENT.ico\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s MAIN.ico DOCUMENT.ico MAIN.xpm\n", argv[0]);
         return 2;
     }
     if (int status = SaveOrReport(argv[1], IconFile(MainIcon).data())) return status;
-    return SaveOrReport(argv[2], IconFile(DocumentIcon).data());
+    if (int status = SaveOrReport(argv[2], IconFile(DocumentIcon).data())) return status;
+    const std::string pixmap = Pixmap(MainIcon);
+    return SaveOrReport(argv[3], std::span(reinterpret_cast<const std::uint8_t*>(pixmap.data()), pixmap.size()));
 }
