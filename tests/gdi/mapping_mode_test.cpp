@@ -118,10 +118,10 @@ TEST(MappingModeTest, ExtremeCoordinatesDrawWithoutOverflowOrHang) {
     LineTo(dc, INT_MAX, INT_MAX);
     for (int k = 0; k < 100; ++k) ASSERT_EQ(canvas.at(k, k), kBlack) << k;
 
-    const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, INT_MAX - 1, INT_MAX};
-    for (int org : extremes) {
-        SetViewportOrgEx(dc, org, -org, nullptr);
-        SetWindowOrgEx(dc, -org, org, nullptr);
+    const POINT extremes[] = {{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MIN + 1, -1}, {0, 0}, {INT_MAX - 1, 1}};
+    for (POINT org : extremes) {
+        SetViewportOrgEx(dc, org.x, org.y, nullptr);
+        SetWindowOrgEx(dc, org.y, org.x, nullptr);
         for (int width : {1, 20}) {
             Selected pen(dc, CreatePen(PS_SOLID, width, RGB(0, 0, 255)));
             MoveToEx(dc, INT_MIN, 0, nullptr);

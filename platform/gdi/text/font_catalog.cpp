@@ -37,6 +37,26 @@ std::optional<FontFamily> FamilyOfFace(std::string_view face) {
     return std::nullopt;
 }
 
+// fontconfig for the life of the process; closed at exit so its tables are freed.
+class FontconfigSession {
+public:
+    FontconfigSession() : m_ready(FcInit()) {}
+    ~FontconfigSession() {
+        if (m_ready) FcFini();
+    }
+    FontconfigSession(const FontconfigSession&) = delete;
+    FontconfigSession& operator=(const FontconfigSession&) = delete;
+    bool ready() const { return m_ready; }
+
+private:
+    bool m_ready;
+};
+
+bool FontconfigReady() {
+    static FontconfigSession session;
+    return session.ready();
+}
+
 }  // namespace
 
 const char* FamilyName(FontFamily family) {
@@ -72,7 +92,7 @@ std::optional<std::string> FontFile(const FontChoice& choice) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
     std::optional<std::string> result;
-    if (FcInit()) {
+    if (FontconfigReady()) {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyName(choice.family)));
         FcPatternAddInteger(pattern, FC_WEIGHT, choice.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
