@@ -21,7 +21,9 @@ Region WholeArea(DcState& dc) {
     return area;
 }
 
-int ClipKind(DcState& dc) { return EffectiveClip(dc).kind(); }
+int ClipKind(DcState& dc) {
+    return EffectiveClip(dc).kind();
+}
 
 Region DeviceRectRegion(const DcState& dc, int left, int top, int right, int bottom) {
     DeviceRect r = LogicalToDevice(dc, RECT{left, top, right, bottom});
@@ -43,17 +45,30 @@ int WINAPI ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
     if (!region) return FailWith(ERROR_INVALID_HANDLE, ERROR);
     Region current = dc->attr.clip ? *dc->attr.clip : WholeArea(*dc);
     switch (mode) {
-        case RGN_COPY: dc->attr.clip = *region; break;
-        case RGN_AND: dc->attr.clip = current.intersected(*region); break;
-        case RGN_OR: dc->attr.clip = current.united(*region); break;
-        case RGN_XOR: dc->attr.clip = current.xored(*region); break;
-        case RGN_DIFF: dc->attr.clip = current.subtracted(*region); break;
-        default: return FailWith(ERROR_INVALID_PARAMETER, ERROR);
+        case RGN_COPY:
+            dc->attr.clip = *region;
+            break;
+        case RGN_AND:
+            dc->attr.clip = current.intersected(*region);
+            break;
+        case RGN_OR:
+            dc->attr.clip = current.united(*region);
+            break;
+        case RGN_XOR:
+            dc->attr.clip = current.xored(*region);
+            break;
+        case RGN_DIFF:
+            dc->attr.clip = current.subtracted(*region);
+            break;
+        default:
+            return FailWith(ERROR_INVALID_PARAMETER, ERROR);
     }
     return ClipKind(*dc);
 }
 
-int WINAPI SelectClipRgn(HDC hdc, HRGN rgn) { return ExtSelectClipRgn(hdc, rgn, RGN_COPY); }
+int WINAPI SelectClipRgn(HDC hdc, HRGN rgn) {
+    return ExtSelectClipRgn(hdc, rgn, RGN_COPY);
+}
 
 int WINAPI GetClipRgn(HDC hdc, HRGN rgn) {
     DcState* dc = ResolveDC(hdc);

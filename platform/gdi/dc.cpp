@@ -33,7 +33,9 @@ DcState* ResolveDC(HDC hdc) {
     return dc;
 }
 
-BitmapObject* TargetBitmap(DcState& dc) { return dc.memory ? Lookup<BitmapObject>(dc.attr.bitmap) : nullptr; }
+BitmapObject* TargetBitmap(DcState& dc) {
+    return dc.memory ? Lookup<BitmapObject>(dc.attr.bitmap) : nullptr;
+}
 
 Surface* TargetSurface(DcState& dc) {
     if (!dc.memory) return dc.surface;
@@ -78,8 +80,8 @@ POINT DeviceToLogical(const DcState& dc, std::int64_t x, std::int64_t y) {
     double lx = static_cast<double>(x - a.viewportOrg.x) / ScaleX(dc) + a.windowOrg.x;
     double ly = static_cast<double>(y - a.viewportOrg.y) / ScaleY(dc) + a.windowOrg.y;
     auto clampInt = [](std::int64_t v) {
-        return static_cast<LONG>(std::clamp<std::int64_t>(v, std::numeric_limits<LONG>::min(),
-                                                          std::numeric_limits<LONG>::max()));
+        return static_cast<LONG>(
+            std::clamp<std::int64_t>(v, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
     };
     return {clampInt(RoundHalfUp(lx)), clampInt(RoundHalfUp(ly))};
 }

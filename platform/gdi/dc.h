@@ -77,10 +77,10 @@ struct DcAttributes {
 
 struct DcState {
     bool memory = false;
-    Surface* surface = nullptr;  // display DCs: the surface drawn on
+    Surface* surface = nullptr;           // display DCs: the surface drawn on
     std::shared_ptr<Surface> ownSurface;  // CreateDCA("DISPLAY"): the screen image it draws on
-    POINT origin{0, 0};          // surface pixel of device point (0, 0)
-    Region visible;              // device coordinates; display DCs only
+    POINT origin{0, 0};                   // surface pixel of device point (0, 0)
+    Region visible;                       // device coordinates; display DCs only
     DcAttributes attr;
     std::vector<DcAttributes> saved;
 };
@@ -109,7 +109,9 @@ HBITMAP SelectBitmap(DcState& dc, HBITMAP bitmap);
 // Logical to device with the mapping mode's origins and extents, rounded
 // half up: floor(v + 0.5).
 DevicePoint LogicalToDevice(const DcState& dc, std::int64_t x, std::int64_t y);
-inline DevicePoint LogicalToDevice(const DcState& dc, POINT p) { return LogicalToDevice(dc, p.x, p.y); }
+inline DevicePoint LogicalToDevice(const DcState& dc, POINT p) {
+    return LogicalToDevice(dc, p.x, p.y);
+}
 DeviceRect LogicalToDevice(const DcState& dc, const RECT& rect);
 // Device pixels per logical unit (signed).
 double ScaleX(const DcState& dc);

@@ -29,41 +29,61 @@ auto InRange(int lo, int hi) {
     return [lo, hi](int v) { return v >= lo && v <= hi; };
 }
 
-bool ValidColour(COLORREF c) { return (c >> 24) == 0; }
+bool ValidColour(COLORREF c) {
+    return (c >> 24) == 0;
+}
 
 }  // namespace
 
-int WINAPI SetROP2(HDC hdc, int mode) { return SetAttribute(hdc, &DcAttributes::rop2, mode, 0, InRange(R2_BLACK, R2_WHITE)); }
-int WINAPI GetROP2(HDC hdc) { return GetAttribute(hdc, &DcAttributes::rop2, 0); }
+int WINAPI SetROP2(HDC hdc, int mode) {
+    return SetAttribute(hdc, &DcAttributes::rop2, mode, 0, InRange(R2_BLACK, R2_WHITE));
+}
+int WINAPI GetROP2(HDC hdc) {
+    return GetAttribute(hdc, &DcAttributes::rop2, 0);
+}
 
-int WINAPI SetBkMode(HDC hdc, int mode) { return SetAttribute(hdc, &DcAttributes::bkMode, mode, 0, InRange(TRANSPARENT, OPAQUE)); }
-int WINAPI GetBkMode(HDC hdc) { return GetAttribute(hdc, &DcAttributes::bkMode, 0); }
+int WINAPI SetBkMode(HDC hdc, int mode) {
+    return SetAttribute(hdc, &DcAttributes::bkMode, mode, 0, InRange(TRANSPARENT, OPAQUE));
+}
+int WINAPI GetBkMode(HDC hdc) {
+    return GetAttribute(hdc, &DcAttributes::bkMode, 0);
+}
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
     return SetAttribute(hdc, &DcAttributes::bkColor, color, COLORREF{CLR_INVALID}, ValidColour);
 }
-COLORREF WINAPI GetBkColor(HDC hdc) { return GetAttribute(hdc, &DcAttributes::bkColor, COLORREF{CLR_INVALID}); }
+COLORREF WINAPI GetBkColor(HDC hdc) {
+    return GetAttribute(hdc, &DcAttributes::bkColor, COLORREF{CLR_INVALID});
+}
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
     return SetAttribute(hdc, &DcAttributes::textColor, color, COLORREF{CLR_INVALID}, ValidColour);
 }
-COLORREF WINAPI GetTextColor(HDC hdc) { return GetAttribute(hdc, &DcAttributes::textColor, COLORREF{CLR_INVALID}); }
+COLORREF WINAPI GetTextColor(HDC hdc) {
+    return GetAttribute(hdc, &DcAttributes::textColor, COLORREF{CLR_INVALID});
+}
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
     return SetAttribute(hdc, &DcAttributes::textAlign, align, UINT{GDI_ERROR},
                         [](UINT a) { return (a & ~UINT{TA_UPDATECP | TA_CENTER | TA_BASELINE}) == 0; });
 }
-UINT WINAPI GetTextAlign(HDC hdc) { return GetAttribute(hdc, &DcAttributes::textAlign, UINT{GDI_ERROR}); }
+UINT WINAPI GetTextAlign(HDC hdc) {
+    return GetAttribute(hdc, &DcAttributes::textAlign, UINT{GDI_ERROR});
+}
 
 int WINAPI SetPolyFillMode(HDC hdc, int mode) {
     return SetAttribute(hdc, &DcAttributes::polyFillMode, mode, 0, InRange(ALTERNATE, WINDING));
 }
-int WINAPI GetPolyFillMode(HDC hdc) { return GetAttribute(hdc, &DcAttributes::polyFillMode, 0); }
+int WINAPI GetPolyFillMode(HDC hdc) {
+    return GetAttribute(hdc, &DcAttributes::polyFillMode, 0);
+}
 
 int WINAPI SetStretchBltMode(HDC hdc, int mode) {
     return SetAttribute(hdc, &DcAttributes::stretchMode, mode, 0, InRange(BLACKONWHITE, HALFTONE));
 }
-int WINAPI GetStretchBltMode(HDC hdc) { return GetAttribute(hdc, &DcAttributes::stretchMode, 0); }
+int WINAPI GetStretchBltMode(HDC hdc) {
+    return GetAttribute(hdc, &DcAttributes::stretchMode, 0);
+}
 
 COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color) {
     return SetAttribute(hdc, &DcAttributes::dcBrushColor, color, COLORREF{CLR_INVALID}, ValidColour);

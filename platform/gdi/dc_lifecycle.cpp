@@ -31,8 +31,8 @@ HDC InsertDC(DcState state) {
 
 // The visible part in device coordinates: `visible` is in surface pixels.
 Region VisibleFor(const Surface& surface, POINT origin, HRGN visible) {
-    Region area = visible && Lookup<Region>(visible) ? *Lookup<Region>(visible)
-                                                     : Region(0, 0, surface.width(), surface.height());
+    Region area =
+        visible && Lookup<Region>(visible) ? *Lookup<Region>(visible) : Region(0, 0, surface.width(), surface.height());
     area.offset(-origin.x, -origin.y);
     return area;
 }
@@ -69,7 +69,9 @@ Surface* SurfaceOfDC(HDC hdc) {
     return dc ? TargetSurface(*dc) : nullptr;
 }
 
-int LiveObjectCount() { return ObjectTable::instance().liveCount(); }
+int LiveObjectCount() {
+    return ObjectTable::instance().liveCount();
+}
 
 }  // namespace gdisuite::gdi
 

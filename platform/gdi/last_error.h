@@ -6,7 +6,9 @@
 
 namespace gdisuite::gdi {
 
-inline void FailWith(DWORD error) { SetLastError(error); }
+inline void FailWith(DWORD error) {
+    SetLastError(error);
+}
 
 template <class T>
 T FailWith(DWORD error, T result) {

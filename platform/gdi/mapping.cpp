@@ -23,12 +23,18 @@ namespace {
 // Logical units per millimetre of each fixed mode (MM_LOENGLISH: 0.01 inch).
 double UnitsPerMillimetre(int mode) {
     switch (mode) {
-        case MM_LOMETRIC: return 10;
-        case MM_HIMETRIC: return 100;
-        case MM_LOENGLISH: return 100 / 25.4;
-        case MM_HIENGLISH: return 1000 / 25.4;
-        case MM_TWIPS: return 1440 / 25.4;
-        default: return 0;
+        case MM_LOMETRIC:
+            return 10;
+        case MM_HIMETRIC:
+            return 100;
+        case MM_LOENGLISH:
+            return 100 / 25.4;
+        case MM_HIENGLISH:
+            return 1000 / 25.4;
+        case MM_TWIPS:
+            return 1440 / 25.4;
+        default:
+            return 0;
     }
 }
 
@@ -45,7 +51,9 @@ void SetFixedExtents(DcAttributes& a, int mode) {
     a.viewportExt = {screen.width, -screen.height};
 }
 
-LONG Sign(LONG v) { return v < 0 ? -1 : 1; }
+LONG Sign(LONG v) {
+    return v < 0 ? -1 : 1;
+}
 
 void FitIsotropic(DcAttributes& a) {
     if (a.mapMode != MM_ISOTROPIC) return;
@@ -62,7 +70,9 @@ void FitIsotropic(DcAttributes& a) {
     if (a.viewportExt.cy == 0) a.viewportExt.cy = Sign(a.viewportExt.cy);
 }
 
-bool Scalable(const DcAttributes& a) { return a.mapMode == MM_ISOTROPIC || a.mapMode == MM_ANISOTROPIC; }
+bool Scalable(const DcAttributes& a) {
+    return a.mapMode == MM_ISOTROPIC || a.mapMode == MM_ANISOTROPIC;
+}
 
 BOOL SetOrigin(HDC hdc, POINT DcAttributes::*member, int x, int y, LPPOINT old, bool offset) {
     DcState* dc = ResolveDC(hdc);
@@ -125,11 +135,15 @@ int WINAPI GetMapMode(HDC hdc) {
 BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT old) {
     return SetOrigin(hdc, &DcAttributes::windowOrg, x, y, old, false);
 }
-BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT out) { return GetPoint(hdc, &DcAttributes::windowOrg, out); }
+BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT out) {
+    return GetPoint(hdc, &DcAttributes::windowOrg, out);
+}
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT old) {
     return SetOrigin(hdc, &DcAttributes::viewportOrg, x, y, old, false);
 }
-BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT out) { return GetPoint(hdc, &DcAttributes::viewportOrg, out); }
+BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT out) {
+    return GetPoint(hdc, &DcAttributes::viewportOrg, out);
+}
 BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
     return SetOrigin(hdc, &DcAttributes::viewportOrg, dx, dy, old, true);
 }
@@ -140,11 +154,15 @@ BOOL WINAPI OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
 BOOL WINAPI SetWindowExtEx(HDC hdc, int x, int y, LPSIZE old) {
     return SetExtent(hdc, &DcAttributes::windowExt, x, y, old);
 }
-BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE out) { return GetExtent(hdc, &DcAttributes::windowExt, out); }
+BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE out) {
+    return GetExtent(hdc, &DcAttributes::windowExt, out);
+}
 BOOL WINAPI SetViewportExtEx(HDC hdc, int x, int y, LPSIZE old) {
     return SetExtent(hdc, &DcAttributes::viewportExt, x, y, old);
 }
-BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE out) { return GetExtent(hdc, &DcAttributes::viewportExt, out); }
+BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE out) {
+    return GetExtent(hdc, &DcAttributes::viewportExt, out);
+}
 
 BOOL WINAPI LPtoDP(HDC hdc, LPPOINT points, int count) {
     DcState* dc = ResolveDC(hdc);

@@ -41,9 +41,12 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ obj) {
         return previous;
     };
     switch (*kind) {
-        case ObjectKind::Pen: return swap(dc->attr.pen, obj);
-        case ObjectKind::Brush: return swap(dc->attr.brush, obj);
-        case ObjectKind::Font: return swap(dc->attr.font, obj);
+        case ObjectKind::Pen:
+            return swap(dc->attr.pen, obj);
+        case ObjectKind::Brush:
+            return swap(dc->attr.brush, obj);
+        case ObjectKind::Font:
+            return swap(dc->attr.font, obj);
         case ObjectKind::Bitmap: {
             HBITMAP previous = SelectBitmap(*dc, static_cast<HBITMAP>(obj));
             if (!previous) FailWith(ERROR_INVALID_PARAMETER);
@@ -54,7 +57,8 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ obj) {
             int result = SelectClipRgn(hdc, static_cast<HRGN>(obj));
             return result == ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(result));
         }
-        default: return FailWith(ERROR_INVALID_PARAMETER, HGDIOBJ{});
+        default:
+            return FailWith(ERROR_INVALID_PARAMETER, HGDIOBJ{});
     }
 }
 
@@ -62,12 +66,18 @@ HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type) {
     DcState* dc = ResolveDC(hdc);
     if (!dc) return nullptr;
     switch (type) {
-        case OBJ_PEN: return dc->attr.pen;
-        case OBJ_BRUSH: return dc->attr.brush;
-        case OBJ_FONT: return dc->attr.font;
-        case OBJ_BITMAP: return dc->attr.bitmap;
-        case OBJ_PAL: return ObjectTable::instance().stock(DEFAULT_PALETTE);
-        default: return FailWith(ERROR_INVALID_PARAMETER, HGDIOBJ{});
+        case OBJ_PEN:
+            return dc->attr.pen;
+        case OBJ_BRUSH:
+            return dc->attr.brush;
+        case OBJ_FONT:
+            return dc->attr.font;
+        case OBJ_BITMAP:
+            return dc->attr.bitmap;
+        case OBJ_PAL:
+            return ObjectTable::instance().stock(DEFAULT_PALETTE);
+        default:
+            return FailWith(ERROR_INVALID_PARAMETER, HGDIOBJ{});
     }
 }
 
@@ -86,13 +96,20 @@ DWORD WINAPI GetObjectType(HGDIOBJ obj) {
     std::optional<ObjectKind> kind = ObjectTable::instance().kindOf(obj);
     if (!kind) return FailWith(ERROR_INVALID_HANDLE, DWORD{0});
     switch (*kind) {
-        case ObjectKind::Pen: return OBJ_PEN;
-        case ObjectKind::Brush: return OBJ_BRUSH;
-        case ObjectKind::Font: return OBJ_FONT;
-        case ObjectKind::Region: return OBJ_REGION;
-        case ObjectKind::Bitmap: return OBJ_BITMAP;
-        case ObjectKind::Palette: return OBJ_PAL;
-        case ObjectKind::DC: return Lookup<DcState>(obj)->memory ? OBJ_MEMDC : OBJ_DC;
+        case ObjectKind::Pen:
+            return OBJ_PEN;
+        case ObjectKind::Brush:
+            return OBJ_BRUSH;
+        case ObjectKind::Font:
+            return OBJ_FONT;
+        case ObjectKind::Region:
+            return OBJ_REGION;
+        case ObjectKind::Bitmap:
+            return OBJ_BITMAP;
+        case ObjectKind::Palette:
+            return OBJ_PAL;
+        case ObjectKind::DC:
+            return Lookup<DcState>(obj)->memory ? OBJ_MEMDC : OBJ_DC;
     }
     return 0;
 }

@@ -17,7 +17,9 @@ std::uint32_t ValueOf(HGDIOBJ handle) {
     return raw > 0xFFFFFFFFu ? 0 : static_cast<std::uint32_t>(raw);
 }
 
-ObjectKind BodyKind(const ObjectBody& body) { return static_cast<ObjectKind>(body.index() + 1); }
+ObjectKind BodyKind(const ObjectBody& body) {
+    return static_cast<ObjectKind>(body.index() + 1);
+}
 
 LOGFONTA StockLogFont(LONG height, LONG weight, BYTE pitchAndFamily, const char* face) {
     LOGFONTA lf{};
@@ -36,7 +38,9 @@ ObjectTable& ObjectTable::instance() {
     return table;
 }
 
-ObjectTable::ObjectTable() { makeStockObjects(); }
+ObjectTable::ObjectTable() {
+    makeStockObjects();
+}
 
 HGDIOBJ ObjectTable::handleOf(std::size_t index) const {
     const Slot& slot = m_slots[index];
@@ -117,12 +121,14 @@ void ObjectTable::makeStockObjects() {
     m_stock[NULL_PEN] = insert(pen(PS_NULL, 0), true);
     m_stock[OEM_FIXED_FONT] = insert(font(StockLogFont(12, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Terminal")), true);
     m_stock[ANSI_FIXED_FONT] = insert(font(StockLogFont(12, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Courier")), true);
-    m_stock[ANSI_VAR_FONT] = insert(font(StockLogFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif")), true);
+    m_stock[ANSI_VAR_FONT] =
+        insert(font(StockLogFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif")), true);
     m_stock[SYSTEM_FONT] = insert(font(StockLogFont(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "System")), true);
     m_stock[DEVICE_DEFAULT_FONT] = insert(font(StockLogFont(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "System")), true);
     m_stock[DEFAULT_PALETTE] = insert(PaletteObject{}, true);
     m_stock[SYSTEM_FIXED_FONT] = insert(font(StockLogFont(16, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Fixedsys")), true);
-    m_stock[DEFAULT_GUI_FONT] = insert(font(StockLogFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif")), true);
+    m_stock[DEFAULT_GUI_FONT] =
+        insert(font(StockLogFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif")), true);
     BrushObject dcBrush = solidBrush(0x00FFFFFF);
     dcBrush.dcColour = true;
     m_stock[DC_BRUSH] = insert(std::move(dcBrush), true);

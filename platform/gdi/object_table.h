@@ -27,13 +27,20 @@ using ObjectBody = std::variant<PenObject, BrushObject, FontObject, Region, Bitm
 
 template <class T>
 constexpr ObjectKind KindOf() {
-    if constexpr (std::is_same_v<T, PenObject>) return ObjectKind::Pen;
-    else if constexpr (std::is_same_v<T, BrushObject>) return ObjectKind::Brush;
-    else if constexpr (std::is_same_v<T, FontObject>) return ObjectKind::Font;
-    else if constexpr (std::is_same_v<T, Region>) return ObjectKind::Region;
-    else if constexpr (std::is_same_v<T, BitmapObject>) return ObjectKind::Bitmap;
-    else if constexpr (std::is_same_v<T, DcState>) return ObjectKind::DC;
-    else return ObjectKind::Palette;
+    if constexpr (std::is_same_v<T, PenObject>)
+        return ObjectKind::Pen;
+    else if constexpr (std::is_same_v<T, BrushObject>)
+        return ObjectKind::Brush;
+    else if constexpr (std::is_same_v<T, FontObject>)
+        return ObjectKind::Font;
+    else if constexpr (std::is_same_v<T, Region>)
+        return ObjectKind::Region;
+    else if constexpr (std::is_same_v<T, BitmapObject>)
+        return ObjectKind::Bitmap;
+    else if constexpr (std::is_same_v<T, DcState>)
+        return ObjectKind::DC;
+    else
+        return ObjectKind::Palette;
 }
 
 class ObjectTable {
@@ -59,8 +66,7 @@ public:
     void forEachDC(F&& f) {
         for (std::size_t i = 0; i < m_slots.size(); ++i) {
             Slot& slot = m_slots[i];
-            if (slot.body && std::holds_alternative<DcState>(*slot.body))
-                f(handleOf(i), std::get<DcState>(*slot.body));
+            if (slot.body && std::holds_alternative<DcState>(*slot.body)) f(handleOf(i), std::get<DcState>(*slot.body));
         }
     }
 
@@ -80,8 +86,8 @@ private:
     HGDIOBJ handleOf(std::size_t index) const;
     void makeStockObjects();
 
-    std::deque<Slot> m_slots;         // a deque keeps bodies in place as it grows
-    std::deque<std::size_t> m_free;   // oldest freed first, so generations turn slowly
+    std::deque<Slot> m_slots;        // a deque keeps bodies in place as it grows
+    std::deque<std::size_t> m_free;  // oldest freed first, so generations turn slowly
     int m_live = 0;
     HGDIOBJ m_stock[DC_PEN + 1] = {};
     HBITMAP m_defaultBitmap = nullptr;

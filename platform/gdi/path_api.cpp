@@ -26,7 +26,9 @@ DcState* WithClosedPath(HDC hdc) {
     return dc;
 }
 
-void Discard(DcState& dc) { dc.attr.path = PathState{}; }
+void Discard(DcState& dc) {
+    dc.attr.path = PathState{};
+}
 
 // Every figure is closed for filling.
 std::vector<std::vector<DevicePoint>> FillPolygons(const PathState& path) {
@@ -40,7 +42,9 @@ Region PathInterior(const DcState& dc, const RECT& limit) {
     return Region::FromSpans(PolygonSpans(FillPolygons(dc.attr.path), dc.attr.polyFillMode, limit));
 }
 
-RECT Limit(DcState& dc) { return EffectiveClip(dc).bounds(); }
+RECT Limit(DcState& dc) {
+    return EffectiveClip(dc).bounds();
+}
 
 // Far beyond any surface; see the region calls.
 constexpr RECT kPathRegionLimit{-(1 << 16), -(1 << 16), 1 << 16, 1 << 16};
@@ -98,9 +102,15 @@ BOOL WINAPI CloseFigure(HDC hdc) {
     return TRUE;
 }
 
-BOOL WINAPI StrokePath(HDC hdc) { return Render(hdc, false, true); }
-BOOL WINAPI FillPath(HDC hdc) { return Render(hdc, true, false); }
-BOOL WINAPI StrokeAndFillPath(HDC hdc) { return Render(hdc, true, true); }
+BOOL WINAPI StrokePath(HDC hdc) {
+    return Render(hdc, false, true);
+}
+BOOL WINAPI FillPath(HDC hdc) {
+    return Render(hdc, true, false);
+}
+BOOL WINAPI StrokeAndFillPath(HDC hdc) {
+    return Render(hdc, true, true);
+}
 
 HRGN WINAPI PathToRegion(HDC hdc) {
     DcState* dc = WithClosedPath(hdc);

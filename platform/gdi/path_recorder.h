@@ -8,7 +8,9 @@
 
 namespace gdisuite::gdi {
 
-inline bool Recording(const DcState& dc) { return dc.attr.path.phase == PathState::Phase::Open; }
+inline bool Recording(const DcState& dc) {
+    return dc.attr.path.phase == PathState::Phase::Open;
+}
 
 // MoveToEx: the next line starts a new figure here.
 void PathMoveTo(DcState& dc, DevicePoint to);

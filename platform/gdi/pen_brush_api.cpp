@@ -40,7 +40,9 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
     return Insert<HBRUSH>(BrushObject{BS_SOLID, color, 0, std::nullopt, false, false});
 }
 
-HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color) { return HatchBrush(hatch, color); }
+HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color) {
+    return HatchBrush(hatch, color);
+}
 
 HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap) {
     BitmapObject* body = Lookup<BitmapObject>(bitmap);
@@ -53,10 +55,15 @@ HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap) {
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* brush) {
     if (!brush) return FailWith(ERROR_INVALID_PARAMETER, HBRUSH{});
     switch (brush->lbStyle) {
-        case BS_SOLID: return CreateSolidBrush(brush->lbColor);
-        case BS_NULL: return Insert<HBRUSH>(BrushObject{BS_NULL, 0, 0, std::nullopt, false, false});
-        case BS_HATCHED: return HatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
-        case BS_PATTERN: return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
-        default: return FailWith(ERROR_INVALID_PARAMETER, HBRUSH{});
+        case BS_SOLID:
+            return CreateSolidBrush(brush->lbColor);
+        case BS_NULL:
+            return Insert<HBRUSH>(BrushObject{BS_NULL, 0, 0, std::nullopt, false, false});
+        case BS_HATCHED:
+            return HatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
+        case BS_PATTERN:
+            return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
+        default:
+            return FailWith(ERROR_INVALID_PARAMETER, HBRUSH{});
     }
 }

@@ -18,11 +18,16 @@ std::span<const int> DashRuns(int style) {
     static constexpr std::array<int, 4> dashDot{9, 6, 3, 6};
     static constexpr std::array<int, 6> dashDotDot{9, 3, 3, 3, 3, 3};
     switch (style) {
-        case PS_DASH: return dash;
-        case PS_DOT: return dot;
-        case PS_DASHDOT: return dashDot;
-        case PS_DASHDOTDOT: return dashDotDot;
-        default: return {};
+        case PS_DASH:
+            return dash;
+        case PS_DOT:
+            return dot;
+        case PS_DASHDOT:
+            return dashDot;
+        case PS_DASHDOTDOT:
+            return dashDotDot;
+        default:
+            return {};
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace gdisuite::gdi {
 
-Region::Region() { pixman_region32_init(&m_region); }
+Region::Region() {
+    pixman_region32_init(&m_region);
+}
 
 Region::Region(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
@@ -41,7 +43,9 @@ Region::Region(const Region& other) {
 }
 
 // pixman regions own at most one heap block, so a move is a swap of the headers.
-Region::Region(Region&& other) noexcept : m_region(other.m_region) { pixman_region32_init(&other.m_region); }
+Region::Region(Region&& other) noexcept : m_region(other.m_region) {
+    pixman_region32_init(&other.m_region);
+}
 
 Region& Region::operator=(const Region& other) {
     if (this != &other) pixman_region32_copy(&m_region, &other.m_region);
@@ -53,14 +57,18 @@ Region& Region::operator=(Region&& other) noexcept {
     return *this;
 }
 
-Region::~Region() { pixman_region32_fini(&m_region); }
+Region::~Region() {
+    pixman_region32_fini(&m_region);
+}
 
 int Region::kind() const {
     int n = pixman_region32_n_rects(const_cast<pixman_region32_t*>(&m_region));
     return n == 0 ? NULLREGION : n == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-bool Region::empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&m_region)); }
+bool Region::empty() const {
+    return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&m_region));
+}
 
 RECT Region::bounds() const {
     if (empty()) return RECT{0, 0, 0, 0};
@@ -92,7 +100,9 @@ bool Region::operator==(const Region& other) const {
                                  const_cast<pixman_region32_t*>(&other.m_region));
 }
 
-void Region::offset(int dx, int dy) { pixman_region32_translate(&m_region, dx, dy); }
+void Region::offset(int dx, int dy) {
+    pixman_region32_translate(&m_region, dx, dy);
+}
 
 Region Region::intersected(const Region& other) const {
     Region r;
@@ -115,6 +125,8 @@ Region Region::subtracted(const Region& other) const {
     return r;
 }
 
-Region Region::xored(const Region& other) const { return subtracted(other).united(other.subtracted(*this)); }
+Region Region::xored(const Region& other) const {
+    return subtracted(other).united(other.subtracted(*this));
+}
 
 }  // namespace gdisuite::gdi

@@ -56,6 +56,8 @@ private:
 };
 
 // The result kind of a region operation, as the region calls report it.
-inline int RegionKind(const Region& region) { return region.kind(); }
+inline int RegionKind(const Region& region) {
+    return region.kind();
+}
 
 }  // namespace gdisuite::gdi

@@ -40,7 +40,9 @@ std::vector<DevicePoint> AsDevice(const POINT* points, int count) {
     return out;
 }
 
-int Clamp32(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+int Clamp32(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 // A region given in logical units, in device coordinates of the DC. Every
 // box maps to a box under the axis-aligned mapping.
@@ -122,11 +124,20 @@ int WINAPI CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
     Region* b = ResolveRegion(src2);
     if (!b) return ERROR;
     switch (mode) {
-        case RGN_AND: *out = a->intersected(*b); break;
-        case RGN_OR: *out = a->united(*b); break;
-        case RGN_XOR: *out = a->xored(*b); break;
-        case RGN_DIFF: *out = a->subtracted(*b); break;
-        default: return FailWith(ERROR_INVALID_PARAMETER, ERROR);
+        case RGN_AND:
+            *out = a->intersected(*b);
+            break;
+        case RGN_OR:
+            *out = a->united(*b);
+            break;
+        case RGN_XOR:
+            *out = a->xored(*b);
+            break;
+        case RGN_DIFF:
+            *out = a->subtracted(*b);
+            break;
+        default:
+            return FailWith(ERROR_INVALID_PARAMETER, ERROR);
     }
     return out->kind();
 }

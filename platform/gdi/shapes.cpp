@@ -21,7 +21,9 @@ using namespace gdisuite::gdi;
 
 namespace {
 
-RECT Limit(DcState& dc) { return EffectiveClip(dc).bounds(); }
+RECT Limit(DcState& dc) {
+    return EffectiveClip(dc).bounds();
+}
 
 void FillInterior(DcState& dc, const Region& interior, const StrokeMask& stroke) {
     const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush);
@@ -54,7 +56,9 @@ void DrawPolygons(DcState& dc, std::vector<std::vector<DevicePoint>> polygons) {
     PaintStroke(dc, pen, stroke);
 }
 
-FBox ToFBox(const DeviceRect& r) { return {double(r.left), double(r.top), double(r.right), double(r.bottom)}; }
+FBox ToFBox(const DeviceRect& r) {
+    return {double(r.left), double(r.top), double(r.right), double(r.bottom)};
+}
 
 // The figure a geometric pen follows: inside-frame pens move it inwards by
 // half their width so the whole pen stays inside the box.
@@ -79,7 +83,8 @@ std::vector<FPoint> RectanglePoints(const FBox& b) {
 std::vector<DevicePoint> Rounded(const std::vector<FPoint>& points) {
     std::vector<DevicePoint> out;
     for (const FPoint& p : points)
-        out.push_back({static_cast<std::int64_t>(std::floor(p.x + 0.5)), static_cast<std::int64_t>(std::floor(p.y + 0.5))});
+        out.push_back(
+            {static_cast<std::int64_t>(std::floor(p.x + 0.5)), static_cast<std::int64_t>(std::floor(p.y + 0.5))});
     return out;
 }
 
@@ -177,7 +182,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (!dc) return FALSE;
     DeviceRect box = Normalized(LogicalToDevice(*dc, RECT{left, top, right, bottom}));
     if (Recording(*dc)) {
-        PathAddClosed(*dc, {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}});
+        PathAddClosed(*dc,
+                      {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}});
         return TRUE;
     }
     if (box.right == box.left || box.bottom == box.top) return TRUE;
@@ -186,9 +192,11 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     StrokeMask stroke;
     if (!pen.null && pen.cosmetic) {
         // Columns left and right - 1, rows top and bottom - 1.
-        std::vector<PathFigure> outline{
-            {{{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}},
-             true}};
+        std::vector<PathFigure> outline{{{{box.left, box.top},
+                                          {box.right - 1, box.top},
+                                          {box.right - 1, box.bottom - 1},
+                                          {box.left, box.bottom - 1}},
+                                         true}};
         stroke = StrokeCoverage(pen, outline, limit);
     } else if (!pen.null) {
         stroke = GeometricOutline(pen, RectanglePoints(PenFigureBox(pen, box)), limit);

@@ -64,9 +64,12 @@ TEST(PathTest, StrokeFillAndBothCoverTheRightPixels) {
                 std::uint32_t p = canvas.at(x, y);
                 bool outline = mode != Render::Fill && NearOutline(x, y, 1.0);
                 bool fill = mode != Render::Stroke && Inside(x, y) && !outline;
-                if (outline) wrong += p != kRed;
-                else if (fill) wrong += p != kBlue && p != kWhite;
-                else wrong += p != kWhite;
+                if (outline)
+                    wrong += p != kRed;
+                else if (fill)
+                    wrong += p != kBlue && p != kWhite;
+                else
+                    wrong += p != kWhite;
             }
         EXPECT_EQ(wrong, 0) << static_cast<int>(mode);
     }

@@ -15,9 +15,8 @@ struct CosmeticCase {
 
 // A one-pixel line from a to b visits max(|dx|, |dy|) pixels and never b.
 TEST(PixelRuleTest, CosmeticLineToExcludesItsLastPixel) {
-    const CosmeticCase cases[] = {{{2, 5}, {12, 5}},  {{12, 7}, {2, 7}}, {{4, 1}, {4, 15}},
-                                  {{6, 15}, {6, 1}},  {{1, 1}, {11, 11}}, {{14, 2}, {3, 13}},
-                                  {{1, 3}, {15, 8}}};
+    const CosmeticCase cases[] = {{{2, 5}, {12, 5}},  {{12, 7}, {2, 7}},  {{4, 1}, {4, 15}}, {{6, 15}, {6, 1}},
+                                  {{1, 1}, {11, 11}}, {{14, 2}, {3, 13}}, {{1, 3}, {15, 8}}};
     for (const CosmeticCase& c : cases) {
         Canvas canvas(16, 16);
         MoveToEx(canvas.dc(), c.from.x, c.from.y, nullptr);
@@ -43,7 +42,9 @@ struct WideCase {
 
 // A geometric pen covers the pixels whose centre is within width / 2 of the segment.
 TEST(PixelRuleTest, GeometricPenCoversCentresWithinHalfTheWidth) {
-    const WideCase cases[] = {{16, {190, 10}, {190, 380}}, {8, {170, 20}, {480, 20}}, {10, {30, 40}, {200, 150}},
+    const WideCase cases[] = {{16, {190, 10}, {190, 380}},
+                              {8, {170, 20}, {480, 20}},
+                              {10, {30, 40}, {200, 150}},
                               {6, {300, 300}, {300, 300}}};
     for (const WideCase& c : cases) {
         Canvas canvas(500, 400);
@@ -117,7 +118,8 @@ TEST(PixelRuleTest, EllipseFillsCentresInsideTheInscribedEllipse) {
     SelectObject(dc, GetStockObject(NULL_PEN));
     Ellipse(dc, 7, 5, 110, 66);
     for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 120; ++x) ASSERT_EQ(canvas.at(x, y) == kBlue, InEllipse(x, y, 7, 5, 110, 66)) << x << "," << y;
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(canvas.at(x, y) == kBlue, InEllipse(x, y, 7, 5, 110, 66)) << x << "," << y;
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
     DeleteObject(blue);
 }

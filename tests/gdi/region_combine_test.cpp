@@ -14,17 +14,28 @@ namespace {
 
 const std::vector<POINT> kPolygon = {{120, 20}, {420, 150}, {420, 180}, {130, 230}, {20, 20}};
 
-bool InR(int x, int y) { return InRect(x, y, 40, 40, 300, 300); }
-bool InE(int x, int y) { return InEllipse(x, y, 160, 160, 550, 300); }
-bool InP(int x, int y) { return Winding(x, y, kPolygon) != 0; }
+bool InR(int x, int y) {
+    return InRect(x, y, 40, 40, 300, 300);
+}
+bool InE(int x, int y) {
+    return InEllipse(x, y, 160, 160, 550, 300);
+}
+bool InP(int x, int y) {
+    return Winding(x, y, kPolygon) != 0;
+}
 
 bool Combine(int mode, bool a, bool b) {
     switch (mode) {
-        case RGN_AND: return a && b;
-        case RGN_OR: return a || b;
-        case RGN_XOR: return a != b;
-        case RGN_DIFF: return a && !b;
-        default: return a;  // RGN_COPY
+        case RGN_AND:
+            return a && b;
+        case RGN_OR:
+            return a || b;
+        case RGN_XOR:
+            return a != b;
+        case RGN_DIFF:
+            return a && !b;
+        default:
+            return a;  // RGN_COPY
     }
 }
 

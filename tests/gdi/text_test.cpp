@@ -119,8 +119,10 @@ TEST(TextTest, ExtTextOutOpaqueRectangleAndClipping) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 100; ++x) {
             bool inRect = x >= 10 && x < 40 && y >= 5 && y < 30;
-            if (!inRect) ASSERT_EQ(canvas.at(x, y), kKhaki) << x << "," << y;
-            else ASSERT_TRUE(canvas.at(x, y) == kBlue || canvas.at(x, y) == kBlack);
+            if (!inRect)
+                ASSERT_EQ(canvas.at(x, y), kKhaki) << x << "," << y;
+            else
+                ASSERT_TRUE(canvas.at(x, y) == kBlue || canvas.at(x, y) == kBlack);
         }
 }
 

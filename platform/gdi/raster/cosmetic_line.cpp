@@ -58,8 +58,10 @@ LineSteps CosmeticLine::clippedTo(const RECT& box) const {
     auto firstTrue = [](std::int64_t a, std::int64_t b, auto&& pred) {  // smallest i in [a, b) with pred, or b
         while (a < b) {
             std::int64_t mid = a + (b - a) / 2;
-            if (pred(mid)) b = mid;
-            else a = mid + 1;
+            if (pred(mid))
+                b = mid;
+            else
+                a = mid + 1;
         }
         return a;
     };

@@ -113,7 +113,9 @@ std::optional<RowRun> RoundRectRow(const DeviceRect& b, std::int64_t ew, std::in
     return RowRun{l->first, r->end};
 }
 
-std::int64_t CornerSize(std::int64_t corner, std::int64_t side) { return std::min(std::abs(corner), side); }
+std::int64_t CornerSize(std::int64_t corner, std::int64_t side) {
+    return std::min(std::abs(corner), side);
+}
 
 }  // namespace
 

@@ -104,7 +104,9 @@ BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) {
     tm.tmUnderlined = log.lfUnderline ? 1 : 0;
     tm.tmStruckOut = log.lfStrikeOut ? 1 : 0;
     // The low bit set means a variable pitch; the family is in the high nibble.
-    BYTE family = choice.family == FontFamily::Mono ? FF_MODERN : choice.family == FontFamily::Serif ? FF_ROMAN : FF_SWISS;
+    BYTE family = choice.family == FontFamily::Mono    ? FF_MODERN
+                  : choice.family == FontFamily::Serif ? FF_ROMAN
+                                                       : FF_SWISS;
     tm.tmPitchAndFamily = static_cast<BYTE>(family | (choice.family == FontFamily::Mono ? 0 : 1));
     tm.tmCharSet = ANSI_CHARSET;
     *metrics = tm;

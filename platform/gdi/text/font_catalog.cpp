@@ -20,11 +20,11 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 std::optional<FontFamily> FamilyOfFace(std::string_view face) {
-    static constexpr std::array<std::string_view, 9> mono{"Courier",        "Courier New", "Fixedsys",
-                                                          "Terminal",       "Consolas",    "Lucida Console",
-                                                          "DejaVu Sans Mono", "Monospace", "System Fixed"};
-    static constexpr std::array<std::string_view, 8> serif{"Times New Roman", "Times", "MS Serif", "Georgia",
-                                                           "Roman",           "DejaVu Serif", "Serif", "Book Antiqua"};
+    static constexpr std::array<std::string_view, 9> mono{"Courier",          "Courier New", "Fixedsys",
+                                                          "Terminal",         "Consolas",    "Lucida Console",
+                                                          "DejaVu Sans Mono", "Monospace",   "System Fixed"};
+    static constexpr std::array<std::string_view, 8> serif{
+        "Times New Roman", "Times", "MS Serif", "Georgia", "Roman", "DejaVu Serif", "Serif", "Book Antiqua"};
     static constexpr std::array<std::string_view, 9> sans{"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
                                                           "Arial",         "Helvetica",    "System",
                                                           "Tahoma",        "DejaVu Sans",  "Sans"};
@@ -61,9 +61,12 @@ bool FontconfigReady() {
 
 const char* FamilyName(FontFamily family) {
     switch (family) {
-        case FontFamily::Mono: return "DejaVu Sans Mono";
-        case FontFamily::Serif: return "DejaVu Serif";
-        default: return "DejaVu Sans";
+        case FontFamily::Mono:
+            return "DejaVu Sans Mono";
+        case FontFamily::Serif:
+            return "DejaVu Serif";
+        default:
+            return "DejaVu Sans";
     }
 }
 

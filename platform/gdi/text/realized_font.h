@@ -57,7 +57,6 @@ public:
     RealizedFont(std::unique_ptr<Face> face, int ppem);  // only Get can make a Face
 
 private:
-
     std::unique_ptr<Face> m_face;
     FontMetrics m_metrics;
     std::unordered_map<char32_t, Glyph> m_glyphs;

@@ -38,7 +38,9 @@ Layout LayOut(DcState& dc, RealizedFont& font, std::string_view text, const INT*
     return layout;
 }
 
-int Clamp32(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); }
+int Clamp32(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
+}
 
 Region DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
     return Region(Clamp32(left), Clamp32(top), Clamp32(right), Clamp32(bottom));
@@ -82,8 +84,7 @@ std::vector<Span> InkSpans(const Layout& layout, const LOGFONTA& log, const Font
 
 }  // namespace
 
-BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
-                        const INT* dx) {
+BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count, const INT* dx) {
     DcState* dc = ResolveDC(hdc);
     if (!dc) return FALSE;
     if (!text && count > 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
@@ -108,15 +109,25 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
 
     std::int64_t startX = ref.x;
     switch (a.textAlign & TA_CENTER) {
-        case TA_RIGHT: startX = ref.x - layout.width; break;
-        case TA_CENTER: startX = ref.x - layout.width / 2; break;
-        default: break;
+        case TA_RIGHT:
+            startX = ref.x - layout.width;
+            break;
+        case TA_CENTER:
+            startX = ref.x - layout.width / 2;
+            break;
+        default:
+            break;
     }
     std::int64_t top = ref.y;
     switch (a.textAlign & TA_BASELINE) {
-        case TA_BASELINE: top = ref.y - m.ascent; break;
-        case TA_BOTTOM: top = ref.y - m.height; break;
-        default: break;
+        case TA_BASELINE:
+            top = ref.y - m.ascent;
+            break;
+        case TA_BOTTOM:
+            top = ref.y - m.height;
+            break;
+        default:
+            break;
     }
     auto clipped = [&](Region r) { return box && (options & ETO_CLIPPED) ? r.intersected(*box) : r; };
 
@@ -146,7 +157,8 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) 
     if (!size || count < 0 || (!text && count > 0)) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     DcFont font = RealizeDcFont(*dc);
     if (!font.font) return FailWith(ERROR_FILE_NOT_FOUND, FALSE);
-    Layout layout = LayOut(*dc, *font.font, std::string_view(text ? text : "", static_cast<std::size_t>(count)), nullptr);
+    Layout layout =
+        LayOut(*dc, *font.font, std::string_view(text ? text : "", static_cast<std::size_t>(count)), nullptr);
     size->cx = static_cast<LONG>(std::floor(double(layout.width) / std::fabs(ScaleX(*dc)) + 0.5));
     size->cy = static_cast<LONG>(std::floor(double(font.font->metrics().height) / std::fabs(ScaleY(*dc)) + 0.5));
     return TRUE;
