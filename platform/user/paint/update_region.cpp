@@ -107,10 +107,13 @@ void InvalidateWholeWindow(Window& w) {
     ChangeUpdateRegion(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-void InvalidateParentArea(Window& parent, const RECT& screenRect) {
-    RECT local = screenRect;
-    OffsetRect(&local, -parent.clientRect.left, -parent.clientRect.top);
-    Region area(local);
+void InvalidateUncovered(Window& parent, const RECT& before, const RECT& after) {
+    Region area(before);
+    area.Subtract(after);
+    if (area.Empty()) {
+        return;
+    }
+    area.Offset(-parent.clientRect.left, -parent.clientRect.top);
     ChangeUpdateRegion(parent, area.get(), RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (!parent.IsChild() && !IsDesktop(parent.handle)) {
         // The frame of a top-level window (menu bar, edges) lies on the surface too.

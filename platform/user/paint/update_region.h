@@ -15,9 +15,10 @@ void ChangeUpdateRegion(Window& w, HRGN clientRegion, UINT flags);
 // Invalidates everything of w: frame, client and children, with erasing.
 void InvalidateWholeWindow(Window& w);
 
-// Invalidates the part of parent's client area that a child's window rect
-// (screen coordinates) covered, children of parent included.
-void InvalidateParentArea(Window& parent, const RECT& screenRect);
+// Invalidates what a child uncovered of its parent's client area when its
+// window rect (screen coordinates) went from before to after; the parent's
+// other children included.
+void InvalidateUncovered(Window& parent, const RECT& before, const RECT& after);
 
 void ClearUpdateState(Window& w);
 

@@ -76,7 +76,7 @@ void Invalidate(Window& w, const RECT& oldWindow, const RECT& oldClient, bool wa
     bool child = parent && !IsDesktop(parent->handle);
     if (!visible) {
         if (wasVisible && child) {
-            InvalidateParentArea(*parent, oldWindow);
+            InvalidateUncovered(*parent, oldWindow, RECT{});
         }
         return;
     }
@@ -85,7 +85,7 @@ void Invalidate(Window& w, const RECT& oldWindow, const RECT& oldClient, bool wa
         return;
     }
     if (child && (moved || sized)) {
-        InvalidateParentArea(*parent, oldWindow);
+        InvalidateUncovered(*parent, oldWindow, w.windowRect);
     }
     if (child && moved) {
         InvalidateWholeWindow(w);

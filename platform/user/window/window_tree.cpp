@@ -131,7 +131,7 @@ HWND WINAPI SetParent(HWND hwnd, HWND parent) {
     Window* oldParent = PeekWindowObject(w->parent);
     HWND old = w->parent;
     if (oldParent && w->IsVisible()) {
-        InvalidateParentArea(*oldParent, w->windowRect);
+        InvalidateUncovered(*oldParent, w->windowRect, RECT{});
     }
     // The position relative to the parent's client area stays the same.
     int x = w->windowRect.left - (oldParent ? oldParent->clientRect.left : 0);
