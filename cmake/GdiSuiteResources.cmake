@@ -8,9 +8,10 @@
 #
 # MODULE program (default): the resources belong to GetModuleHandleA(NULL).
 # MODULE framework: they form the framework's own module, searched after the
-# program's. Executables compile the generated source themselves; a static or
-# interface library hands it on to whatever links it, so the registration is
-# never dropped by the linker.
+# program's. An executable or a static library compiles the generated source
+# itself; a static library also tells whatever links it to keep that object
+# (the linker would drop it, as nothing calls into it). An interface library
+# hands the source on to whatever links it.
 #
 # This file doubles as the embedding script (cmake -P) run at build time.
 
@@ -20,8 +21,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
   string(LENGTH "${res_hex}" hex_length)
   math(EXPR byte_count "${hex_length} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," res_bytes "${res_hex}")
-  # Lines of 16 bytes keep the generated source readable and diffable.
-  string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n    " res_bytes "${res_bytes}")
+  # Lines of 16 bytes keep the generated source readable (CMake's regular
+  # expressions have no counted repetition: the pattern is spelled out).
+  string(REPEAT "0x[0-9a-f][0-9a-f]," 16 sixteen_bytes)
+  string(REGEX REPLACE "(${sixteen_bytes})" "\\1\n    " res_bytes "${res_bytes}")
   if(MODULE STREQUAL "framework")
     set(module_expression "gdisuite::kernel::FrameworkResourceModule()")
   else()
@@ -40,10 +43,11 @@ alignas(4) const std::uint8_t ${SYMBOL}[${byte_count}] = {
     ${res_bytes}
 };
 
-const bool ${SYMBOL}_registered =
-    (gdisuite::kernel::RegisterResourceModule(${module_expression}, ${SYMBOL}), true);
-
 }  // namespace
+
+// Named, so that a program linking a library of these resources can ask to keep them.
+extern \"C\" const bool ${SYMBOL}_registered =
+    (gdisuite::kernel::RegisterResourceModule(${module_expression}, ${SYMBOL}), true);
 ")
   file(COPY_FILE "${OUT_FILE}.tmp" "${OUT_FILE}" ONLY_IF_DIFFERENT)
   file(REMOVE "${OUT_FILE}.tmp")
@@ -120,10 +124,14 @@ function(gdisuite_add_resources target rc_file)
   add_dependencies(${target} ${target}_${rc_name}_resource_source)
 
   get_target_property(target_type ${target} TYPE)
-  if(target_type STREQUAL "STATIC_LIBRARY" OR target_type STREQUAL "INTERFACE_LIBRARY")
+  if(target_type STREQUAL "INTERFACE_LIBRARY")
     target_sources(${target} INTERFACE "$<BUILD_INTERFACE:${cpp_file}>")
     # Consumers compile the source: they need the kernel's headers.
     target_link_libraries(${target} INTERFACE gdisuite_kernel)
+  elseif(target_type STREQUAL "STATIC_LIBRARY")
+    target_sources(${target} PRIVATE "${cpp_file}")
+    target_link_libraries(${target} PUBLIC gdisuite_kernel)
+    target_link_options(${target} INTERFACE "LINKER:--undefined=${symbol}_registered")
   else()
     target_sources(${target} PRIVATE "${cpp_file}")
     target_link_libraries(${target} PRIVATE gdisuite_kernel)
