@@ -148,7 +148,9 @@ void ExpectRle(const Bytes& info, const Bytes& bits, const RlePicture& want) {
         ASSERT_NE(written, nullptr);
         for (int x = 0; x < format->width; ++x) {
             EXPECT_EQ(written[x] != 0, want.written[y][x] != 0) << x << "," << y;
-            if (want.written[y][x]) EXPECT_EQ(row[x], want.pixels[y][x]) << x << "," << y;
+            if (want.written[y][x]) {
+                EXPECT_EQ(row[x], want.pixels[y][x]) << x << "," << y;
+            }
         }
     }
 }

@@ -1,45 +1,54 @@
 // Row kernels for the ternary raster operations: fast paths for the named
-// codes and one general kernel that evaluates any truth table on whole
-// pixel vectors with a three-level multiplexer (P, then S, then D).
+// codes and, for every other code, a kernel of its own in which the truth
+// table is a compile-time constant, so it folds to the few vector operations
+// that code needs.
+//
+// Rows are processed as 16-pixel vectors; on x86-64 each row loop is built
+// for AVX-512, AVX2 and the baseline and chosen when the program loads.
+// Vectors are only ever passed by reference, so no function's calling
+// convention depends on which of those builds runs.
 #include "gdi/blit/rop3.h"
 
-#include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace gdisuite::gdi {
 namespace {
 
 constexpr std::uint32_t kPixelBits = 0x00FFFFFFu;
-constexpr std::size_t kLanes = 4;
+constexpr std::size_t kLanes = 16;
 using Vec = std::uint32_t __attribute__((vector_size(kLanes * sizeof(std::uint32_t))));
 
-Vec Load(const std::uint32_t* p) {
-    Vec v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#define GDISUITE_ROW_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define GDISUITE_ROW_CLONES
+#endif
 
-void Store(std::uint32_t* p, Vec v) { std::memcpy(p, &v, sizeof v); }
-
-Vec Broadcast(std::uint32_t value) { return Vec{} + value; }
-
-// Runs `op(p, s, d)` over the row on vectors and then on the remaining
+// Runs `op(p, s, d, out)` over the row on vectors and then on the remaining
 // pixels. When the source lies before the destination in the same memory the
 // row is walked from its end, so every source pixel is read before it is
 // overwritten.
 template <bool PatternRow, class Op>
-void Run(const RopRow& row, Op op) {
+GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
     std::uint32_t* dst = row.dst.data();
     const std::size_t count = row.dst.size();
     const std::uint32_t* src = row.source ? row.source : dst;
-    const Vec patternVec = Broadcast(row.patternColour);
+    Vec patternVec = Vec{} + row.patternColour;
     auto vecAt = [&](std::size_t i) {
-        Vec p = PatternRow ? Load(row.pattern + i) : patternVec;
-        Store(dst + i, op(p, Load(src + i), Load(dst + i)));
+        Vec p = patternVec, s, d, out;
+        if (PatternRow) std::memcpy(&p, row.pattern + i, sizeof p);
+        std::memcpy(&s, src + i, sizeof s);
+        std::memcpy(&d, dst + i, sizeof d);
+        op(p, s, d, out);
+        std::memcpy(dst + i, &out, sizeof out);
     };
     auto pixelAt = [&](std::size_t i) {
-        std::uint32_t p = PatternRow ? row.pattern[i] : row.patternColour;
-        dst[i] = op(p, src[i], dst[i]);
+        const std::uint32_t p = PatternRow ? row.pattern[i] : row.patternColour;
+        std::uint32_t out;
+        op(p, src[i], dst[i], out);
+        dst[i] = out;
     };
     const bool backwards = src < dst && src + count > dst;
     const std::size_t whole = count - count % kLanes;
@@ -60,38 +69,53 @@ void Dispatch(const RopRow& row, Op op) {
         Run<false>(row, op);
 }
 
-// The truth table as broadcast constants, so any code costs the same
-// seventeen vector operations.
+// The truth table of code `Index` as a three-level multiplexer: on P, then
+// S, then D.
+template <std::uint8_t Index>
 struct TruthTable {
-    std::uint32_t low[4];   // result for P = 0, by (S << 1) | D
-    std::uint32_t flip[4];  // low ^ result for P = 1
+    static constexpr std::uint32_t Bit(int term) { return (Index >> term) & 1 ? kPixelBits : 0; }
 
-    explicit TruthTable(std::uint8_t index) {
-        for (int sd = 0; sd < 4; ++sd) {
-            std::uint32_t lo = (index >> sd) & 1 ? kPixelBits : 0;
-            std::uint32_t hi = (index >> (4 | sd)) & 1 ? kPixelBits : 0;
-            low[sd] = lo;
-            flip[sd] = lo ^ hi;
-        }
+    // P level for one (S, D) pair: a constant, P or NOT P, known at compile time.
+    template <int SD, class T>
+    static void ByPattern(const T& p, T& g) {
+        constexpr std::uint32_t low = Bit(SD), flip = Bit(SD) ^ Bit(4 | SD);
+        g = low ^ (flip & p);
     }
 
     template <class T>
-    T operator()(T p, T s, T d) const {
-        T g[4];
-        for (int sd = 0; sd < 4; ++sd) g[sd] = low[sd] ^ (flip[sd] & p);
-        T h0 = g[0] ^ ((g[2] ^ g[0]) & s);
-        T h1 = g[1] ^ ((g[3] ^ g[1]) & s);
-        return h0 ^ ((h1 ^ h0) & d);
+    void operator()(const T& p, const T& s, const T& d, T& out) const {
+        T g0, g1, g2, g3;
+        ByPattern<0>(p, g0);
+        ByPattern<1>(p, g1);
+        ByPattern<2>(p, g2);
+        ByPattern<3>(p, g3);
+        const T h0 = g0 ^ ((g2 ^ g0) & s);
+        const T h1 = g1 ^ ((g3 ^ g1) & s);
+        out = h0 ^ ((h1 ^ h0) & d);
     }
 };
 
-void Fill(std::span<std::uint32_t> dst, std::uint32_t value) { std::fill(dst.begin(), dst.end(), value); }
+using Kernel = void (*)(const RopRow&);
+
+template <std::size_t... Index>
+constexpr std::array<Kernel, 256> MakeKernels(std::index_sequence<Index...>) {
+    return {[](const RopRow& row) { Dispatch(row, TruthTable<static_cast<std::uint8_t>(Index)>{}); }...};
+}
+
+constexpr std::array<Kernel, 256> kKernels = MakeKernels(std::make_index_sequence<256>{});
+
+GDISUITE_ROW_CLONES void Fill(std::span<std::uint32_t> dst, std::uint32_t value) {
+    const Vec v = Vec{} + value;
+    std::uint32_t* out = dst.data();
+    const std::size_t whole = dst.size() - dst.size() % kLanes;
+    for (std::size_t i = 0; i < whole; i += kLanes) std::memcpy(out + i, &v, sizeof v);
+    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = value;
+}
 
 }  // namespace
 
 void ApplyRop3Row(std::uint8_t index, const RopRow& row) {
     if (row.dst.empty()) return;
-    const std::uint32_t mask = kPixelBits;
     switch (index) {
         case 0x00:  // BLACKNESS
             Fill(row.dst, 0);
@@ -111,22 +135,22 @@ void ApplyRop3Row(std::uint8_t index, const RopRow& row) {
                 Fill(row.dst, row.patternColour);
             return;
         case 0x55:  // DSTINVERT
-            Dispatch(row, [mask](auto, auto, auto d) { return d ^ mask; });
+            Dispatch(row, [](const auto&, const auto&, const auto& d, auto& out) { out = d ^ kPixelBits; });
             return;
         case 0x88:  // SRCAND
-            Dispatch(row, [](auto, auto s, auto d) { return s & d; });
+            Dispatch(row, [](const auto&, const auto& s, const auto& d, auto& out) { out = s & d; });
             return;
         case 0xEE:  // SRCPAINT
-            Dispatch(row, [](auto, auto s, auto d) { return s | d; });
+            Dispatch(row, [](const auto&, const auto& s, const auto& d, auto& out) { out = s | d; });
             return;
         case 0x66:  // SRCINVERT
-            Dispatch(row, [](auto, auto s, auto d) { return s ^ d; });
+            Dispatch(row, [](const auto&, const auto& s, const auto& d, auto& out) { out = s ^ d; });
             return;
         case 0x5A:  // PATINVERT
-            Dispatch(row, [](auto p, auto, auto d) { return p ^ d; });
+            Dispatch(row, [](const auto& p, const auto&, const auto& d, auto& out) { out = p ^ d; });
             return;
         default:
-            Dispatch(row, TruthTable(index));
+            kKernels[index](row);
             return;
     }
 }

@@ -27,6 +27,10 @@ struct Axis {
 
     // The source span [first, last) that destination coordinate `d` reads; empty when outside the picture.
     std::pair<std::int64_t, std::int64_t> Span(std::int64_t d) const {
+        if (Identity()) {
+            const std::int64_t s = d - dstStart + srcStart;
+            return s >= 0 && s < limit ? std::pair{s, s + 1} : std::pair{s, s};
+        }
         using Wide = __int128;
         const Wide i = d - dstStart;
         std::int64_t first, last;
@@ -93,6 +97,12 @@ public:
     void Box(const RECT& box) {
         if (!m_picture) {
             const auto width = static_cast<std::size_t>(box.right - box.left);
+            const bool rowsAdjoin = box.left == 0 && box.right == m_target.surface->stride();
+            if (rowsAdjoin && (m_target.solidPattern || !RopUsesPattern(m_rop))) {
+                // Whole rows of one colour lie end to end: one run covers the box.
+                Draw(0, box.top, nullptr, width * static_cast<std::size_t>(box.bottom - box.top));
+                return;
+            }
             for (int y = box.top; y < box.bottom; ++y) Draw(box.left, y, nullptr, width);
             return;
         }
@@ -103,6 +113,19 @@ public:
 
 private:
     void MapColumns(int left, int right) {
+        m_left = left;
+        if (m_xs.Identity()) {  // one offset for every column
+            const std::int64_t shift = m_xs.srcStart - m_xs.dstStart;
+            m_validBegin = static_cast<int>(std::max<std::int64_t>(left, -shift));
+            m_validEnd = static_cast<int>(std::min<std::int64_t>(right, m_xs.limit - shift));
+            m_identityShift = shift;
+            // Spans too, for the rows that need gathering (RLE skips, combined rows).
+            m_columns.clear();
+            for (int x = left; x < right; ++x) m_columns.push_back({x + shift, x + shift + 1});
+            m_srcMin = m_validBegin + shift;
+            m_srcMax = m_validEnd + shift;
+            return;
+        }
         m_columns.clear();
         m_validBegin = right;
         m_validEnd = left;
@@ -114,7 +137,6 @@ private:
                 m_validEnd = x + 1;
             }
         }
-        m_left = left;
         if (m_validEnd <= m_validBegin) return;
         // The mapping is monotonic, so the end columns bound the source span.
         const auto& a = m_columns[m_validBegin - left];
@@ -128,7 +150,7 @@ private:
         if (last <= first) return;
         const int x0 = m_validBegin;
         const std::size_t count = static_cast<std::size_t>(m_validEnd - m_validBegin);
-        const std::int64_t sx0 = m_columns[x0 - m_left].first;
+        const std::int64_t sx0 = m_xs.Identity() ? x0 + m_identityShift : m_columns[x0 - m_left].first;
         const bool single = last - first == 1;
         const std::uint8_t* written = single ? m_picture->Written(static_cast<int>(first)) : nullptr;
 
@@ -210,6 +232,7 @@ private:
     std::vector<std::pair<std::int64_t, std::int64_t>> m_columns;
     int m_left = 0, m_validBegin = 0, m_validEnd = 0;
     std::int64_t m_srcMin = 0, m_srcMax = 0;
+    std::int64_t m_identityShift = 0;
     std::vector<std::uint32_t> m_row, m_scratch, m_gathered, m_pattern;
     std::vector<std::uint8_t> m_mask;
 };

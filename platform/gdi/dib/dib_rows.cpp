@@ -33,20 +33,26 @@ void DecodeIndexed(const DibFormat& f, const std::uint8_t* row, int x0, std::spa
     }
 }
 
-// One lookup per pixel, four pixels per step: the common 8-bit case.
-void Decode8(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std::uint32_t> out) {
-    const std::uint32_t* palette = f.palette.data();
-    const std::uint8_t* in = row + x0;
-    std::uint32_t* o = out.data();
-    const std::size_t n = out.size();
+// Eight indexes per read, each lookup independent of the others.
+void Decode8Scalar(const std::uint32_t* palette, const std::uint8_t* in, std::uint32_t* out, std::size_t n) {
     std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        o[i] = palette[in[i]];
-        o[i + 1] = palette[in[i + 1]];
-        o[i + 2] = palette[in[i + 2]];
-        o[i + 3] = palette[in[i + 3]];
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, in + i, sizeof v);
+        out[i] = palette[v & 0xFF];
+        out[i + 1] = palette[(v >> 8) & 0xFF];
+        out[i + 2] = palette[(v >> 16) & 0xFF];
+        out[i + 3] = palette[(v >> 24) & 0xFF];
+        out[i + 4] = palette[(v >> 32) & 0xFF];
+        out[i + 5] = palette[(v >> 40) & 0xFF];
+        out[i + 6] = palette[(v >> 48) & 0xFF];
+        out[i + 7] = palette[v >> 56];
     }
-    for (; i < n; ++i) o[i] = palette[in[i]];
+    for (; i < n; ++i) out[i] = palette[in[i]];
+}
+
+void Decode8(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std::uint32_t> out) {
+    Decode8Scalar(f.palette.data(), row + x0, out.data(), out.size());
 }
 
 template <class Pixel>
