@@ -8,6 +8,7 @@
 
 #include "kernel/resource_module.h"
 #include "kernel/resources/res_file.h"
+#include "kernel/version_info.h"
 
 namespace {
 
@@ -115,6 +116,37 @@ TEST(ResFile, ModulesRegisteredLaterAreSearchedLastAndByLanguage) {
     char text[64];
     EXPECT_GT(LoadStringA(nullptr, 400, text, sizeof text), 0);
     EXPECT_STREQ(text, "from the program");
+}
+
+// Every byte of a valid image and of a version block, damaged in turn: the readers
+// either refuse it or return what they found, and never read outside the bytes.
+TEST(ResFile, DamagedBytesNeverLeadOutsideTheImage) {
+    const Bytes image = sample_image();
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        for (std::uint8_t damage : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t{0x7F}}) {
+            Bytes copy = image;
+            copy[i] = damage;
+            auto entries = gdisuite::kernel::ParseResFile(copy);
+            if (!entries) continue;
+            for (const auto& entry : *entries) {
+                ASSERT_GE(entry.data.data(), copy.data());
+                ASSERT_LE(entry.data.data() + entry.data.size(), copy.data() + copy.size());
+            }
+        }
+    }
+    HRSRC version = FindResourceA(nullptr, MAKEINTRESOURCEA(1), RT_VERSION);
+    ASSERT_NE(version, nullptr);
+    auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(nullptr, version)));
+    const Bytes block(data, data + SizeofResource(nullptr, version));
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        for (std::uint8_t damage : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+            Bytes copy = block;
+            copy[i] = damage;
+            gdisuite::kernel::ParseVersionInfo(copy);
+            copy.resize(i);
+            gdisuite::kernel::ParseVersionInfo(copy);
+        }
+    }
 }
 
 }  // namespace

@@ -69,4 +69,23 @@ TEST(Regedit4Format, WritesWhatItReads) {
     EXPECT_EQ(gdisuite::registry::FormatRegedit4(*data), text);
 }
 
+// Damaged text is refused or read; whatever is read writes out and reads back the same.
+TEST(Regedit4Format, AnythingReadWritesBackTheSame) {
+    const std::string text =
+        "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A%25b]\n\"x\\\"y\"=\"q\\\\\"\n"
+        "\"n\"=dword:0000000a\n\"h\"=hex(2):41,\\\n  00\n@=hex:ff\n";
+    ASSERT_TRUE(ParseRegedit4(text).has_value());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (char damage : {'\0', '"', '\\', '%', '\n', ']', 'z'}) {
+            std::string copy = text;
+            copy[i] = damage;
+            auto data = ParseRegedit4(copy);
+            if (!data) continue;
+            auto again = ParseRegedit4(gdisuite::registry::FormatRegedit4(*data));
+            ASSERT_TRUE(again.has_value()) << i;
+            EXPECT_EQ(*again, *data) << i << " " << int(damage);
+        }
+    }
+}
+
 }  // namespace
