@@ -57,6 +57,9 @@ public:
     CString GetFileExt() const;
     CString GetFolderPath() const;  // the folder shown when the box closed
 
+    // Shows the folder above the current one.
+    void GoUp();
+
     OPENFILENAME m_ofn{};
 
 protected:
@@ -70,7 +73,6 @@ protected:
     void ShowFolder();
     // Accepts the name typed or chosen: a folder is entered, a file ends the box.
     BOOL Accept(const CString& strEntry);
-    void GoUp();
 
     BOOL m_bOpenFileDialog;
     CString m_strFolder;
