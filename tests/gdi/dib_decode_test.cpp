@@ -48,8 +48,12 @@ class DibDecode : public ::testing::TestWithParam<bool> {};  // top-down?
 TEST_P(DibDecode, IndexedDepthsLookUpTheirColourTable) {
     std::mt19937 random(3);
     const bool topDown = GetParam();
-    for (int bitCount : {1, 4, 8}) {
-        const int width = 13, height = 5;
+    struct Size {
+        int bitCount, width;
+    };
+    // 8 bits also at widths with whole and partial groups of 64 pixels.
+    for (const Size size : {Size{1, 13}, Size{4, 13}, Size{8, 13}, Size{8, 64}, Size{8, 150}}) {
+        const int bitCount = size.bitCount, width = size.width, height = 5;
         std::vector<std::uint32_t> table(std::size_t{1} << bitCount);
         for (auto& c : table) c = random() & 0xFFFFFF;
         const Picture indexes = RandomValues(random, width, height, (1u << bitCount) - 1);

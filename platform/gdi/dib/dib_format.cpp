@@ -87,6 +87,14 @@ std::size_t DibInfoBytes(const BITMAPINFOHEADER& header, UINT usage) {
     return header.biSize + MaskBytes(header) + TableEntries(header) * EntryBytes(usage);
 }
 
+std::size_t DibImageBytes(const BITMAPINFOHEADER& h) {
+    if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4) return h.biSizeImage;
+    if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT_MIN) return 0;
+    const std::uint64_t rows = h.biHeight < 0 ? -static_cast<std::int64_t>(h.biHeight) : h.biHeight;
+    const std::uint64_t bytes = DibStride(static_cast<std::uint64_t>(h.biWidth), h.biBitCount) * rows;
+    return bytes > kMaxDibBytes ? 0 : static_cast<std::size_t>(bytes);
+}
+
 std::optional<DibFormat> ParseDibInfo(std::span<const std::uint8_t> info, UINT usage,
                                       std::span<const std::uint32_t> palColours) {
     if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) return std::nullopt;
@@ -137,6 +145,11 @@ std::optional<DibFormat> ParseDibInfo(std::span<const std::uint8_t> info, UINT u
                 f.palette[i] = ReadU32(info, at + 4 * i) & 0x00FFFFFFu;
             }
         }
+    }
+    if (f.bitCount == 8) {
+        f.planes.resize(3 * 256);
+        for (std::size_t i = 0; i < 256; ++i)
+            for (int c = 0; c < 3; ++c) f.planes[256 * c + i] = static_cast<std::uint8_t>(f.palette[i] >> (8 * c));
     }
     f.infoBytes = at + tableBytes;
     return f;

@@ -39,6 +39,9 @@ struct DibFormat {
     std::array<ChannelMask, 3> channels{};  // red, green, blue for 16 and 32 bpp
     std::vector<std::uint32_t> palette;     // 0x00RRGGBB, 1 << bitCount entries for depths <= 8
     std::size_t tableEntries = 0;           // entries present in the caller's table
+    // 8 bpp: the palette's blue, green and red bytes as three planes of 256,
+    // for lookups by vector byte permutes.
+    std::vector<std::uint8_t> planes;
 
     bool rle() const { return compression == BI_RLE8 || compression == BI_RLE4; }
     // The stored row that shows as row `top` counted from the top of the picture.
@@ -60,6 +63,9 @@ std::optional<DibFormat> ParseDibInfo(const BITMAPINFO* info, UINT usage, std::s
 
 // How many bytes a header says its header, masks and colour table take (0 for a broken header).
 std::size_t DibInfoBytes(const BITMAPINFOHEADER& header, UINT usage);
+
+// How many bytes a header says its bits take (RLE: biSizeImage); 0 for a broken or absurd header.
+std::size_t DibImageBytes(const BITMAPINFOHEADER& header);
 
 // Bytes of one padded row of `width` pixels at `bitCount`.
 constexpr std::uint64_t DibStride(std::uint64_t width, std::uint64_t bitCount) {

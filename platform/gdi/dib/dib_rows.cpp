@@ -2,8 +2,13 @@
 #include "gdi/dib/dib_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace gdisuite::gdi {
 namespace {
@@ -51,7 +56,84 @@ void Decode8Scalar(const std::uint32_t* palette, const std::uint8_t* in, std::ui
     for (; i < n; ++i) out[i] = palette[in[i]];
 }
 
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+// Where the processor permutes bytes across a whole AVX-512 register, 64
+// pixels are looked up at once: each colour plane of the palette is four
+// registers, picked by the index's low seven bits from two pairs and by its
+// high bit between the pairs, then the planes are interleaved into pixels.
+// The indexes are first reordered so that the in-lane interleave leaves the
+// pixels in order.
+constexpr std::array<std::uint8_t, 64> InterleaveOrder() {
+    std::array<std::uint8_t, 64> order{};
+    for (int lane = 0; lane < 4; ++lane)
+        for (int quarter = 0; quarter < 4; ++quarter)
+            for (int j = 0; j < 4; ++j)
+                order[16 * lane + 4 * quarter + j] = static_cast<std::uint8_t>(16 * quarter + 4 * lane + j);
+    return order;
+}
+
+constexpr std::array<std::uint8_t, 64> kInterleaveOrder = InterleaveOrder();
+
+#define GDISUITE_PERMUTE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// 64 indexes (in their interleave order) to 64 pixels in `pixels`.
+GDISUITE_PERMUTE_TARGET [[gnu::always_inline]] inline void Lookup64(const __m512i (&table)[3][4],
+                                                                   const __m512i& indexes, __m512i (&pixels)[4]) {
+    const __mmask64 high = _mm512_movepi8_mask(indexes);
+    __m512i plane[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m512i low = _mm512_permutex2var_epi8(table[c][0], indexes, table[c][1]);
+        const __m512i top = _mm512_permutex2var_epi8(table[c][2], indexes, table[c][3]);
+        plane[c] = _mm512_mask_blend_epi8(high, low, top);
+    }
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i blueGreenLow = _mm512_unpacklo_epi8(plane[0], plane[1]);
+    const __m512i blueGreenHigh = _mm512_unpackhi_epi8(plane[0], plane[1]);
+    const __m512i redLow = _mm512_unpacklo_epi8(plane[2], zero);
+    const __m512i redHigh = _mm512_unpackhi_epi8(plane[2], zero);
+    pixels[0] = _mm512_unpacklo_epi16(blueGreenLow, redLow);
+    pixels[1] = _mm512_unpackhi_epi16(blueGreenLow, redLow);
+    pixels[2] = _mm512_unpacklo_epi16(blueGreenHigh, redHigh);
+    pixels[3] = _mm512_unpackhi_epi16(blueGreenHigh, redHigh);
+}
+
+GDISUITE_PERMUTE_TARGET void Decode8Permute(const std::uint8_t* planes, const std::uint8_t* in, std::uint32_t* out,
+                                            std::size_t n) {
+    __m512i table[3][4];
+    for (int c = 0; c < 3; ++c)
+        for (int q = 0; q < 4; ++q) table[c][q] = _mm512_loadu_si512(planes + 256 * c + 64 * q);
+    const __m512i order = _mm512_loadu_si512(kInterleaveOrder.data());
+    constexpr __mmask64 kAll = ~__mmask64{0};
+    __m512i pixels[4];
+    std::size_t i = 0;
+    // The masked forms throughout: the plain ones trip GCC 12's uninitialised-value warning in its own header.
+    for (; i + 64 <= n; i += 64) {
+        const __m512i indexes = _mm512_maskz_permutexvar_epi8(kAll, order, _mm512_loadu_si512(in + i));
+        Lookup64(table, indexes, pixels);
+        for (int q = 0; q < 4; ++q) _mm512_storeu_si512(out + i + 16 * q, pixels[q]);
+    }
+    if (i == n) return;
+    // The last, partial group loads and stores under masks.
+    const std::size_t count = n - i;
+    const __m512i indexes =
+        _mm512_maskz_permutexvar_epi8(kAll, order, _mm512_maskz_loadu_epi8((__mmask64{1} << count) - 1, in + i));
+    Lookup64(table, indexes, pixels);
+    for (std::size_t q = 0; 16 * q < count; ++q) {
+        const std::size_t inQuarter = std::min<std::size_t>(16, count - 16 * q);
+        _mm512_mask_storeu_epi32(out + i + 16 * q, static_cast<__mmask16>((1u << inQuarter) - 1), pixels[q]);
+    }
+}
+
+const bool kCanPermute = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+#endif
+
 void Decode8(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std::uint32_t> out) {
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+    if (kCanPermute && f.planes.size() == 3 * 256) {
+        Decode8Permute(f.planes.data(), row + x0, out.data(), out.size());
+        return;
+    }
+#endif
     Decode8Scalar(f.palette.data(), row + x0, out.data(), out.size());
 }
 

@@ -102,21 +102,21 @@ int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int srcX,
                          int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
     const std::size_t infoBytes = info ? DibInfoBytes(info->bmiHeader, usage) : 0;
     if (infoBytes == 0) return FailWith(ERROR_INVALID_PARAMETER, 0);
-    const auto format = ParseDibInfo(info, usage, kDefaultPalette);
-    const std::size_t bitsBytes = format ? format->imageBytes : 0;
     return StretchDIBitsBounded(hdc, x, y, width, height, srcX, srcY, srcWidth, srcHeight, bits, info, usage, rop,
-                                infoBytes, bitsBytes);
+                                infoBytes, DibImageBytes(info->bmiHeader));
 }
 
 int WINAPI SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan,
                              UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage) {
     const std::size_t infoBytes = info ? DibInfoBytes(info->bmiHeader, usage) : 0;
     if (infoBytes == 0) return FailWith(ERROR_INVALID_PARAMETER, 0);
-    const auto format = ParseDibInfo(info, usage, kDefaultPalette);
-    if (!format) return FailWith(ERROR_INVALID_PARAMETER, 0);
     // The bits hold `scanLines` rows (an RLE picture: its stated size).
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    const bool rle = h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4;
     const std::size_t bitsBytes =
-        format->rle() ? format->imageBytes : format->stride * static_cast<std::size_t>(scanLines);
+        rle ? h.biSizeImage
+            : static_cast<std::size_t>(DibStride(static_cast<std::uint64_t>(std::max(h.biWidth, 0)), h.biBitCount) *
+                                       scanLines);
     return SetDIBitsToDeviceBounded(hdc, x, y, width, height, srcX, srcY, startScan, scanLines, bits, info, usage,
                                     infoBytes, bitsBytes);
 }
