@@ -88,7 +88,10 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
     }
     state->ended = true;
     state->result = result;
-    if (!state->modal) {
+    if (state->modal) {
+        // Wakes the modal loop when the call came from outside its dispatching.
+        PostMessageA(dialog, WM_NULL, 0, 0);
+    } else {
         // A modeless dialog only disappears; its owner destroys it.
         ShowWindow(dialog, SW_HIDE);
     }
