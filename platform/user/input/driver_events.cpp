@@ -1,6 +1,7 @@
 #include "user/input/driver_events.h"
 
 #include "user/input/focus.h"
+#include "user/input/key_state.h"
 #include "user/input/keyboard_input.h"
 #include "user/input/mouse_input.h"
 #include "user/message/message_queue.h"
@@ -77,7 +78,10 @@ void TranslateDriverEvent(const display::Event& event) {
     case Kind::Resized: Resized(*root, event); break;
     case Kind::Moved: Moved(*root, event); break;
     case Kind::FocusGained: ActivateFromDriver(root->handle); break;
-    case Kind::FocusLost: DeactivateFromDriver(root->handle); break;
+    case Kind::FocusLost:
+        ReleaseAllKeys();
+        DeactivateFromDriver(root->handle);
+        break;
     default: break;
     }
 }

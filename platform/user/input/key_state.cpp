@@ -10,7 +10,13 @@ namespace {
 struct KeyTable {
     std::array<bool, 256> down{};
     std::array<bool, 256> toggled{};
+    // Shift, Ctrl and Alt pressed as keys of their own, apart from the modifier bits of events.
+    std::array<bool, 256> pressedAsKey{};
 };
+
+bool IsModifierKey(UINT vk) {
+    return vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU || (vk >= VK_LSHIFT && vk <= VK_RMENU);
+}
 
 KeyTable& Keys() {
     static KeyTable table;
@@ -18,8 +24,10 @@ KeyTable& Keys() {
 }
 
 void SetPair(UINT generic, UINT left, bool down) {
-    Keys().down[generic] = down;
-    Keys().down[left] = down;
+    KeyTable& keys = Keys();
+    bool held = down || keys.pressedAsKey[generic] || keys.pressedAsKey[left];
+    keys.down[generic] = held;
+    keys.down[left] = held;
 }
 
 }  // namespace
@@ -29,6 +37,9 @@ void SetKeyDown(UINT vk, bool down) {
         return;
     }
     KeyTable& keys = Keys();
+    if (IsModifierKey(vk)) {
+        keys.pressedAsKey[vk] = down;
+    }
     if (down && !keys.down[vk]) {
         keys.toggled[vk] = !keys.toggled[vk];
     }
@@ -41,6 +52,12 @@ void SetModifierState(unsigned modifiers) {
     SetPair(VK_SHIFT, VK_LSHIFT, (modifiers & display::ModShift) != 0);
     SetPair(VK_CONTROL, VK_LCONTROL, (modifiers & display::ModCtrl) != 0);
     SetPair(VK_MENU, VK_LMENU, (modifiers & display::ModAlt) != 0);
+}
+
+void ReleaseAllKeys() {
+    KeyTable& keys = Keys();
+    keys.down.fill(false);
+    keys.pressedAsKey.fill(false);
 }
 
 }  // namespace gdisuite::user

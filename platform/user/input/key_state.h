@@ -9,5 +9,7 @@ void SetKeyDown(UINT vk, bool down);
 bool IsKeyDown(UINT vk);
 // Shift, Ctrl and Alt (with their left variants) as the driver reports them.
 void SetModifierState(unsigned modifiers);
+// Forgets every key held: the display took the keyboard away, key releases will not come.
+void ReleaseAllKeys();
 
 }  // namespace gdisuite::user

@@ -37,8 +37,9 @@ void RouteKeyEvent(const display::Event& event) {
     if (!w || !IsReallyEnabled(*w)) {
         return;
     }
-    bool alt = (event.modifiers & display::ModAlt) != 0 || (vk == VK_MENU && down);
-    bool ctrl = (event.modifiers & display::ModCtrl) != 0;
+    SetModifierState(event.modifiers);
+    bool alt = IsKeyDown(VK_MENU) || (vk == VK_MENU && !down);
+    bool ctrl = IsKeyDown(VK_CONTROL);
     bool system = (alt && !ctrl) || vk == VK_F10 || vk == VK_MENU || toActive;
     LPARAM lParam = 1;
     if (alt) {
