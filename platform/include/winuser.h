@@ -857,6 +857,9 @@ typedef struct {
 #define LR_DEFAULTSIZE 0x0040
 #define LR_SHARED 0x8000
 #define DI_NORMAL 0x0003
+#define DI_MASK 0x0001
+#define DI_IMAGE 0x0002
+#define DI_DEFAULTSIZE 0x0008
 // Scroll bars
 #define SB_HORZ 0
 #define SB_VERT 1

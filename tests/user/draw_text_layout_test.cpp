@@ -93,7 +93,7 @@ TEST(DrawTextLayout, ExpandedTabsGoToTheNextStop) {
 
 TEST(DrawTextLayout, EndEllipsisCutsToFit) {
     // 60 px: "abcdefg" is 42, with "..." 60.
-    auto lines = LayoutText("abcdefghij", DT_SINGLELINE | DT_END_ELLIPSIS, 60, Measure());
+    auto lines = LayoutText("abcdefghkmn", DT_SINGLELINE | DT_END_ELLIPSIS, 60, Measure());
     EXPECT_EQ(lines[0].text, "abcdefg...");
     EXPECT_EQ(lines[0].width, 60);
     auto fits = LayoutText("abc", DT_SINGLELINE | DT_END_ELLIPSIS, 60, Measure());
@@ -101,9 +101,9 @@ TEST(DrawTextLayout, EndEllipsisCutsToFit) {
 }
 
 TEST(DrawTextLayout, PathEllipsisKeepsTheLastComponent) {
-    // "...\\file.bmp" is 12 * 6 = 72 px; 96 px leave room for 4 characters of the head.
-    auto lines = LayoutText("C:\\pictures\\file.bmp", DT_SINGLELINE | DT_PATH_ELLIPSIS, 96, Measure());
-    EXPECT_EQ(lines[0].text, "C:\\p...\\file.bmp");
+    // "...\\face.bmp" is 12 * 6 = 72 px; 96 px leave room for 4 characters of the head.
+    auto lines = LayoutText("C:\\photos\\face.bmp", DT_SINGLELINE | DT_PATH_ELLIPSIS, 96, Measure());
+    EXPECT_EQ(lines[0].text, "C:\\p...\\face.bmp");
     EXPECT_LE(lines[0].width, 96);
 }
 

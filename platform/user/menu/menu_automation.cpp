@@ -124,7 +124,6 @@ bool ChooseMenuItem(HWND frame, const std::string& popup, const std::string& ite
     UINT command = 0;
     {
         MenuTracker tracker(frame, bar);
-        SendMessageA(frame, WM_ENTERMENULOOP, FALSE, 0);
         tracker.SelectBarItem(barIndex, true);
         Menu* open = PeekMenuObject(tracker.innermostPopup());
         int itemIndex = open ? FindItem(*open, item) : -1;
@@ -141,9 +140,7 @@ bool ChooseMenuItem(HWND frame, const std::string& popup, const std::string& ite
                 command = tracker.chosen();
             }
         }
-        tracker.CloseAll();
-        SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-        SendMessageA(frame, WM_EXITMENULOOP, FALSE, 0);
+        tracker.End();
     }
     if (command == 0) {
         return false;

@@ -79,7 +79,7 @@ MenuTracker::MenuTracker(HWND owner, HMENU bar) : m_owner(owner), m_bar(bar), m_
 }
 
 MenuTracker::~MenuTracker() {
-    CloseAll();
+    End();
     ActiveSlot() = m_previous;
 }
 
@@ -127,6 +127,8 @@ void MenuTracker::SendInitMenuOnce() {
         return;
     }
     m_initSent = true;
+    m_entered = true;
+    SendMessageA(m_owner, WM_ENTERMENULOOP, m_bar ? FALSE : TRUE, 0);
     HMENU menu = m_bar ? m_bar : innermostPopup();
     SendMessageA(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
 }
@@ -503,7 +505,7 @@ bool MenuTracker::HandleMessage(const MSG& msg) {
 }
 
 UINT MenuTracker::Run() {
-    SendMessageA(m_owner, WM_ENTERMENULOOP, m_bar ? FALSE : TRUE, 0);
+    SendInitMenuOnce();
     HWND previousCapture = SetCapture(m_owner);
     MSG msg{};
     while (!m_done) {
@@ -518,18 +520,23 @@ UINT MenuTracker::Run() {
             DispatchMessageA(&msg);
         }
     }
-    CloseAll();
-    if (IsWindow(m_owner)) {
-        if (GetCapture() == m_owner) {
-            ReleaseCapture();
-        }
+    if (IsWindow(m_owner) && GetCapture() == m_owner) {
+        ReleaseCapture();
         if (previousCapture && IsWindow(previousCapture)) {
             SetCapture(previousCapture);
         }
+    }
+    End();
+    return m_chosen;
+}
+
+void MenuTracker::End() {
+    CloseAll();
+    if (m_entered && IsWindow(m_owner)) {
+        m_entered = false;
         SendMessageA(m_owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
         SendMessageA(m_owner, WM_EXITMENULOOP, m_bar ? FALSE : TRUE, 0);
     }
-    return m_chosen;
 }
 
 }  // namespace gdisuite::user

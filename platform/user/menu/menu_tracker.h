@@ -44,6 +44,8 @@ public:
 
     // Runs the loop; returns the chosen command id, or 0 when the menu was left.
     UINT Run();
+    // Leaves the menu: popups closed, the bar plain again, WM_EXITMENULOOP.
+    void End();
 
     // Highlights the first selectable item of the innermost popup (a popup opened by keyboard).
     void OnKeyForOpen() { MoveInPopup(1); }
@@ -85,6 +87,7 @@ private:
     BarLayout m_barLayout;
     int m_barHot = -1;
     bool m_initSent = false;
+    bool m_entered = false;
     bool m_done = false;
     bool m_buttonDownInPopup = false;
     UINT m_chosen = 0;
