@@ -36,7 +36,9 @@ struct Scene {
     }
 };
 
-void Report(benchmark::State& state) { state.SetBytesProcessed(state.iterations() * kBytes); }
+void Report(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() * kBytes);
+}
 
 void PatBltSolid(benchmark::State& state) {
     Scene scene;

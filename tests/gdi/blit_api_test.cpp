@@ -13,7 +13,9 @@
 namespace gdisuite::gdi {
 namespace {
 
-std::uint32_t FromRef(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
+std::uint32_t FromRef(COLORREF c) {
+    return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
 
 // Every bit of the result is bit (P << 2 | S << 1 | D) of the code's index.
 std::uint32_t TruthTable(std::uint8_t index, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
@@ -88,10 +90,10 @@ TEST(BlitApi, EveryRop3CodeThroughBitBltWithARandomPatternBrush) {
             for (int x = 0; x < 26; ++x) {
                 const std::uint32_t d = before.pixel(x, y);
                 const bool inside = x >= 3 && x < 19 && y >= 2 && y < 11;
-                const std::uint32_t want =
-                    inside ? TruthTable(static_cast<std::uint8_t>(index), pattern.at(x % 8, y % 8),
-                                        source.at(x - 3 + 2, y - 2 + 1), d)
-                           : d;
+                const std::uint32_t want = inside
+                                               ? TruthTable(static_cast<std::uint8_t>(index), pattern.at(x % 8, y % 8),
+                                                            source.at(x - 3 + 2, y - 2 + 1), d)
+                                               : d;
                 ASSERT_EQ(screen.at(x, y), want) << "code " << index << " at " << x << "," << y;
             }
     }
@@ -172,8 +174,8 @@ TEST(BlitApi, ClipsToTheClipRegionAndTheSourceBounds) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             const int sx = x - 2 - 1, sy = y - 2;
-            const bool drawn = x >= 2 && x < 12 && y >= 2 && y < 12 && x >= 4 && y < 9 && sx >= 0 && sx < 6 &&
-                               sy >= 0 && sy < 6;
+            const bool drawn =
+                x >= 2 && x < 12 && y >= 2 && y < 12 && x >= 4 && y < 9 && sx >= 0 && sx < 6 && sy >= 0 && sy < 6;
             ASSERT_EQ(screen.at(x, y), drawn ? source.at(sx, sy) : 0x505050u) << x << "," << y;
         }
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr std::uint8_t kCopy = 0xCC;
 
 // Pixel value that names its own position, so a copy shows where it came from.
-std::uint32_t Tag(int x, int y) { return static_cast<std::uint32_t>(0x100000 + y * 256 + x); }
+std::uint32_t Tag(int x, int y) {
+    return static_cast<std::uint32_t>(0x100000 + y * 256 + x);
+}
 
 Surface Tagged(int w, int h) {
     Surface s(w, h, 0);
@@ -100,10 +102,8 @@ TEST(BlitTransfer, DifferingSignsMirror) {
         bool mirrorX, mirrorY;
     };
     const Case cases[] = {
-        {{0, 0, 5, 4}, {5, 0, -5, 4}, true, false},
-        {{5, 0, -5, 4}, {0, 0, 5, 4}, true, false},
-        {{0, 4, 5, -4}, {0, 0, 5, 4}, false, true},
-        {{5, 4, -5, -4}, {0, 0, 5, 4}, true, true},
+        {{0, 0, 5, 4}, {5, 0, -5, 4}, true, false},     {{5, 0, -5, 4}, {0, 0, 5, 4}, true, false},
+        {{0, 4, 5, -4}, {0, 0, 5, 4}, false, true},     {{5, 4, -5, -4}, {0, 0, 5, 4}, true, true},
         {{5, 4, -5, -4}, {5, 4, -5, -4}, false, false},
     };
     for (const Case& c : cases) {

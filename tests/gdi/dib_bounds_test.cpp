@@ -55,8 +55,12 @@ int Draw(Screen& s, const Exact& info, const Exact& bits, int w, int h) {
 }
 
 // A 4 x 4 picture at 8 bits whose every pixel is palette entry 1 (white).
-Bytes WhiteBits(int rows = 4) { return Bytes(Stride(4, 8) * rows, 1); }
-Bytes TwoColourInfo(int height) { return InfoBytes(4, height, 8, BI_RGB, {0x000000, 0xFFFFFF}, {}, 0, 2); }
+Bytes WhiteBits(int rows = 4) {
+    return Bytes(Stride(4, 8) * rows, 1);
+}
+Bytes TwoColourInfo(int height) {
+    return InfoBytes(4, height, 8, BI_RGB, {0x000000, 0xFFFFFF}, {}, 0, 2);
+}
 
 TEST(DibBounds, TruncatedOrLyingHeadersDrawNothing) {
     const Bytes good = TwoColourInfo(4);
@@ -171,8 +175,8 @@ TEST(DibBounds, SetDIBitsToDeviceBoundedKeepsToItsBytes) {
     const Exact info(TwoColourInfo(4));
     const Exact bits(WhiteBits(), stride + 2);  // one complete scan line of the band
     Screen screen(4, 4);
-    SetDIBitsToDeviceBounded(screen.dc, 0, 0, 4, 4, 0, 0, 1, 3, bits.data.get(), info.info(), DIB_RGB_COLORS,
-                             info.size, bits.size);
+    SetDIBitsToDeviceBounded(screen.dc, 0, 0, 4, 4, 0, 0, 1, 3, bits.data.get(), info.info(), DIB_RGB_COLORS, info.size,
+                             bits.size);
     EXPECT_EQ(screen.DrawnRows(), std::vector<int>{2});  // scan line 1 is the second row from the bottom
 }
 

@@ -60,7 +60,8 @@ TEST_P(DibDecode, IndexedDepthsLookUpTheirColourTable) {
         const Picture got = Decode(InfoBytes(width, topDown ? -height : height, bitCount, BI_RGB, table),
                                    PackRows(indexes, bitCount, topDown));
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) ASSERT_EQ(got[y][x], table[indexes[y][x]]) << bitCount << " " << x << "," << y;
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(got[y][x], table[indexes[y][x]]) << bitCount << " " << x << "," << y;
     }
 }
 
@@ -163,12 +164,12 @@ TEST(DibDecode, Rle8RunsAbsoluteRunsAndEscapes) {
     const std::vector<std::uint32_t> table = {0x000000, 0x111111, 0x222222, 0x333333, 0x444444};
     // 6 x 4, bottom row first in the stream.
     const Bytes bits = {
-        3,    1,    0, 3, 2, 3, 4, 0,  // bottom row: run 1,1,1 then absolute 2,3,4 (+1 pad byte)
-        0,    0,                       // end of line
-        2,    4,    0, 2, 1, 1,        // row 1: 4,4 then delta right 1 up 1
-        2,    3,    0, 0,              // row 2 from x = 3: 3,3 then end of line
-        1,    2,    0, 1,              // top row: one 2, end of bitmap
-        9,    9,                       // never read
+        3, 1, 0, 3, 2, 3, 4, 0,  // bottom row: run 1,1,1 then absolute 2,3,4 (+1 pad byte)
+        0, 0,                    // end of line
+        2, 4, 0, 2, 1, 1,        // row 1: 4,4 then delta right 1 up 1
+        2, 3, 0, 0,              // row 2 from x = 3: 3,3 then end of line
+        1, 2, 0, 1,              // top row: one 2, end of bitmap
+        9, 9,                    // never read
     };
     const Bytes info = InfoBytes(6, 4, 8, BI_RLE8, table, {}, static_cast<DWORD>(bits.size()), 5);
     RlePicture want;
@@ -186,12 +187,12 @@ TEST(DibDecode, Rle4AlternatesNibblesAndPadsAbsoluteRuns) {
     for (int i = 0; i < 16; ++i) table[i] = 0x010101u * (i * 16);
     auto c = [&](int i) { return table[i]; };
     const Bytes bits = {
-        5, 0x12,           // bottom row: 1 2 1 2 1
-        0, 3, 0x34, 0x50,  // absolute 3, 4, 5 in two bytes (word aligned)
-        0, 0,              // end of line
-        0, 2, 3, 0,        // delta right 3, up 0
-        2, 0xAB,           // row 1 from x = 3: A B
-        0, 1,              // end of bitmap
+        5, 0x12,              // bottom row: 1 2 1 2 1
+        0, 3,    0x34, 0x50,  // absolute 3, 4, 5 in two bytes (word aligned)
+        0, 0,                 // end of line
+        0, 2,    3,    0,     // delta right 3, up 0
+        2, 0xAB,              // row 1 from x = 3: A B
+        0, 1,                 // end of bitmap
     };
     const Bytes info = InfoBytes(8, 2, 4, BI_RLE4, table, {}, static_cast<DWORD>(bits.size()));
     RlePicture want;

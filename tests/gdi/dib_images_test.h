@@ -35,7 +35,9 @@ inline Bytes InfoBytes(int width, int height, int bitCount, DWORD compression, c
     return b;
 }
 
-inline std::size_t Stride(int width, int bitCount) { return (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4; }
+inline std::size_t Stride(int width, int bitCount) {
+    return (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
+}
 
 // Rows of raw pixel values (indexes, or packed 16/24/32-bit values), top
 // row first, stored bottom-up unless `topDown`.
@@ -53,7 +55,8 @@ inline Bytes PackRows(const std::vector<std::vector<std::uint32_t>>& rows, int b
                 const int shift = 8 - bitCount * (x % perByte + 1);
                 row[x / perByte] |= static_cast<std::uint8_t>(v << shift);
             } else {
-                for (int i = 0; i < bitCount / 8; ++i) row[x * bitCount / 8 + i] = static_cast<std::uint8_t>(v >> (8 * i));
+                for (int i = 0; i < bitCount / 8; ++i)
+                    row[x * bitCount / 8 + i] = static_cast<std::uint8_t>(v >> (8 * i));
             }
         }
     }

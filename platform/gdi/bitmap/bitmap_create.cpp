@@ -13,8 +13,8 @@
 namespace gdisuite::gdi {
 
 bool BitmapSizeAllowed(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <=
-                                          kMaxDibPixels;
+    return width > 0 && height > 0 &&
+           static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <= kMaxDibPixels;
 }
 
 std::optional<BitmapObject> MakeBitmap(int width, int height, int bitsPixel) {

@@ -11,7 +11,8 @@
 // its bits ARE the surface's pixels and nothing is ever copied. Every other
 // section keeps its own buffer; the engine takes the caller's writes in with
 // PullDibBits before it reads or draws the surface and writes its drawing
-// back with PushDibBits afterwards (and GdiFlush pushes every section).
+// back with PushDibBits before the call returns, so GdiFlush finds nothing
+// pending and the caller may read the bits after any call.
 #pragma once
 
 #include <windows.h>
@@ -28,10 +29,10 @@
 namespace gdisuite::gdi {
 
 struct DibSectionBits {
-    BITMAPINFOHEADER header{};         // as created; biSizeImage filled in
-    std::array<DWORD, 3> bitfields{};  // red, green, blue masks (BI_BITFIELDS or the BI_RGB defaults)
-    DibFormat format;                  // the layout of the bits, with the colour table for depths <= 8
-    std::size_t stride = 0;            // bytes per row, a multiple of 4 (format.stride)
+    BITMAPINFOHEADER header{};           // as created; biSizeImage filled in
+    std::array<DWORD, 3> bitfields{};    // red, green, blue masks (BI_BITFIELDS or the BI_RGB defaults)
+    DibFormat format;                    // the layout of the bits, with the colour table for depths <= 8
+    std::size_t stride = 0;              // bytes per row, a multiple of 4 (format.stride)
     std::vector<std::uint32_t> storage;  // the bits, 4-byte aligned; empty when they are the surface's
     bool sharesSurface = false;          // 32-bit top-down: the bits are surface.pixels()
 

@@ -4,8 +4,7 @@
 #include "gdi/object_table.h"
 
 namespace gdisuite::gdi {
-BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width,
-                          std::int64_t height) {
+BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
     const DevicePoint a = LogicalToDevice(dc, x, y);
     const DevicePoint b = LogicalToDevice(dc, x + width, y + height);
     return {a.x + dc.origin.x, a.y + dc.origin.y, b.x - a.x, b.y - a.y};

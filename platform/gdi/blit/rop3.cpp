@@ -20,7 +20,8 @@ constexpr std::uint32_t kPixelBits = 0x00FFFFFFu;
 constexpr std::size_t kLanes = 16;
 using Vec = std::uint32_t __attribute__((vector_size(kLanes * sizeof(std::uint32_t))));
 
-#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+// (GCC only: Clang cannot yet clone function templates.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define GDISUITE_ROW_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define GDISUITE_ROW_CLONES

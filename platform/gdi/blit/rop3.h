@@ -12,12 +12,20 @@
 
 namespace gdisuite::gdi {
 
-constexpr std::uint8_t RopIndex(DWORD rop) { return static_cast<std::uint8_t>(rop >> 16); }
+constexpr std::uint8_t RopIndex(DWORD rop) {
+    return static_cast<std::uint8_t>(rop >> 16);
+}
 
 // Whether the result depends on the pattern, the source or the destination.
-constexpr bool RopUsesPattern(std::uint8_t index) { return ((index >> 4) ^ index) & 0x0F; }
-constexpr bool RopUsesSource(std::uint8_t index) { return ((index >> 2) ^ index) & 0x33; }
-constexpr bool RopUsesDest(std::uint8_t index) { return ((index >> 1) ^ index) & 0x55; }
+constexpr bool RopUsesPattern(std::uint8_t index) {
+    return ((index >> 4) ^ index) & 0x0F;
+}
+constexpr bool RopUsesSource(std::uint8_t index) {
+    return ((index >> 2) ^ index) & 0x33;
+}
+constexpr bool RopUsesDest(std::uint8_t index) {
+    return ((index >> 1) ^ index) & 0x55;
+}
 
 // One pixel by the truth table, bit by bit: the reference the row kernels must match.
 constexpr std::uint32_t Rop3Pixel(std::uint8_t index, std::uint32_t p, std::uint32_t s, std::uint32_t d) {

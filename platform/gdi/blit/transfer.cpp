@@ -20,7 +20,7 @@ struct Axis {
     std::int64_t srcStart = 0;
     std::int64_t srcLength = 0;
     bool mirror = false;
-    bool combine = false;  // cover whole source spans (AND/OR shrinking)
+    bool combine = false;    // cover whole source spans (AND/OR shrinking)
     std::int64_t limit = 0;  // source pixels exist in [0, limit)
 
     bool Identity() const { return !mirror && !combine && srcLength == dstLength; }
@@ -60,17 +60,22 @@ bool Normalise(std::int64_t& start, std::int64_t& length) {
     return true;
 }
 
-std::uint32_t Combine(int mode, std::uint32_t a, std::uint32_t b) { return mode == BLACKONWHITE ? a & b : a | b; }
+std::uint32_t Combine(int mode, std::uint32_t a, std::uint32_t b) {
+    return mode == BLACKONWHITE ? a & b : a | b;
+}
 
 // A snapshot of a source region, for copies within one surface.
 class SnapshotSource final : public BlitSource {
 public:
     SnapshotSource(const BlitSource& from, RECT area)
-        : m_width(from.Width()), m_height(from.Height()), m_area(area),
+        : m_width(from.Width()),
+          m_height(from.Height()),
+          m_area(area),
           m_pixels(static_cast<std::size_t>(m_width) * (area.bottom - area.top)) {
         for (int y = area.top; y < area.bottom; ++y)
-            from.Row(y, 0, {m_pixels.data() + static_cast<std::size_t>(y - area.top) * m_width,
-                            static_cast<std::size_t>(m_width)});
+            from.Row(y, 0,
+                     {m_pixels.data() + static_cast<std::size_t>(y - area.top) * m_width,
+                      static_cast<std::size_t>(m_width)});
     }
     int Width() const override { return m_width; }
     int Height() const override { return m_height; }

@@ -28,10 +28,10 @@ using PatternFill = std::function<void(int x, int y, std::span<std::uint32_t> ou
 
 struct TransferTarget {
     Surface* surface = nullptr;
-    std::span<const RECT> clip;    // surface coordinates, disjoint; already inside the surface
-    bool solidPattern = true;      // P is `patternColour` everywhere
+    std::span<const RECT> clip;  // surface coordinates, disjoint; already inside the surface
+    bool solidPattern = true;    // P is `patternColour` everywhere
     std::uint32_t patternColour = 0;
-    PatternFill pattern;           // used when !solidPattern
+    PatternFill pattern;  // used when !solidPattern
 };
 
 struct TransferSource {

@@ -11,9 +11,9 @@
 
 namespace gdisuite::gdi {
 
-int StretchDIBitsBounded(HDC hdc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth,
-                         int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop,
-                         std::size_t infoBytes, std::size_t bitsBytes);
+int StretchDIBitsBounded(HDC hdc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight,
+                         const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop, std::size_t infoBytes,
+                         std::size_t bitsBytes);
 
 int SetDIBitsToDeviceBounded(HDC hdc, int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan,
                              UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage,

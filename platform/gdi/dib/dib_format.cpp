@@ -40,7 +40,9 @@ std::size_t TableEntries(const BITMAPINFOHEADER& h) {
     return h.biClrUsed == 0 || h.biClrUsed > full ? full : h.biClrUsed;
 }
 
-std::size_t EntryBytes(UINT usage) { return usage == DIB_PAL_COLORS ? sizeof(WORD) : sizeof(RGBQUAD); }
+std::size_t EntryBytes(UINT usage) {
+    return usage == DIB_PAL_COLORS ? sizeof(WORD) : sizeof(RGBQUAD);
+}
 
 std::size_t MaskBytes(const BITMAPINFOHEADER& h) {
     return h.biCompression == BI_BITFIELDS && h.biSize < kMasksInHeaderFrom ? 3 * sizeof(DWORD) : 0;

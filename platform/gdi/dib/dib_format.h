@@ -32,10 +32,10 @@ struct DibFormat {
     bool topDown = false;  // biHeight < 0
     int bitCount = 0;
     DWORD compression = BI_RGB;
-    std::size_t stride = 0;      // bytes per stored row, padded to 4
-    std::size_t rowBytes = 0;    // bytes of one row without its padding
-    std::size_t imageBytes = 0;  // what the bits occupy by the header's own rule
-    std::size_t infoBytes = 0;   // header + masks + colour table
+    std::size_t stride = 0;                 // bytes per stored row, padded to 4
+    std::size_t rowBytes = 0;               // bytes of one row without its padding
+    std::size_t imageBytes = 0;             // what the bits occupy by the header's own rule
+    std::size_t infoBytes = 0;              // header + masks + colour table
     std::array<ChannelMask, 3> channels{};  // red, green, blue for 16 and 32 bpp
     std::vector<std::uint32_t> palette;     // 0x00RRGGBB, 1 << bitCount entries for depths <= 8
     std::size_t tableEntries = 0;           // entries present in the caller's table

@@ -77,8 +77,8 @@ constexpr std::array<std::uint8_t, 64> kInterleaveOrder = InterleaveOrder();
 #define GDISUITE_PERMUTE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
 // 64 indexes (in their interleave order) to 64 pixels in `pixels`.
-GDISUITE_PERMUTE_TARGET [[gnu::always_inline]] inline void Lookup64(const __m512i (&table)[3][4],
-                                                                   const __m512i& indexes, __m512i (&pixels)[4]) {
+[[gnu::always_inline]] GDISUITE_PERMUTE_TARGET inline void Lookup64(const __m512i (&table)[3][4],
+                                                                    const __m512i& indexes, __m512i (&pixels)[4]) {
     const __mmask64 high = _mm512_movepi8_mask(indexes);
     __m512i plane[3];
     for (int c = 0; c < 3; ++c) {

@@ -43,14 +43,13 @@ void Draw(DcTransferTarget& target, const BlitRect& dst, const DibSource& dib, B
 
 }  // namespace
 
-int StretchDIBitsBounded(HDC hdc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth,
-                         int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop,
-                         std::size_t infoBytes, std::size_t bitsBytes) {
+int StretchDIBitsBounded(HDC hdc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight,
+                         const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop, std::size_t infoBytes,
+                         std::size_t bitsBytes) {
     DcState* dc = ResolveDC(hdc);
     if (!dc) return 0;
     if (!info) return FailWith(ERROR_INVALID_PARAMETER, 0);
-    const auto format =
-        ParseDibInfo({reinterpret_cast<const std::uint8_t*>(info), infoBytes}, usage, kDefaultPalette);
+    const auto format = ParseDibInfo({reinterpret_cast<const std::uint8_t*>(info), infoBytes}, usage, kDefaultPalette);
     if (!format) return FailWith(ERROR_INVALID_PARAMETER, 0);
     const std::uint8_t index = RopIndex(rop);
     const bool readsSource = RopUsesSource(index);
@@ -70,8 +69,7 @@ int SetDIBitsToDeviceBounded(HDC hdc, int x, int y, DWORD width, DWORD height, i
     DcState* dc = ResolveDC(hdc);
     if (!dc) return 0;
     if (!info || !bits) return FailWith(ERROR_INVALID_PARAMETER, 0);
-    const auto format =
-        ParseDibInfo({reinterpret_cast<const std::uint8_t*>(info), infoBytes}, usage, kDefaultPalette);
+    const auto format = ParseDibInfo({reinterpret_cast<const std::uint8_t*>(info), infoBytes}, usage, kDefaultPalette);
     if (!format) return FailWith(ERROR_INVALID_PARAMETER, 0);
     DcTransferTarget target(*dc);
     if (!target.valid()) return FailWith(ERROR_INVALID_PARAMETER, 0);
@@ -98,8 +96,8 @@ int SetDIBitsToDeviceBounded(HDC hdc, int x, int y, DWORD width, DWORD height, i
 
 using namespace gdisuite::gdi;
 
-int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth,
-                         int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight,
+                         const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
     const std::size_t infoBytes = info ? DibInfoBytes(info->bmiHeader, usage) : 0;
     if (infoBytes == 0) return FailWith(ERROR_INVALID_PARAMETER, 0);
     return StretchDIBitsBounded(hdc, x, y, width, height, srcX, srcY, srcWidth, srcHeight, bits, info, usage, rop,
