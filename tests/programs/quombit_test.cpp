@@ -51,35 +51,36 @@ Picture LoadSample() {
     return p;
 }
 
-// The 20-pixel bands of Rectangle(l, t, r, b) along their straight parts: the
-// pen is centred on the outline through the corners, so the left band covers
-// columns l - 10 .. l + 9, and so on; the round outer corners are left out.
-bool InBand(int x, int y) {
+// The 20-pixel bands of Rectangle(l, t, r, b): the pen is centred on the
+// outline through the corners, so the left band covers columns l - 10 ..
+// l + 9, and so on. The squares around the corners, where the round joins
+// lie, are told apart and not checked.
+enum class Place { Outside, Band, Corner };
+
+Place Classify(int x, int y) {
     const int outlines[3][4] = {{40, 40, 450, 270}, {80, 80, 410, 230}, {120, 120, 370, 190}};
     for (const auto& o : outlines) {
         const bool vertical = (x >= o[0] - 10 && x < o[0] + 10) || (x >= o[2] - 10 && x < o[2] + 10);
         const bool horizontal = (y >= o[1] - 10 && y < o[1] + 10) || (y >= o[3] - 10 && y < o[3] + 10);
-        if ((vertical && y >= o[1] + 10 && y < o[3] - 10) || (horizontal && x >= o[0] + 10 && x < o[2] - 10)) return true;
+        if (vertical && horizontal) return Place::Corner;
+        if ((vertical && y >= o[1] + 10 && y < o[3] - 10) || (horizontal && x >= o[0] + 10 && x < o[2] - 10))
+            return Place::Band;
     }
-    return false;
+    return Place::Outside;
 }
-bool NearBandEdge(int x, int y) {
-    for (int dy = -11; dy <= 11; dy += 11)
-        for (int dx = -11; dx <= 11; dx += 11)
-            if (InBand(x + dx, y + dy) != InBand(x, y)) return true;
-    return false;
-}
+bool InBand(int x, int y) { return Classify(x, y) == Place::Band; }
 
 // Every pixel of the view: the picture, XORed with the pen where a band lies
-// when `shown`; positions near the bands' ends and corners are skipped.
+// when `shown`; the corner squares are skipped.
 void ExpectView(const BmpImage& image, const Picture& picture, bool shown) {
     ASSERT_EQ(image.width(), 500);
     ASSERT_EQ(image.height(), 300);
     PixelCheck check(image);
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 500; ++x) {
-            const bool band = InBand(x, y);
-            if (band && NearBandEdge(x, y) && shown) continue;
+            const Place place = Classify(x, y);
+            if (place == Place::Corner) continue;
+            const bool band = place == Place::Band;
             const std::uint32_t base = picture.width ? picture.at(x, y) : kWhite;
             check.expect(x, y, shown && band ? base ^ kBluePen : base, band ? "band" : "picture");
         }
@@ -91,7 +92,7 @@ fs::path FolderWithPicture() {
     return folder;
 }
 
-ProgramRun Run(const fs::path& folder, const std::string& script) {
+ProgramRun RunProgram(const fs::path& folder, const std::string& script) {
     return RunHeadlessIn(folder, PROGRAM_EXECUTABLE, script);
 }
 
@@ -111,7 +112,7 @@ TEST(Quombit, TheSamplePictureIsRichEnoughForTheTest) {
 
 TEST(Quombit, EachClickDrawsOrRemovesTheRectangles) {
     const Picture picture = LoadSample();
-    const ProgramRun run = Run(FolderWithPicture(),
+    const ProgramRun run = RunProgram(FolderWithPicture(),
                                "dump start.txt\nscreenshot picture.bmp\nclick left 5 5\nscreenshot one.bmp\n"
                                "dblclick left 250 150\nscreenshot two.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
@@ -127,12 +128,12 @@ TEST(Quombit, EachClickDrawsOrRemovesTheRectangles) {
             if (picture.at(x, y) == kWhite) EXPECT_EQ(one.at(x, y), kYellow);
             if (picture.at(x, y) == 0) EXPECT_EQ(one.at(x, y), kBluePen);
         }
-    ExpectView(BmpImage::Load(run.file("two.bmp")), picture, false) << "a double-click acts as one click";
+    ExpectView(BmpImage::Load(run.file("two.bmp")), picture, false);  // a double-click acts as one click
 }
 
 TEST(Quombit, MenusOverTheRectanglesLeaveThemAndARepaintRemovesThem) {
     const Picture picture = LoadSample();
-    const ProgramRun run = Run(FolderWithPicture(),
+    const ProgramRun run = RunProgram(FolderWithPicture(),
                                "click left 10 10\n"
                                "key F10\nkey Down\nkey Right\nkey Escape\nkey Escape\n"
                                "screenshot menu.bmp\n"
@@ -145,7 +146,7 @@ TEST(Quombit, MenusOverTheRectanglesLeaveThemAndARepaintRemovesThem) {
 }
 
 TEST(Quombit, AMissingPictureWarnsOnceAndClicksDrawYellowOutlines) {
-    const ProgramRun run = Run(ScratchFolder("quombit"),
+    const ProgramRun run = RunProgram(ScratchFolder("quombit"),
                                "dump box.txt\nkey Enter\ndump after.txt\nclick left 1 1\nscreenshot one.bmp\n"
                                "click left 1 1\nscreenshot two.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
@@ -162,7 +163,7 @@ TEST(Quombit, AMissingPictureWarnsOnceAndClicksDrawYellowOutlines) {
 TEST(Quombit, ANonBitmapFileGivesTwoBoxesInOrder) {
     const fs::path folder = ScratchFolder("quombit");
     std::ofstream(folder / "backgrnd.bmp") << "This is a text file, not a picture.\n";
-    const ProgramRun run = Run(folder, "dump first.txt\nkey Enter\ndump second.txt\nkey Enter\ndump after.txt\n");
+    const ProgramRun run = RunProgram(folder, "dump first.txt\nkey Enter\ndump second.txt\nkey Enter\ndump after.txt\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const WindowDump first = WindowDump::Load(run.file("first.txt"));
     const DumpWindow* wrongKind = first.window("Quombit");

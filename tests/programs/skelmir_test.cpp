@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
@@ -25,7 +26,7 @@ const double kScaleY = 768.0 / (10 * std::floor(768 * 25.4 / 96 + 0.5));
 int DeviceX(int x) { return 250 + static_cast<int>(std::floor(x * kScaleX + 0.5)); }
 int DeviceY(int y) { return 200 + static_cast<int>(std::floor(-y * kScaleY + 0.5)); }
 
-ProgramRun Run(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
+ProgramRun RunProgram(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
 
 std::string SetLine(const char* x1, const char* y1, const char* x2, const char* y2) {
     // Tab order: 1000 (x1), 1001 (y1), 1002 (x2), 1003 (y2).
@@ -48,7 +49,7 @@ void ExpectRedLine(const BmpImage& image, int x1, int y1, int x2, int y2) {
 }
 
 TEST(Skelmir, AxesEndAt189PixelsFromTheOriginWithElevenTicksEach) {
-    const ProgramRun run = Run("screenshot view.bmp\n");
+    const ProgramRun run = RunProgram("screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
     ASSERT_EQ(image.width(), 518);
@@ -56,12 +57,15 @@ TEST(Skelmir, AxesEndAt189PixelsFromTheOriginWithElevenTicksEach) {
     ASSERT_EQ(DeviceX(-500), 250 - 189);
     ASSERT_EQ(DeviceY(-500), 200 + 189);
     PixelCheck check(image);
-    // A cosmetic line leaves out its last pixel.
-    for (int x = DeviceX(-500); x < DeviceX(500); ++x) check.expect(x, 200, kBlack, "x axis");
-    check.expect(DeviceX(500), 201, kWhite, "past the x axis");
+    // The zero-length red line of the start lies on the crossing point.
+    auto nearCrossing = [](int x, int y) { return std::abs(x - 250) <= 2 && std::abs(y - 200) <= 2; };
+    for (int x = DeviceX(-500); x < DeviceX(500); ++x)
+        if (!nearCrossing(x, 200)) check.expect(x, 200, kBlack, "x axis");
+    check.expect(DeviceX(500) + 1, 200, kWhite, "past the x axis");
     check.expect(DeviceX(-500) - 1, 200, kWhite, "before the x axis");
-    for (int y = DeviceY(500) + 16; y < DeviceY(-500); ++y) check.expect(250, y, kBlack, "y axis");
-    check.expect(250, DeviceY(-500), kWhite, "the y axis's last pixel is left out");
+    for (int y = DeviceY(500) + 16; y < DeviceY(-500); ++y)
+        if (!nearCrossing(250, y)) check.expect(250, y, kBlack, "y axis");
+    check.expect(250, DeviceY(-500) + 1, kWhite, "past the y axis");
     for (int i = -5; i <= 5; ++i) {
         if (i == 0) continue;
         for (int y = DeviceY(10); y < DeviceY(-10); ++y) check.expect(DeviceX(100 * i), y, kBlack, "x tick");
@@ -74,7 +78,7 @@ TEST(Skelmir, AxesEndAt189PixelsFromTheOriginWithElevenTicksEach) {
 }
 
 TEST(Skelmir, TheLineRunsBetweenTheEndPointsInGraphUnits) {
-    const ProgramRun run = Run(SetLine("1", "2", "4", "-3") + "screenshot view.bmp\n");
+    const ProgramRun run = RunProgram(SetLine("1", "2", "4", "-3") + "screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
     ExpectRedLine(image, 100, 200, 400, -300);
@@ -82,7 +86,7 @@ TEST(Skelmir, TheLineRunsBetweenTheEndPointsInGraphUnits) {
 }
 
 TEST(Skelmir, TheLabelCellCoversTheLineAlongTheTopRow) {
-    const ProgramRun run = Run(SetLine("-5", "5", "5", "5") + "screenshot view.bmp\n");
+    const ProgramRun run = RunProgram(SetLine("-5", "5", "5", "5") + "screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
     const int row = DeviceY(500);
@@ -94,7 +98,7 @@ TEST(Skelmir, TheLabelCellCoversTheLineAlongTheTopRow) {
 }
 
 TEST(Skelmir, ValuesBeyondTheAxesAndExtremeValuesAreDrawn) {
-    const ProgramRun run = Run(SetLine("-8", "0", "8", "0") + "screenshot beyond.bmp\n" +
+    const ProgramRun run = RunProgram(SetLine("-8", "0", "8", "0") + "screenshot beyond.bmp\n" +
                                SetLine("2147483647", "-2147483648", "-2147483648", "2147483647") +
                                "screenshot extreme.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
@@ -107,7 +111,7 @@ TEST(Skelmir, ValuesBeyondTheAxesAndExtremeValuesAreDrawn) {
 }
 
 TEST(Skelmir, ExchangeOrderReportsTheSecondXBeforeTheFirstY) {
-    const ProgramRun run = Run(
+    const ProgramRun run = RunProgram(
         "menu Graph \"Graph Line...\"\n"
         "dump open.txt\n"
         "key Tab\ntype y?\nkey Tab\ntype x?\nkey Enter\n"

@@ -15,7 +15,7 @@ constexpr std::uint32_t kRed = Rgb(255, 0, 0);
 constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
 constexpr int kCell = 16;  // SYSTEM_FONT cell height
 
-ProgramRun Run(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
+ProgramRun RunProgram(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
 
 // Opens one origin dialog, types the pair over the selected texts and presses OK.
 std::string SetOrigin(const char* item, const char* x, const char* y) {
@@ -59,7 +59,7 @@ void ExpectFigure(const BmpImage& image, Origins o) {
 }
 
 TEST(Vastrel, OriginsAtZeroPutTheAxesOnTheTopAndLeftEdges) {
-    const ProgramRun run = Run("screenshot view.bmp\n");
+    const ProgramRun run = RunProgram("screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
     ExpectFigure(image, {});
@@ -69,7 +69,7 @@ TEST(Vastrel, OriginsAtZeroPutTheAxesOnTheTopAndLeftEdges) {
 }
 
 TEST(Vastrel, TheSameNumbersMoveTheFigureOppositeWaysAsViewportAndWindowOrigin) {
-    const ProgramRun run = Run(SetOrigin("Set Viewport Origin...", "100", "50") + "screenshot viewport.bmp\n" +
+    const ProgramRun run = RunProgram(SetOrigin("Set Viewport Origin...", "100", "50") + "screenshot viewport.bmp\n" +
                                SetOrigin("Set Viewport Origin...", "0", "0") +
                                SetOrigin("Set Window Origin...", "100", "50") + "screenshot window.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
@@ -87,7 +87,7 @@ TEST(Vastrel, TheSameNumbersMoveTheFigureOppositeWaysAsViewportAndWindowOrigin) 
 }
 
 TEST(Vastrel, NegativeViewportOriginMovesLeftAndUp) {
-    const ProgramRun run = Run(SetOrigin("Set Viewport Origin...", "-50", "-20") + "screenshot view.bmp\n");
+    const ProgramRun run = RunProgram(SetOrigin("Set Viewport Origin...", "-50", "-20") + "screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
     ExpectFigure(image, {-50, -20, 0, 0});
@@ -95,14 +95,14 @@ TEST(Vastrel, NegativeViewportOriginMovesLeftAndUp) {
 }
 
 TEST(Vastrel, EqualOriginsPlaceTheFigureAsAtZero) {
-    const ProgramRun run = Run(SetOrigin("Set Viewport Origin...", "30", "40") +
+    const ProgramRun run = RunProgram(SetOrigin("Set Viewport Origin...", "30", "40") +
                                SetOrigin("Set Window Origin...", "30", "40") + "screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     ExpectFigure(BmpImage::Load(run.file("view.bmp")), {});
 }
 
 TEST(Vastrel, TheDialogShowsTheCurrentPairWithTheFirstEditSelected) {
-    const ProgramRun run = Run(SetOrigin("Set Window Origin...", "-7", "12") +
+    const ProgramRun run = RunProgram(SetOrigin("Set Window Origin...", "-7", "12") +
                                "menu Origins \"Set Window Origin...\"\ndump open.txt\nkey Escape\n"
                                "menu Origins \"Set Viewport Origin...\"\ndump viewport.txt\nkey Escape\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
@@ -126,7 +126,7 @@ TEST(Vastrel, TheDialogShowsTheCurrentPairWithTheFirstEditSelected) {
 }
 
 TEST(Vastrel, ARefusedNumberKeepsTheDialogAndCancelChangesNothing) {
-    const ProgramRun run = Run(
+    const ProgramRun run = RunProgram(
         "menu Origins \"Set Viewport Origin...\"\n"
         "type 12a\nkey Tab\ntype b\nkey Enter\n"
         "dump refused.txt\n"
