@@ -133,6 +133,7 @@ TEST(DibBounds, AbsurdSizesAreRefusedWithoutAllocating) {
         {0x7FFFFFFF, 0x7FFFFFFF, 32, BI_RGB},
         {65536, 65536, 8, BI_RGB},
         {0x40000, 0x40000, 8, BI_RLE8},
+        {8192, 8192, 8, BI_RLE8},  // decoded whole, so bounded lower
         {0, 4, 8, BI_RGB},
         {4, 0, 8, BI_RGB},
         {4, 4, 7, BI_RGB},

@@ -133,16 +133,15 @@ int WINAPI GetDIBits(HDC /*hdc*/, HBITMAP hbitmap, UINT start, UINT lines, LPVOI
 
     PullDibBits(*bitmap);
     const int scans = ScanCount(*format, start, lines);
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(format->width), 0);
     auto* out = static_cast<std::uint8_t*>(bits);
-    const int copyWidth = std::min(format->width, bitmap->width());
+    // Columns beyond the bitmap are written as zero bytes (black) by the row encoder's padding.
+    const auto copyWidth = static_cast<std::size_t>(std::min(format->width, bitmap->width()));
     for (int i = 0; i < scans; ++i) {
         const int stored = static_cast<int>(start) + i;
         const int top = format->topDown ? stored : format->rows - 1 - stored;
         const std::int64_t y = BitmapRow(*format, bitmap->height(), top);
-        std::fill(row.begin(), row.end(), 0);
-        if (y >= 0 && y < bitmap->height())
-            std::copy_n(bitmap->surface.row(static_cast<int>(y)), copyWidth, row.begin());
+        std::span<const std::uint32_t> row;
+        if (y >= 0 && y < bitmap->height()) row = {bitmap->surface.row(static_cast<int>(y)), copyWidth};
         EncodeDibRow(*format, row, out + static_cast<std::size_t>(i) * format->stride);
     }
     return scans;

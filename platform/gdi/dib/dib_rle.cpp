@@ -3,6 +3,8 @@
 // that many pixels padded to a 16-bit boundary.
 #include "gdi/dib/dib_rle.h"
 
+#include <new>
+
 namespace gdisuite::gdi {
 namespace {
 
@@ -43,8 +45,12 @@ RleImage DecodeRle(const DibFormat& f, std::span<const std::uint8_t> bits) {
     image.width = f.width;
     image.rows = f.rows;
     const std::size_t count = static_cast<std::size_t>(f.width) * f.rows;
-    image.pixels.assign(count, 0);
-    image.written.assign(count, 0);
+    try {
+        image.pixels.assign(count, 0);
+        image.written.assign(count, 0);
+    } catch (const std::bad_alloc&) {
+        return {};  // no memory for it: nothing is drawn
+    }
     RleWriter out(f, image);
     const bool four = f.compression == BI_RLE4;
     std::size_t at = 0;
