@@ -68,10 +68,60 @@ void UseHeadlessDisplay() {
     installed = true;
 }
 
+std::vector<std::string>& MessageBoxTexts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+namespace {
+struct IdleSteps {
+    std::vector<std::function<void()>> steps;
+    size_t next = 0;
+};
+IdleSteps& Steps() {
+    static IdleSteps steps;
+    return steps;
+}
+
+// A message box of the program: captioned with its name and not the main window.
+bool AnswerMessageBox() {
+    HWND active = ::GetActiveWindow();
+    char caption[64] = {};
+    ::GetWindowTextA(active, caption, sizeof caption);
+    CWnd* main = AfxGetMainWnd();
+    if (active == nullptr || std::string(caption) != "Testprog" || (main && main->m_hWnd == active)) return false;
+    std::string text;
+    for (HWND child = ::GetWindow(active, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = {}, childText[256] = {};
+        ::GetClassNameA(child, className, sizeof className);
+        ::GetWindowTextA(child, childText, sizeof childText);
+        if (::lstrcmpiA(className, "Static") == 0 && childText[0] != '\0') text = childText;
+    }
+    MessageBoxTexts().push_back(text);
+    ::PostMessageA(active, WM_COMMAND, IDOK, 0);
+    return true;
+}
+}  // namespace
+
+void RunWhenIdle(std::vector<std::function<void()>> steps) {
+    Steps() = IdleSteps{std::move(steps), 0};
+    gdisuite::user::SetIdleHandler([] {
+        if (AnswerMessageBox()) return;
+        auto& s = Steps();
+        if (s.next < s.steps.size()) s.steps[s.next++]();
+    });
+}
+
+void StopIdleSteps() {
+    gdisuite::user::SetIdleHandler(nullptr);
+    Steps() = IdleSteps{};
+}
+
 }  // namespace framework_test
 
 // Until the window manager's message boxes land, the tests answer them at once:
 // a weak stand-in that the real one replaces.
-extern "C" __attribute__((weak)) int WINAPI MessageBoxA(HWND, LPCSTR, LPCSTR, UINT type) {
+extern "C" __attribute__((weak)) int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR, UINT type) {
+    framework_test::MessageBoxTexts().push_back(text ? text : "");
     return (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDNO : IDOK;
 }

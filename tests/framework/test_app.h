@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,13 @@ std::string ReadFile(const std::string& path);
 
 // Installs the headless display for tests that make windows.
 void UseHeadlessDisplay();
+
+// The texts of the message boxes shown since the last clear.
+std::vector<std::string>& MessageBoxTexts();
+
+// Runs the steps one at a time whenever a message loop is idle (modal loops too);
+// a message box that comes up is answered with OK first and its text recorded.
+void RunWhenIdle(std::vector<std::function<void()>> steps);
+void StopIdleSteps();
 
 }  // namespace framework_test
