@@ -255,6 +255,46 @@ TEST(BlitApi, PatBltFillsWithTheBrushAndRefusesSourceCodes) {
     DeleteObject(brush);
 }
 
+TEST(BlitApi, PatternFollowsTheBrushOriginInDevicePixels) {
+    std::mt19937 random(31);
+    Picture pattern(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) pattern.at(x, y) = random() & 0xFFFFFF;
+    HBRUSH brush = CreatePatternBrush(pattern.bitmap);
+    Screen screen(20, 20);
+    HGDIOBJ old = SelectObject(screen.dc, brush);
+    SetBrushOrgEx(screen.dc, 3, 5, nullptr);
+    SetViewportOrgEx(screen.dc, 2, 1, nullptr);  // moves the rectangle, not the pattern
+    ASSERT_TRUE(PatBlt(screen.dc, 0, 0, 16, 16, PATCOPY));
+    for (int y = 1; y < 17; ++y)
+        for (int x = 2; x < 18; ++x)
+            ASSERT_EQ(screen.at(x, y), pattern.at((x - 3 + 16) % 8, (y - 5 + 16) % 8)) << x << "," << y;
+    SelectObject(screen.dc, old);
+    DeleteObject(brush);
+}
+
+TEST(BlitApi, StretchBltModesCombineDroppedPixels) {
+    Picture source(4, 1);
+    const std::uint32_t row[4] = {0xF0F0F0, 0x0F0F0F, 0xFFFF00, 0x00FFFF};
+    for (int x = 0; x < 4; ++x) source.at(x, 0) = row[x];
+    MemoryDC src(source.bitmap);
+    struct Case {
+        int mode;
+        std::uint32_t left, right;
+    };
+    const Case cases[] = {{BLACKONWHITE, 0xF0F0F0 & 0x0F0F0F, 0xFFFF00 & 0x00FFFF},
+                          {WHITEONBLACK, 0xF0F0F0 | 0x0F0F0F, 0xFFFF00 | 0x00FFFF},
+                          {COLORONCOLOR, 0x0F0F0F, 0x00FFFF},
+                          {HALFTONE, 0x0F0F0F, 0x00FFFF}};
+    for (const Case& c : cases) {
+        Screen screen(2, 1);
+        SetStretchBltMode(screen.dc, c.mode);
+        ASSERT_TRUE(StretchBlt(screen.dc, 0, 0, 2, 1, src.dc, 0, 0, 4, 1, SRCCOPY));
+        EXPECT_EQ(screen.at(0, 0), c.left) << c.mode;
+        EXPECT_EQ(screen.at(1, 0), c.right) << c.mode;
+    }
+}
+
 TEST(BlitApi, StaleHandlesFailCleanly) {
     Screen screen(4, 4);
     HDC gone = CreateCompatibleDC(nullptr);
