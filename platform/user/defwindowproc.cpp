@@ -8,6 +8,7 @@
 #include "user/paint/nonclient_paint.h"
 #include "user/platform_hooks.h"
 #include "user/window/nonclient_geometry.h"
+#include "user/window/window_icon.h"
 #include "user/window/window_pos.h"
 #include "user/window/window_table.h"
 
@@ -230,6 +231,9 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETICON: {
         HICON old = wParam == ICON_BIG ? w->bigIcon : w->smallIcon;
         (wParam == ICON_BIG ? w->bigIcon : w->smallIcon) = reinterpret_cast<HICON>(lParam);
+        if (IsTopLevel(*w)) {
+            ShowWindowIcon(*w);
+        }
         return reinterpret_cast<LRESULT>(old);
     }
     case WM_GETICON: return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? w->bigIcon : w->smallIcon);

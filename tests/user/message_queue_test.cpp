@@ -163,6 +163,29 @@ TEST_F(MessageQueue, KeyStateFollowsTheDriversKeysAndModifiers) {
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_FALSE(GetKeyState('Q') & 0x8000);
     EXPECT_FALSE(GetAsyncKeyState(VK_CONTROL) & 0x8000);
+
+    // Ctrl pressed as a key of its own: held until its own release, whatever the modifier bits say.
+    struct Step {
+        display::Event::Kind kind;
+        unsigned vk;
+        unsigned modifiers;
+        bool ctrlAfter;
+    };
+    const Step steps[] = {
+        {display::Event::Kind::KeyDown, VK_CONTROL, display::ModCtrl, true},
+        {display::Event::Kind::KeyDown, 'A', 0, true},
+        {display::Event::Kind::KeyUp, 'A', display::ModCtrl, true},
+        {display::Event::Kind::KeyUp, VK_CONTROL, 0, false},
+        {display::Event::Kind::KeyDown, 'A', 0, false},
+    };
+    for (const Step& step : steps) {
+        e.kind = step.kind;
+        e.vk = step.vk;
+        e.modifiers = step.modifiers;
+        m_driver->inject(e);
+        ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ((GetKeyState(VK_CONTROL) & 0x8000) != 0, step.ctrlAfter) << step.vk;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "user/window/native_window.h"
 #include "user/window/nonclient_geometry.h"
 #include "user/window/system_classes.h"
+#include "user/window/window_icon.h"
 #include "user/window/window_pos.h"
 #include "user/window/window_table.h"
 #include "user/window/window_tree.h"
@@ -169,6 +170,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     self->clientRect = calc;
     if (IsTopLevel(*self)) {
         AttachNativeWindow(*self);
+        ShowWindowIcon(*self);
     }
     if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         return Abandon(hwnd);

@@ -11,19 +11,11 @@ namespace {
 
 constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-
-POINT ParentOrigin(const Window& w) {
-    Window* parent = PeekWindowObject(w.parent);
-    return parent ? POINT{parent->clientRect.left, parent->clientRect.top} : POINT{0, 0};
-}
-
 void Place(HWND hwnd, const RECT& screenRect, UINT flags) {
     Window* w = PeekWindowObject(hwnd);
-    POINT origin = ParentOrigin(*w);
-    ChangeWindowPos(hwnd, nullptr, screenRect.left - origin.x, screenRect.top - origin.y, Width(screenRect),
-                    Height(screenRect), flags | SWP_NOZORDER | SWP_FRAMECHANGED, false);
+    POINT origin = ParentClientOrigin(*w);
+    ChangeWindowPos(hwnd, nullptr, screenRect.left - origin.x, screenRect.top - origin.y, RectWidth(screenRect),
+                    RectHeight(screenRect), flags | SWP_NOZORDER | SWP_FRAMECHANGED, false);
 }
 
 void Minimize(HWND hwnd, UINT flags) {
@@ -52,7 +44,7 @@ void Maximize(HWND hwnd, UINT flags) {
     RECT area = IsTopLevel(*w) ? Desktop().windowRect : PeekWindowObject(w->parent)->clientRect;
     int frame = FrameThickness(w->style, EffectiveExStyle(*w));
     MINMAXINFO info{};
-    info.ptMaxSize = POINT{Width(area) + 2 * frame, Height(area) + 2 * frame};
+    info.ptMaxSize = POINT{RectWidth(area) + 2 * frame, RectHeight(area) + 2 * frame};
     info.ptMaxPosition = POINT{-frame, -frame};
     info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};

@@ -14,14 +14,6 @@
 namespace gdisuite::user {
 namespace {
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-
-POINT ParentOrigin(const Window& w) {
-    Window* parent = PeekWindowObject(w.parent);
-    return parent ? POINT{parent->clientRect.left, parent->clientRect.top} : POINT{0, 0};
-}
-
 void MoveDescendants(Window& w, int dx, int dy) {
     for (HWND child : w.children) {
         if (Window* c = PeekWindowObject(child)) {
@@ -33,7 +25,7 @@ void MoveDescendants(Window& w, int dx, int dy) {
 }
 
 RECT NewClientRect(Window& w, const RECT& oldWindow, const RECT& oldClient, WINDOWPOS& wp) {
-    POINT origin = ParentOrigin(w);
+    POINT origin = ParentClientOrigin(w);
     NCCALCSIZE_PARAMS params{};
     params.rgrc[0] = w.windowRect;
     params.rgrc[1] = oldWindow;
@@ -52,8 +44,8 @@ RECT NewClientRect(Window& w, const RECT& oldWindow, const RECT& oldClient, WIND
 
 bool RedrawsWhole(const Window& w, const RECT& oldWindow, const RECT& oldClient) {
     UINT classStyle = w.windowClass ? w.windowClass->info.style : 0;
-    bool widthChanged = Width(oldClient) != Width(w.clientRect) || Width(oldWindow) != Width(w.windowRect);
-    bool heightChanged = Height(oldClient) != Height(w.clientRect) || Height(oldWindow) != Height(w.windowRect);
+    bool widthChanged = RectWidth(oldClient) != RectWidth(w.clientRect) || RectWidth(oldWindow) != RectWidth(w.windowRect);
+    bool heightChanged = RectHeight(oldClient) != RectHeight(w.clientRect) || RectHeight(oldWindow) != RectHeight(w.windowRect);
     bool clientShifted = (oldClient.left - oldWindow.left) != (w.clientRect.left - w.windowRect.left) ||
                          (oldClient.top - oldWindow.top) != (w.clientRect.top - w.windowRect.top);
     return clientShifted || ((classStyle & CS_HREDRAW) && widthChanged) || ((classStyle & CS_VREDRAW) && heightChanged);
@@ -61,8 +53,8 @@ bool RedrawsWhole(const Window& w, const RECT& oldWindow, const RECT& oldClient)
 
 // What became visible of the client area when it grew.
 void InvalidateGrowth(Window& w, const RECT& oldClient) {
-    Region grown(RECT{0, 0, Width(w.clientRect), Height(w.clientRect)});
-    grown.Subtract(RECT{0, 0, Width(oldClient), Height(oldClient)});
+    Region grown(RECT{0, 0, RectWidth(w.clientRect), RectHeight(w.clientRect)});
+    grown.Subtract(RECT{0, 0, RectWidth(oldClient), RectHeight(oldClient)});
     if (!grown.Empty()) {
         ChangeUpdateRegion(w, grown.get(), RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
@@ -71,7 +63,7 @@ void InvalidateGrowth(Window& w, const RECT& oldClient) {
 void Invalidate(Window& w, const RECT& oldWindow, const RECT& oldClient, bool wasVisible, UINT flags) {
     bool visible = w.IsVisible();
     bool moved = oldWindow.left != w.windowRect.left || oldWindow.top != w.windowRect.top;
-    bool sized = Width(oldWindow) != Width(w.windowRect) || Height(oldWindow) != Height(w.windowRect);
+    bool sized = RectWidth(oldWindow) != RectWidth(w.windowRect) || RectHeight(oldWindow) != RectHeight(w.windowRect);
     Window* parent = PeekWindowObject(w.parent);
     bool child = parent && !IsDesktop(parent->handle);
     if (!visible) {
@@ -154,7 +146,7 @@ WPARAM SizeType(HWND hwnd) {
 
 LPARAM ClientSizeParam(HWND hwnd) {
     Window* w = PeekWindowObject(hwnd);
-    return w ? MAKELPARAM(Width(w->clientRect), Height(w->clientRect)) : 0;
+    return w ? MAKELPARAM(RectWidth(w->clientRect), RectHeight(w->clientRect)) : 0;
 }
 
 LPARAM ClientPosParam(HWND hwnd) {
@@ -162,7 +154,7 @@ LPARAM ClientPosParam(HWND hwnd) {
     if (!w) {
         return 0;
     }
-    POINT origin = ParentOrigin(*w);
+    POINT origin = ParentClientOrigin(*w);
     return MAKELPARAM(static_cast<SHORT>(w->clientRect.left - origin.x), static_cast<SHORT>(w->clientRect.top - origin.y));
 }
 
@@ -171,15 +163,15 @@ BOOL ChangeWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT f
     if (!w || IsDesktop(hwnd)) {
         return FALSE;
     }
-    POINT origin = ParentOrigin(*w);
+    POINT origin = ParentClientOrigin(*w);
     WINDOWPOS wp{hwnd, after, x, y, cx, cy, flags};
     if (flags & SWP_NOMOVE) {
         wp.x = w->windowRect.left - origin.x;
         wp.y = w->windowRect.top - origin.y;
     }
     if (flags & SWP_NOSIZE) {
-        wp.cx = Width(w->windowRect);
-        wp.cy = Height(w->windowRect);
+        wp.cx = RectWidth(w->windowRect);
+        wp.cy = RectHeight(w->windowRect);
     }
     if (((flags & SWP_SHOWWINDOW) && w->IsVisible()) || ((flags & SWP_HIDEWINDOW) && !w->IsVisible())) {
         wp.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW | SWP_HIDEWINDOW);
@@ -189,7 +181,7 @@ BOOL ChangeWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT f
         if (!(w = FindWindowObject(hwnd))) {
             return FALSE;
         }
-        origin = ParentOrigin(*w);
+        origin = ParentClientOrigin(*w);
     }
     wp.cx = std::max(0, wp.cx);
     wp.cy = std::max(0, wp.cy);
@@ -198,7 +190,7 @@ BOOL ChangeWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT f
     const bool wasVisible = w->IsVisible();
 
     w->windowRect = RECT{origin.x + wp.x, origin.y + wp.y, origin.x + wp.x + wp.cx, origin.y + wp.y + wp.cy};
-    bool sized = Width(oldWindow) != wp.cx || Height(oldWindow) != wp.cy;
+    bool sized = RectWidth(oldWindow) != wp.cx || RectHeight(oldWindow) != wp.cy;
     bool moved = oldWindow.left != w->windowRect.left || oldWindow.top != w->windowRect.top;
     if (sized || (wp.flags & SWP_FRAMECHANGED)) {
         w->clientRect = NewClientRect(*w, oldWindow, oldClient, wp);
@@ -227,7 +219,7 @@ BOOL ChangeWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT f
         Invalidate(*w, oldWindow, oldClient, wasVisible, wp.flags);
     }
 
-    if (Width(oldClient) == Width(w->clientRect) && Height(oldClient) == Height(w->clientRect)) {
+    if (RectWidth(oldClient) == RectWidth(w->clientRect) && RectHeight(oldClient) == RectHeight(w->clientRect)) {
         wp.flags |= kSwpNoClientSize;
     }
     if (oldClient.left == w->clientRect.left && oldClient.top == w->clientRect.top) {
@@ -274,7 +266,7 @@ BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
     if (!w || !rect) {
         return FALSE;
     }
-    *rect = RECT{0, 0, Width(w->clientRect), Height(w->clientRect)};
+    *rect = RECT{0, 0, RectWidth(w->clientRect), RectHeight(w->clientRect)};
     return TRUE;
 }
 

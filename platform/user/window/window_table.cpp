@@ -143,6 +143,11 @@ bool IsReallyEnabled(const Window& w) {
     return true;
 }
 
+POINT ParentClientOrigin(const Window& w) {
+    Window* parent = PeekWindowObject(w.parent);
+    return parent ? POINT{parent->clientRect.left, parent->clientRect.top} : POINT{0, 0};
+}
+
 std::vector<HWND> AllWindows() {
     std::vector<HWND> result;
     for (const Slot& slot : Slots()) {
