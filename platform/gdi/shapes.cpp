@@ -88,6 +88,21 @@ std::vector<DevicePoint> Rounded(const std::vector<FPoint>& points) {
     return out;
 }
 
+// The frame of the point-list calls: resolve, check, convert, then record
+// into the open path or draw.
+template <class Record, class Draw>
+BOOL WithDevicePoints(HDC hdc, const POINT* points, int count, Record&& record, Draw&& draw) {
+    DcState* dc = ResolveDC(hdc);
+    if (!dc) return FALSE;
+    if (!points || count < 2) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    std::vector<DevicePoint> device = ToDevice(*dc, points, static_cast<std::size_t>(count));
+    if (Recording(*dc))
+        record(*dc, std::move(device));
+    else
+        draw(*dc, std::move(device));
+    return TRUE;
+}
+
 }  // namespace
 
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT old) {
@@ -120,15 +135,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
 }
 
 BOOL WINAPI Polyline(HDC hdc, const POINT* points, int count) {
-    DcState* dc = ResolveDC(hdc);
-    if (!dc) return FALSE;
-    if (!points || count < 2) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
-    std::vector<DevicePoint> device = ToDevice(*dc, points, static_cast<std::size_t>(count));
-    if (Recording(*dc))
-        PathAddOpen(*dc, std::move(device));
-    else
-        StrokeOpen(*dc, std::move(device));
-    return TRUE;
+    return WithDevicePoints(hdc, points, count, PathAddOpen, StrokeOpen);
 }
 
 BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
@@ -147,15 +154,9 @@ BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
 }
 
 BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count) {
-    DcState* dc = ResolveDC(hdc);
-    if (!dc) return FALSE;
-    if (!points || count < 2) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
-    std::vector<DevicePoint> device = ToDevice(*dc, points, static_cast<std::size_t>(count));
-    if (Recording(*dc))
-        PathAddClosed(*dc, std::move(device));
-    else
-        DrawPolygons(*dc, {std::move(device)});
-    return TRUE;
+    return WithDevicePoints(hdc, points, count, PathAddClosed, [](DcState& dc, std::vector<DevicePoint> device) {
+        DrawPolygons(dc, {std::move(device)});
+    });
 }
 
 BOOL WINAPI PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons) {

@@ -113,8 +113,12 @@ std::optional<RowRun> RoundRectRow(const DeviceRect& b, std::int64_t ew, std::in
     return RowRun{l->first, r->end};
 }
 
-std::int64_t CornerSize(std::int64_t corner, std::int64_t side) {
-    return std::min(std::abs(corner), side);
+// The row function of a rounded rectangle, its corner ellipse no larger than the box.
+auto RoundRectRows(const DeviceRect& box, std::int64_t cornerWidth, std::int64_t cornerHeight) {
+    DeviceRect b = Normalized(box);
+    std::int64_t ew = std::min(std::abs(cornerWidth), b.right - b.left);
+    std::int64_t eh = std::min(std::abs(cornerHeight), b.bottom - b.top);
+    return [b, ew, eh](std::int64_t y) { return RoundRectRow(b, ew, eh, y); };
 }
 
 }  // namespace
@@ -126,9 +130,7 @@ std::vector<Span> EllipseSpans(const DeviceRect& box, const RECT& limit) {
 
 std::vector<Span> RoundRectSpans(const DeviceRect& box, std::int64_t cornerWidth, std::int64_t cornerHeight,
                                  const RECT& limit) {
-    DeviceRect b = Normalized(box);
-    std::int64_t ew = CornerSize(cornerWidth, b.right - b.left), eh = CornerSize(cornerHeight, b.bottom - b.top);
-    return Rows(b, limit, [&](std::int64_t y) { return RoundRectRow(b, ew, eh, y); });
+    return Rows(Normalized(box), limit, RoundRectRows(box, cornerWidth, cornerHeight));
 }
 
 std::vector<Span> EllipseOutlineSpans(const DeviceRect& box, const RECT& limit) {
@@ -138,9 +140,7 @@ std::vector<Span> EllipseOutlineSpans(const DeviceRect& box, const RECT& limit) 
 
 std::vector<Span> RoundRectOutlineSpans(const DeviceRect& box, std::int64_t cornerWidth, std::int64_t cornerHeight,
                                         const RECT& limit) {
-    DeviceRect b = Normalized(box);
-    std::int64_t ew = CornerSize(cornerWidth, b.right - b.left), eh = CornerSize(cornerHeight, b.bottom - b.top);
-    return Outline(b, limit, [&](std::int64_t y) { return RoundRectRow(b, ew, eh, y); });
+    return Outline(Normalized(box), limit, RoundRectRows(box, cornerWidth, cornerHeight));
 }
 
 }  // namespace gdisuite::gdi
