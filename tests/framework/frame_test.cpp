@@ -224,3 +224,41 @@ TEST_F(FrameTest, NewDocumentReusesTheObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A view whose every paint fails the way a pen that cannot be made fails.
+class CFailingView : public CView {
+    DECLARE_DYNCREATE(CFailingView)
+public:
+    void OnDraw(CDC*) override {
+        ++attempts;
+        AfxThrowResourceException();
+    }
+    static inline int attempts = 0;
+};
+IMPLEMENT_DYNCREATE(CFailingView, CView)
+
+TEST_F(FrameTest, AnExceptionInAPaintIsReportedAndValidatesTheView) {
+    framework_test::MessageBoxTexts().clear();
+    framework_test::RunWhenIdle({});
+    auto& app = framework_test::App();
+    app.m_pMainWnd = nullptr;
+    CFailingView::attempts = 0;
+    m_template = std::make_unique<CSingleDocTemplate>(128, RUNTIME_CLASS(CSizeDoc), RUNTIME_CLASS(CFixedFrame),
+                                                      RUNTIME_CLASS(CFailingView));
+    ASSERT_NE(m_template->OpenDocumentFile(nullptr), nullptr);
+    CView* view = static_cast<CFrameWnd*>(app.m_pMainWnd)->GetActiveView();
+    view->UpdateWindow();
+    int afterFirst = CFailingView::attempts;
+    EXPECT_GE(afterFirst, 1);
+    CRect pending;
+    EXPECT_FALSE(::GetUpdateRect(view->m_hWnd, &pending, FALSE));  // no paint loop follows
+    view->UpdateWindow();
+    EXPECT_EQ(CFailingView::attempts, afterFirst);
+    ASSERT_FALSE(framework_test::MessageBoxTexts().empty());
+    EXPECT_EQ(framework_test::MessageBoxTexts()[0], "A required resource was unavailable.");
+    framework_test::StopIdleSteps();
+}
+
+}  // namespace
