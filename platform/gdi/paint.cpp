@@ -1,5 +1,7 @@
 #include "gdi/paint.h"
 
+#include <algorithm>
+
 #include "gdi/mix.h"
 
 namespace gdisuite::gdi {
@@ -25,9 +27,23 @@ void PaintMask(DcState& dc, const Region& mask, int rop2, Source&& source) {
     }
 }
 
+// Modes that ignore the destination write one value: whole runs at a time.
+bool FillRuns(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
+    if (MixUsesDest(rop2)) return false;
+    DrawTarget target(dc);
+    if (!target.surface()) return true;
+    if (target.monochrome()) pixel = NearestMonochrome(pixel);
+    std::uint32_t value = MixPixel(rop2, pixel, 0);
+    Region clipped = mask.intersected(EffectiveClip(dc));
+    for (const pixman_box32_t& box : clipped.boxes())
+        for (int y = box.y1; y < box.y2; ++y) std::fill_n(target.pixel(box.x1, y), box.x2 - box.x1, value);
+    return true;
+}
+
 }  // namespace
 
 void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
+    if (FillRuns(dc, mask, pixel, rop2)) return;
     PaintMask(dc, mask, rop2, [pixel](int, int, std::uint32_t& p) {
         p = pixel;
         return true;
