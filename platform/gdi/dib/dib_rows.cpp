@@ -75,49 +75,76 @@ constexpr std::array<std::uint8_t, 64> InterleaveOrder() {
 constexpr std::array<std::uint8_t, 64> kInterleaveOrder = InterleaveOrder();
 
 #define GDISUITE_PERMUTE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+#define GDISUITE_PERMUTE_LAMBDA __attribute__((target("avx512f,avx512bw,avx512vbmi"), always_inline))
 
-// 64 indexes (in their interleave order) to 64 pixels in `pixels`.
-[[gnu::always_inline]] GDISUITE_PERMUTE_TARGET inline void Lookup64(const __m512i (&table)[3][4],
-                                                                    const __m512i& indexes, __m512i (&pixels)[4]) {
+// One colour plane of the palette in four registers (entries 0-63, 64-127, 128-191, 192-255).
+struct PalettePlane {
+    __m512i quarter[4];
+};
+
+// The plane's byte for each of 64 indexes: the low seven bits pick within
+// a pair of quarters, the high bit between the pairs. Written out without
+// loops so that the tables stay in registers.
+[[gnu::always_inline]] GDISUITE_PERMUTE_TARGET inline void LookUpPlane(const PalettePlane& plane,
+                                                                       const __m512i& indexes, __mmask64 high,
+                                                                       __m512i& out) {
+    const __m512i low = _mm512_permutex2var_epi8(plane.quarter[0], indexes, plane.quarter[1]);
+    const __m512i top = _mm512_permutex2var_epi8(plane.quarter[2], indexes, plane.quarter[3]);
+    out = _mm512_mask_blend_epi8(high, low, top);
+}
+
+// 64 indexes (in their interleave order) to 64 pixels in p0..p3.
+[[gnu::always_inline]] GDISUITE_PERMUTE_TARGET inline void Lookup64(const PalettePlane& blue, const PalettePlane& green,
+                                                                    const PalettePlane& red, const __m512i& indexes,
+                                                                    __m512i& p0, __m512i& p1, __m512i& p2,
+                                                                    __m512i& p3) {
     const __mmask64 high = _mm512_movepi8_mask(indexes);
-    __m512i plane[3];
-    for (int c = 0; c < 3; ++c) {
-        const __m512i low = _mm512_permutex2var_epi8(table[c][0], indexes, table[c][1]);
-        const __m512i top = _mm512_permutex2var_epi8(table[c][2], indexes, table[c][3]);
-        plane[c] = _mm512_mask_blend_epi8(high, low, top);
-    }
+    __m512i b, g, r;
+    LookUpPlane(blue, indexes, high, b);
+    LookUpPlane(green, indexes, high, g);
+    LookUpPlane(red, indexes, high, r);
     const __m512i zero = _mm512_setzero_si512();
-    const __m512i blueGreenLow = _mm512_unpacklo_epi8(plane[0], plane[1]);
-    const __m512i blueGreenHigh = _mm512_unpackhi_epi8(plane[0], plane[1]);
-    const __m512i redLow = _mm512_unpacklo_epi8(plane[2], zero);
-    const __m512i redHigh = _mm512_unpackhi_epi8(plane[2], zero);
-    pixels[0] = _mm512_unpacklo_epi16(blueGreenLow, redLow);
-    pixels[1] = _mm512_unpackhi_epi16(blueGreenLow, redLow);
-    pixels[2] = _mm512_unpacklo_epi16(blueGreenHigh, redHigh);
-    pixels[3] = _mm512_unpackhi_epi16(blueGreenHigh, redHigh);
+    const __m512i blueGreenLow = _mm512_unpacklo_epi8(b, g);
+    const __m512i blueGreenHigh = _mm512_unpackhi_epi8(b, g);
+    const __m512i redLow = _mm512_unpacklo_epi8(r, zero);
+    const __m512i redHigh = _mm512_unpackhi_epi8(r, zero);
+    p0 = _mm512_unpacklo_epi16(blueGreenLow, redLow);
+    p1 = _mm512_unpackhi_epi16(blueGreenLow, redLow);
+    p2 = _mm512_unpacklo_epi16(blueGreenHigh, redHigh);
+    p3 = _mm512_unpackhi_epi16(blueGreenHigh, redHigh);
 }
 
 GDISUITE_PERMUTE_TARGET void Decode8Permute(const std::uint8_t* planes, const std::uint8_t* in, std::uint32_t* out,
                                             std::size_t n) {
-    __m512i table[3][4];
-    for (int c = 0; c < 3; ++c)
-        for (int q = 0; q < 4; ++q) table[c][q] = _mm512_loadu_si512(planes + 256 * c + 64 * q);
+    auto load = [planes](int c) GDISUITE_PERMUTE_LAMBDA {
+        PalettePlane plane;
+        plane.quarter[0] = _mm512_loadu_si512(planes + 256 * c);
+        plane.quarter[1] = _mm512_loadu_si512(planes + 256 * c + 64);
+        plane.quarter[2] = _mm512_loadu_si512(planes + 256 * c + 128);
+        plane.quarter[3] = _mm512_loadu_si512(planes + 256 * c + 192);
+        return plane;
+    };
+    const PalettePlane blue = load(0), green = load(1), red = load(2);
     const __m512i order = _mm512_loadu_si512(kInterleaveOrder.data());
     constexpr __mmask64 kAll = ~__mmask64{0};
-    __m512i pixels[4];
+    __m512i p0, p1, p2, p3;
     std::size_t i = 0;
     // The masked forms throughout: the plain ones trip GCC 12's uninitialised-value warning in its own header.
     for (; i + 64 <= n; i += 64) {
         const __m512i indexes = _mm512_maskz_permutexvar_epi8(kAll, order, _mm512_loadu_si512(in + i));
-        Lookup64(table, indexes, pixels);
-        for (int q = 0; q < 4; ++q) _mm512_storeu_si512(out + i + 16 * q, pixels[q]);
+        Lookup64(blue, green, red, indexes, p0, p1, p2, p3);
+        _mm512_storeu_si512(out + i, p0);
+        _mm512_storeu_si512(out + i + 16, p1);
+        _mm512_storeu_si512(out + i + 32, p2);
+        _mm512_storeu_si512(out + i + 48, p3);
     }
     if (i == n) return;
     // The last, partial group loads and stores under masks.
     const std::size_t count = n - i;
     const __m512i indexes =
         _mm512_maskz_permutexvar_epi8(kAll, order, _mm512_maskz_loadu_epi8((__mmask64{1} << count) - 1, in + i));
-    Lookup64(table, indexes, pixels);
+    Lookup64(blue, green, red, indexes, p0, p1, p2, p3);
+    const __m512i pixels[4] = {p0, p1, p2, p3};
     for (std::size_t q = 0; 16 * q < count; ++q) {
         const std::size_t inQuarter = std::min<std::size_t>(16, count - 16 * q);
         _mm512_mask_storeu_epi32(out + i + 16 * q, static_cast<__mmask16>((1u << inQuarter) - 1), pixels[q]);
