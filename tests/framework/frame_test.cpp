@@ -208,7 +208,13 @@ TEST_F(FrameTest, MenuUpdateGraysWhatNothingHandles) {
     EXPECT_FALSE(::GetMenuState(file, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_EQ(::GetMenuItemID(file, 5), static_cast<UINT>(ID_FILE_MRU_FILE1));
     EXPECT_EQ(::GetMenuItemID(file, 6), static_cast<UINT>(ID_FILE_MRU_FILE2));
+    // An emptied list shows the grayed place-holder alone again.
     for (int i = 0; i < 4; ++i) (*app.m_pRecentFileList)[i].Empty();
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    EXPECT_EQ(::GetMenuItemCount(file), countBefore);
+    ::GetMenuStringA(file, ID_FILE_MRU_FILE1, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "Recent File");
+    EXPECT_TRUE(::GetMenuState(file, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED);
 }
 
 TEST_F(FrameTest, NewDocumentReusesTheObjects) {

@@ -44,7 +44,11 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) {
     CMenu* menu = pCmdUI->m_pMenu;
     if (m_strOriginal.IsEmpty() && menu != nullptr) menu->GetMenuString(pCmdUI->m_nID, m_strOriginal, MF_BYCOMMAND);
     if (m_arrNames.empty() || m_arrNames[0].IsEmpty()) {
-        // Nothing opened yet: the place-holder stays, grayed.
+        // Nothing (left) to show: the place-holder alone, grayed.
+        if (menu != nullptr) {
+            for (int i = 1; i < GetSize(); ++i) menu->DeleteMenu(pCmdUI->m_nID + static_cast<UINT>(i), MF_BYCOMMAND);
+            pCmdUI->m_nIndexMax = static_cast<UINT>(menu->GetMenuItemCount());
+        }
         if (!m_strOriginal.IsEmpty()) pCmdUI->SetText(m_strOriginal);
         pCmdUI->Enable(FALSE);
         return;
