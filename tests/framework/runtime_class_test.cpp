@@ -122,3 +122,55 @@ TEST(Geometry, RectOperations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Exceptions, TryCatchMacrosCatchByKindAndDeleteTheException) {
+    int branch = 0;
+    TRY { AfxThrowResourceException(); }
+    CATCH(CMemoryException, e) { branch = 1; }
+    AND_CATCH(CResourceException, e) {
+        branch = 2;
+        char message[128];
+        EXPECT_TRUE(e->GetErrorMessage(message, sizeof message));
+        EXPECT_STREQ(message, "A required resource was unavailable.");
+    }
+    END_CATCH
+    EXPECT_EQ(branch, 2);
+
+    bool rethrown = false;
+    try {
+        TRY { AfxThrowFileException(CFileException::accessDenied, ERROR_ACCESS_DENIED, "/x/y.txt"); }
+        CATCH_ALL(e) { THROW_LAST(); }
+        END_CATCH_ALL
+    } catch (CFileException* e) {
+        rethrown = e->m_cause == CFileException::accessDenied && e->m_strFileName == "/x/y.txt";
+        e->Delete();
+    }
+    EXPECT_TRUE(rethrown);
+    EXPECT_EQ(CFileException::OsErrorToException(ERROR_FILE_NOT_FOUND), CFileException::fileNotFound);
+    EXPECT_EQ(CFileException::OsErrorToException(ERROR_PATH_NOT_FOUND), CFileException::badPath);
+}
+
+TEST(Exceptions, PensAndBrushesThatCannotBeMadeThrow) {
+    bool thrown = false;
+    try {
+        CBrush brush(99, RGB(1, 2, 3));  // no such hatch style
+    } catch (CResourceException* e) {
+        thrown = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(thrown);
+    CPen pen;
+    EXPECT_TRUE(pen.CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
+    LOGPEN logPen{};
+    EXPECT_EQ(pen.GetLogPen(&logPen), static_cast<int>(sizeof logPen));
+    EXPECT_EQ(logPen.lopnColor, RGB(255, 0, 0));
+    EXPECT_EQ(CPen::FromHandle(static_cast<HPEN>(pen.m_hObject)), &pen);
+    CGdiObject* stock = CGdiObject::FromHandle(::GetStockObject(BLACK_PEN));
+    ASSERT_NE(stock, nullptr);
+    EXPECT_NE(dynamic_cast<CPen*>(stock), nullptr);  // a temporary of the handle's own kind
+    AfxDeleteTempMaps();
+}
+
+}  // namespace
