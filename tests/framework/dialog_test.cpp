@@ -97,3 +97,55 @@ TEST_F(DialogTest, MissingTemplateGivesMinusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class CChoicesDialog : public CDialog {
+public:
+    CChoicesDialog() : CDialog(131) {}
+    int m_nCheck = 1;
+    int m_nRadio = 2;
+    int m_nValue = 3;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Check(pDX, 1002, m_nCheck);
+        DDX_Radio(pDX, 1003, m_nRadio);
+        DDX_Text(pDX, 1006, m_nValue);
+        DDV_MinMaxInt(pDX, m_nValue, 1, 10);
+    }
+};
+
+TEST_F(DialogTest, ChecksRadiosAndRangesExchange) {
+    CChoicesDialog dialog;
+    UINT shownCheck = 9, shownThree = 9, shownOne = 9;
+    HWND focusAfterRefusal = nullptr, valueEdit = nullptr;
+    RunWhenIdle({[&] {
+                     shownCheck = ::IsDlgButtonChecked(ActiveDialog(), 1002);
+                     shownOne = ::IsDlgButtonChecked(ActiveDialog(), 1003);
+                     shownThree = ::IsDlgButtonChecked(ActiveDialog(), 1005);
+                     ::CheckDlgButton(ActiveDialog(), 1002, BST_UNCHECKED);
+                     ::CheckDlgButton(ActiveDialog(), 1005, BST_UNCHECKED);
+                     ::CheckDlgButton(ActiveDialog(), 1004, BST_CHECKED);
+                     ::SetDlgItemTextA(ActiveDialog(), 1006, "11");
+                     ::PostMessageA(ActiveDialog(), WM_COMMAND, IDOK, 0);
+                 },
+                 [&] {
+                     valueEdit = ::GetDlgItem(ActiveDialog(), 1006);
+                     focusAfterRefusal = ::GetFocus();
+                     ::SetDlgItemTextA(ActiveDialog(), 1006, "5");
+                     ::PostMessageA(ActiveDialog(), WM_COMMAND, IDOK, 0);
+                 }});
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(shownCheck, static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(shownOne, static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_EQ(shownThree, static_cast<UINT>(BST_CHECKED));
+    ASSERT_EQ(MessageBoxTexts().size(), 1u);
+    EXPECT_EQ(MessageBoxTexts()[0], "Please enter an integer between 1 and 10.");
+    EXPECT_EQ(focusAfterRefusal, valueEdit);
+    EXPECT_EQ(dialog.m_nCheck, 0);
+    EXPECT_EQ(dialog.m_nRadio, 1);
+    EXPECT_EQ(dialog.m_nValue, 5);
+}
+
+}  // namespace
