@@ -1,6 +1,7 @@
 #include "gdi/object_table.h"
 
 #include <cstring>
+#include <memory>
 
 namespace gdisuite::gdi {
 namespace {
@@ -34,11 +35,13 @@ LOGFONTA StockLogFont(LONG height, LONG weight, BYTE pitchAndFamily, const char*
 }  // namespace
 
 ObjectTable& ObjectTable::instance() {
-    static ObjectTable table;
-    return table;
+    // Never destroyed: other modules' statics may still release their DCs
+    // and objects while the process exits.
+    static ObjectTable* const table = std::make_unique<ObjectTable>(Token{}).release();
+    return *table;
 }
 
-ObjectTable::ObjectTable() {
+ObjectTable::ObjectTable(Token) {
     makeStockObjects();
 }
 

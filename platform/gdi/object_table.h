@@ -44,9 +44,14 @@ constexpr ObjectKind KindOf() {
 }
 
 class ObjectTable {
+    struct Token {
+        explicit Token() = default;
+    };
+
 public:
     // The one table of the process; stock objects are made on first use.
     static ObjectTable& instance();
+    explicit ObjectTable(Token);
 
     HGDIOBJ insert(ObjectBody body, bool stock = false);
     // The body of a live handle of kind T, or nullptr.
@@ -81,7 +86,6 @@ private:
         bool stock = false;
     };
 
-    ObjectTable();
     Slot* find(HGDIOBJ handle);
     HGDIOBJ handleOf(std::size_t index) const;
     void makeStockObjects();
