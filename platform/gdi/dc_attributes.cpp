@@ -29,8 +29,9 @@ auto InRange(int lo, int hi) {
     return [lo, hi](int v) { return v >= lo && v <= hi; };
 }
 
+// Palette-relative colours are kept as given; drawing uses their RGB bytes.
 bool ValidColour(COLORREF c) {
-    return (c >> 24) == 0;
+    return c != CLR_INVALID;
 }
 
 }  // namespace
@@ -64,8 +65,7 @@ COLORREF WINAPI GetTextColor(HDC hdc) {
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
-    return SetAttribute(hdc, &DcAttributes::textAlign, align, UINT{GDI_ERROR},
-                        [](UINT a) { return (a & ~UINT{TA_UPDATECP | TA_CENTER | TA_BASELINE}) == 0; });
+    return SetAttribute(hdc, &DcAttributes::textAlign, align, UINT{GDI_ERROR}, [](UINT) { return true; });
 }
 UINT WINAPI GetTextAlign(HDC hdc) {
     return GetAttribute(hdc, &DcAttributes::textAlign, UINT{GDI_ERROR});
