@@ -81,6 +81,36 @@ TEST(BitmapApi, ColourBitmapsKeepTheirBitsAndDepth) {
     DeleteObject(bitmap);
 }
 
+TEST(BitmapApi, OtherDepthsReadAndGiveBackTheirBits) {
+    struct Case {
+        int bitCount;
+        std::vector<BYTE> row;  // one row of 4 pixels, padded to 16 bits
+        COLORREF first;         // the colour of pixel 0
+    };
+    const Case cases[] = {
+        {4, {0x9A, 0xBC}, RGB(255, 0, 0)},  // indexes 9 10 11 12
+        {8, {1, 2, 8, 9}, RGB(128, 0, 0)},  // static colours, found nowhere else in the table
+        {16, {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF}, RGB(255, 0, 0)},  // 5-6-5
+        {24, {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x10, 0x20, 0x30}, RGB(255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        HBITMAP bitmap = CreateBitmap(4, 1, 1, c.bitCount, c.row.data());
+        ASSERT_NE(bitmap, nullptr) << c.bitCount;
+        BITMAP bm{};
+        GetObjectA(bitmap, sizeof bm, &bm);
+        EXPECT_EQ(bm.bmBitsPixel, c.bitCount);
+        EXPECT_EQ(bm.bmWidthBytes, static_cast<LONG>(c.row.size()));
+        std::vector<BYTE> back(c.row.size());
+        EXPECT_EQ(GetBitmapBits(bitmap, static_cast<LONG>(back.size()), back.data()), static_cast<LONG>(back.size()));
+        EXPECT_EQ(back, c.row) << c.bitCount;
+        {
+            MemoryDC memory(bitmap);
+            EXPECT_EQ(GetPixel(memory.dc, 0, 0), c.first) << c.bitCount;
+        }
+        DeleteObject(bitmap);
+    }
+}
+
 TEST(BitmapApi, CompatibleBitmapsFollowTheirDC) {
     Surface surface(4, 4);
     HDC screen = CreateSurfaceDC(surface, {0, 0}, nullptr);
