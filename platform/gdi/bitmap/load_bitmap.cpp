@@ -1,6 +1,6 @@
 // LoadBitmapA: an RT_BITMAP resource (a packed DIB: header, colour table,
-// bits) made into a device-dependent bitmap for a 32-bit screen. A resource
-// of pure black and white becomes a monochrome bitmap.
+// bits) made into a device-dependent bitmap for a 32-bit screen, whatever
+// the resource's own depth.
 #include <windows.h>
 
 #include "gdi/bitmap/bitmap_create.h"
@@ -11,14 +11,10 @@
 namespace gdisuite::gdi {
 namespace {
 
-bool BlackAndWhite(const DibFormat& f) {
-    return f.bitCount == 1 && f.palette.size() == 2 && f.palette[0] == 0 && f.palette[1] == 0x00FFFFFF;
-}
-
 HBITMAP BitmapFromPackedDib(std::span<const std::uint8_t> packed) {
     const auto format = ParseDibInfo(packed, DIB_RGB_COLORS, {});
     if (!format || !BitmapSizeAllowed(format->width, format->rows)) return FailWith(ERROR_INVALID_DATA, HBITMAP{});
-    auto bitmap = MakeBitmap(format->width, format->rows, BlackAndWhite(*format) ? 1 : 32);
+    auto bitmap = MakeBitmap(format->width, format->rows, 32);
     if (!bitmap) return FailWith(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
     const DibSource dib(*format, packed.subspan(format->infoBytes));
     const RECT whole{0, 0, format->width, format->rows};
