@@ -48,12 +48,12 @@ public:
     BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
     UINT m_nID = 0;
-    UINT m_nIndex = 0;              // position of the item in m_pMenu
-    CMenu* m_pMenu = nullptr;       // the popup being updated, or null
-    CMenu* m_pSubMenu = nullptr;    // the item's own popup, when it has one
-    CWnd* m_pOther = nullptr;       // a control being updated instead of a menu item
+    UINT m_nIndex = 0;            // position of the item in m_pMenu
+    CMenu* m_pMenu = nullptr;     // the popup being updated, or null
+    CMenu* m_pSubMenu = nullptr;  // the item's own popup, when it has one
+    CWnd* m_pOther = nullptr;     // a control being updated instead of a menu item
     CMenu* m_pParentMenu = nullptr;
     BOOL m_bEnableChanged = FALSE;  // a handler called Enable
     BOOL m_bContinueRouting = FALSE;
-    UINT m_nIndexMax = 0;           // number of items in m_pMenu
+    UINT m_nIndexMax = 0;  // number of items in m_pMenu
 };

@@ -134,7 +134,7 @@ private:
 
 #define TRY try
 #define CATCH(class_name, e) \
-    catch (class_name * e) {  \
+    catch (class_name * e) { \
         ::gdisuite::framework::CaughtException afxCaught_(e);
 #define AND_CATCH(class_name, e) \
     }                            \

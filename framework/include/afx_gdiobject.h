@@ -54,9 +54,9 @@ class CBrush : public CGdiObject {
     DECLARE_DYNAMIC(CBrush)
 public:
     CBrush() = default;
-    explicit CBrush(COLORREF crColor);          // throws CResourceException
-    CBrush(int nIndex, COLORREF crColor);       // hatched; throws CResourceException
-    explicit CBrush(CBitmap* pBitmap);          // pattern; throws CResourceException
+    explicit CBrush(COLORREF crColor);     // throws CResourceException
+    CBrush(int nIndex, COLORREF crColor);  // hatched; throws CResourceException
+    explicit CBrush(CBitmap* pBitmap);     // pattern; throws CResourceException
     static CBrush* PASCAL FromHandle(HBRUSH hBrush);
     BOOL CreateSolidBrush(COLORREF crColor);
     BOOL CreateHatchBrush(int nIndex, COLORREF crColor);

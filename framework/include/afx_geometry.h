@@ -53,7 +53,9 @@ public:
     CPoint operator-(POINT point) const { return CPoint(cx - point.x, cy - point.y); }
 };
 
-inline CSize CPoint::operator-(POINT point) const { return CSize(x - point.x, y - point.y); }
+inline CSize CPoint::operator-(POINT point) const {
+    return CSize(x - point.x, y - point.y);
+}
 
 class CRect : public tagRECT {
 public:
@@ -119,15 +121,51 @@ public:
     void operator-=(const RECT* lpRect) { InflateRect(-lpRect->left, -lpRect->top, -lpRect->right, -lpRect->bottom); }
     void operator&=(const RECT& rect) { IntersectRect(this, &rect); }
     void operator|=(const RECT& rect) { UnionRect(this, &rect); }
-    CRect operator+(POINT point) const { CRect r(*this); r.OffsetRect(point); return r; }
-    CRect operator-(POINT point) const { CRect r(*this); r.OffsetRect(-point.x, -point.y); return r; }
-    CRect operator+(SIZE size) const { CRect r(*this); r.OffsetRect(size); return r; }
-    CRect operator-(SIZE size) const { CRect r(*this); r.OffsetRect(-size.cx, -size.cy); return r; }
-    CRect operator+(const RECT* lpRect) const { CRect r(*this); r.InflateRect(lpRect); return r; }
-    CRect operator-(const RECT* lpRect) const { CRect r(*this); r -= lpRect; return r; }
-    CRect operator&(const RECT& rect2) const { CRect r; r.IntersectRect(this, &rect2); return r; }
-    CRect operator|(const RECT& rect2) const { CRect r; r.UnionRect(this, &rect2); return r; }
+    CRect operator+(POINT point) const {
+        CRect r(*this);
+        r.OffsetRect(point);
+        return r;
+    }
+    CRect operator-(POINT point) const {
+        CRect r(*this);
+        r.OffsetRect(-point.x, -point.y);
+        return r;
+    }
+    CRect operator+(SIZE size) const {
+        CRect r(*this);
+        r.OffsetRect(size);
+        return r;
+    }
+    CRect operator-(SIZE size) const {
+        CRect r(*this);
+        r.OffsetRect(-size.cx, -size.cy);
+        return r;
+    }
+    CRect operator+(const RECT* lpRect) const {
+        CRect r(*this);
+        r.InflateRect(lpRect);
+        return r;
+    }
+    CRect operator-(const RECT* lpRect) const {
+        CRect r(*this);
+        r -= lpRect;
+        return r;
+    }
+    CRect operator&(const RECT& rect2) const {
+        CRect r;
+        r.IntersectRect(this, &rect2);
+        return r;
+    }
+    CRect operator|(const RECT& rect2) const {
+        CRect r;
+        r.UnionRect(this, &rect2);
+        return r;
+    }
 };
 
-inline CRect CPoint::operator+(const RECT* lpRect) const { return CRect(lpRect) + *this; }
-inline CRect CPoint::operator-(const RECT* lpRect) const { return CRect(lpRect) - *this; }
+inline CRect CPoint::operator+(const RECT* lpRect) const {
+    return CRect(lpRect) + *this;
+}
+inline CRect CPoint::operator-(const RECT* lpRect) const {
+    return CRect(lpRect) - *this;
+}

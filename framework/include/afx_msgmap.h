@@ -34,8 +34,8 @@ struct MessageCall {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     LRESULT result = 0;
-    UINT nID = 0;              // commands: the command id
-    void* pExtra = nullptr;    // update UI: the CCmdUI
+    UINT nID = 0;            // commands: the command id
+    void* pExtra = nullptr;  // update UI: the CCmdUI
 };
 
 // Calls the handler of one entry; FALSE when a command handler declined it
@@ -74,53 +74,88 @@ struct AFX_CMDHANDLERINFO {
     const AFX_MSGMAP_ENTRY* pEntry;
 };
 
-#define DECLARE_MESSAGE_MAP()                             \
-protected:                                                \
+#define DECLARE_MESSAGE_MAP()                            \
+protected:                                               \
     static const AFX_MSGMAP* PASCAL GetThisMessageMap(); \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap() {                          \
-        using ThisClass [[maybe_unused]] = theClass;                                  \
-        typedef baseClass TheBaseClass;                                               \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)               \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {      \
+        return GetThisMessageMap();                          \
+    }                                                        \
+    const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap() { \
+        using ThisClass [[maybe_unused]] = theClass;         \
+        typedef baseClass TheBaseClass;                      \
         static const AFX_MSGMAP_ENTRY messageEntries_[] = {
-#define END_MESSAGE_MAP()                                                                  \
-    { 0, 0, 0, 0, ::gdisuite::framework::HandlerKind::end, nullptr }                       \
-    }                                                                                      \
-    ;                                                                                      \
+#define END_MESSAGE_MAP()                                                                          \
+    { 0, 0, 0, 0, ::gdisuite::framework::HandlerKind::end, nullptr }                               \
+    }                                                                                              \
+    ;                                                                                              \
     static const AFX_MSGMAP messageMap_ = {&TheBaseClass::GetThisMessageMap, &messageEntries_[0]}; \
-    return &messageMap_;                                                                   \
+    return &messageMap_;                                                                           \
     }
 
 #define GDISUITE_MSG_ENTRY(message, thunk, member) \
     {message, 0, 0, 0, ::gdisuite::framework::HandlerKind::windowMessage, &::gdisuite::framework::thunk<member>},
 
 // Commands. Handlers are written as &CClass::OnSomething.
-#define ON_COMMAND(id, memberFxn) \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), ::gdisuite::framework::HandlerKind::command, &::gdisuite::framework::CommandThunk<memberFxn>},
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                        \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), ::gdisuite::framework::HandlerKind::commandRange, \
+#define ON_COMMAND(id, memberFxn)                 \
+    {WM_COMMAND,                                  \
+     CN_COMMAND,                                  \
+     (UINT)(id),                                  \
+     (UINT)(id),                                  \
+     ::gdisuite::framework::HandlerKind::command, \
+     &::gdisuite::framework::CommandThunk<memberFxn>},
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)        \
+    {WM_COMMAND,                                       \
+     CN_COMMAND,                                       \
+     (UINT)(id),                                       \
+     (UINT)(idLast),                                   \
+     ::gdisuite::framework::HandlerKind::commandRange, \
      &::gdisuite::framework::CommandRangeThunk<memberFxn>},
-#define ON_COMMAND_EX(id, memberFxn)                                                 \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), ::gdisuite::framework::HandlerKind::commandEx, \
+#define ON_COMMAND_EX(id, memberFxn)                \
+    {WM_COMMAND,                                    \
+     CN_COMMAND,                                    \
+     (UINT)(id),                                    \
+     (UINT)(id),                                    \
+     ::gdisuite::framework::HandlerKind::commandEx, \
      &::gdisuite::framework::CommandExThunk<memberFxn>},
-#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                       \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), ::gdisuite::framework::HandlerKind::commandEx, \
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)  \
+    {WM_COMMAND,                                    \
+     CN_COMMAND,                                    \
+     (UINT)(id),                                    \
+     (UINT)(idLast),                                \
+     ::gdisuite::framework::HandlerKind::commandEx, \
      &::gdisuite::framework::CommandExThunk<memberFxn>},
-#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                      \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), ::gdisuite::framework::HandlerKind::updateUI, \
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)        \
+    {WM_COMMAND,                                   \
+     CN_UPDATE_COMMAND_UI,                         \
+     (UINT)(id),                                   \
+     (UINT)(id),                                   \
+     ::gdisuite::framework::HandlerKind::updateUI, \
      &::gdisuite::framework::UpdateUIThunk<memberFxn>},
-#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                            \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(idLast), ::gdisuite::framework::HandlerKind::updateUI, \
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
+    {WM_COMMAND,                                          \
+     CN_UPDATE_COMMAND_UI,                                \
+     (UINT)(id),                                          \
+     (UINT)(idLast),                                      \
+     ::gdisuite::framework::HandlerKind::updateUI,        \
      &::gdisuite::framework::UpdateUIThunk<memberFxn>},
 
 // Control notifications (WM_COMMAND with a notification code): void handler().
-#define ON_CONTROL(wNotifyCode, id, memberFxn)                                                       \
-    {WM_COMMAND, (UINT)(wNotifyCode), (UINT)(id), (UINT)(id), ::gdisuite::framework::HandlerKind::command, \
+#define ON_CONTROL(wNotifyCode, id, memberFxn)    \
+    {WM_COMMAND,                                  \
+     (UINT)(wNotifyCode),                         \
+     (UINT)(id),                                  \
+     (UINT)(id),                                  \
+     ::gdisuite::framework::HandlerKind::command, \
      &::gdisuite::framework::CommandThunk<memberFxn>},
-#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                                                \
-    {WM_COMMAND, (UINT)(wNotifyCode), (UINT)(id), (UINT)(idLast), ::gdisuite::framework::HandlerKind::commandRange, \
+#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn) \
+    {WM_COMMAND,                                             \
+     (UINT)(wNotifyCode),                                    \
+     (UINT)(id),                                             \
+     (UINT)(idLast),                                         \
+     ::gdisuite::framework::HandlerKind::commandRange,       \
      &::gdisuite::framework::CommandRangeThunk<memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)

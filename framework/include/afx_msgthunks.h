@@ -21,9 +21,15 @@ auto& Self(CCmdTarget& target) {
     return static_cast<typename MemberOf<decltype(F)>::type&>(target);
 }
 
-inline CPoint PointOf(LPARAM lParam) { return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
-inline CWnd* WndOf(WPARAM value) { return CWnd::FromHandle(reinterpret_cast<HWND>(value)); }
-inline CWnd* WndOf(LPARAM value) { return CWnd::FromHandle(reinterpret_cast<HWND>(value)); }
+inline CPoint PointOf(LPARAM lParam) {
+    return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+}
+inline CWnd* WndOf(WPARAM value) {
+    return CWnd::FromHandle(reinterpret_cast<HWND>(value));
+}
+inline CWnd* WndOf(LPARAM value) {
+    return CWnd::FromHandle(reinterpret_cast<HWND>(value));
+}
 
 template <auto F>
 BOOL CommandThunk(CCmdTarget& t, MessageCall&) {

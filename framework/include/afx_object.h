@@ -13,9 +13,9 @@ class CDumpContext;
 struct CRuntimeClass {
     LPCSTR m_lpszClassName;
     int m_nObjectSize;
-    UINT m_wSchema;  // 0xFFFF: created dynamically but not serialised
+    UINT m_wSchema;                   // 0xFFFF: created dynamically but not serialised
     CObject* (*m_pfnCreateObject)();  // null: no dynamic creation
-    CRuntimeClass* m_pBaseClass;       // null for CObject
+    CRuntimeClass* m_pBaseClass;      // null for CObject
 
     // A new object of the class, or null when the class is not dynamically creatable.
     CObject* CreateObject();
@@ -43,10 +43,10 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                   \
-public:                                               \
-    static CRuntimeClass class##class_name;           \
-    static CRuntimeClass* GetThisClass();             \
+#define DECLARE_DYNAMIC(class_name)         \
+public:                                     \
+    static CRuntimeClass class##class_name; \
+    static CRuntimeClass* GetThisClass();   \
     CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
@@ -55,21 +55,29 @@ public:                                               \
 
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
-#define GDISUITE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                             \
-    CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), wSchema,    \
-                                                   pfnNew, &base_class_name::class##base_class_name};            \
-    CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }                       \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return &class_name::class##class_name; }
+#define GDISUITE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                                  \
+    CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), wSchema, pfnNew, \
+                                                   &base_class_name::class##base_class_name};                          \
+    CRuntimeClass* class_name::GetThisClass() {                                                                        \
+        return &class_name::class##class_name;                                                                         \
+    }                                                                                                                  \
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                                               \
+        return &class_name::class##class_name;                                                                         \
+    }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
     GDISUITE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                               \
-    CObject* class_name::CreateObject() { return new class_name; }                     \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name) \
+    CObject* class_name::CreateObject() {                \
+        return new class_name;                           \
+    }                                                    \
     GDISUITE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, &class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)       \
-    CObject* class_name::CreateObject() { return new class_name; }   \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema) \
+    CObject* class_name::CreateObject() {                      \
+        return new class_name;                                 \
+    }                                                          \
     GDISUITE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, &class_name::CreateObject)
 
 // Checks that are on in debug builds and cost nothing otherwise.

@@ -24,7 +24,9 @@ protected:
     }
 };
 
-HWND ActiveDialog() { return ::GetActiveWindow(); }
+HWND ActiveDialog() {
+    return ::GetActiveWindow();
+}
 
 std::string ItemText(int id) {
     char text[64] = {};
@@ -45,12 +47,12 @@ TEST_F(DialogTest, WritesMembersAndReadsThemBackOnOK) {
     CNumbersDialog dialog;
     std::string shownX, shownY;
     RunWhenIdle({[&] {
-                     shownX = ItemText(1000);
-                     shownY = ItemText(1001);
-                     ::SetDlgItemTextA(ActiveDialog(), 1000, "  42 ");
-                     ::SetDlgItemTextA(ActiveDialog(), 1001, "-2147483649");
-                     ::PostMessageA(ActiveDialog(), WM_COMMAND, IDOK, 0);
-                 }});
+        shownX = ItemText(1000);
+        shownY = ItemText(1001);
+        ::SetDlgItemTextA(ActiveDialog(), 1000, "  42 ");
+        ::SetDlgItemTextA(ActiveDialog(), 1001, "-2147483649");
+        ::PostMessageA(ActiveDialog(), WM_COMMAND, IDOK, 0);
+    }});
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(shownX, "-5");
     EXPECT_EQ(shownY, "7");

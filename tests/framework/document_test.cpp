@@ -152,7 +152,9 @@ TEST(Archive, StoresAndLoadsBasicTypes) {
         ar << static_cast<BYTE>(1) << static_cast<WORD>(0x0203) << static_cast<LONG>(-4) << CString("five");
         ar.Close();
     }
-    EXPECT_EQ(ReadFile(path), std::string("\x01\x03\x02\xFC\xFF\xFF\xFF\x04" "five", 12));
+    EXPECT_EQ(ReadFile(path), std::string("\x01\x03\x02\xFC\xFF\xFF\xFF\x04"
+                                          "five",
+                                          12));
     CFile file(path.c_str(), CFile::modeRead);
     CArchive ar(&file, CArchive::load);
     BYTE b = 0;

@@ -14,7 +14,9 @@ namespace {
 using framework_test::MessageBoxTexts;
 using framework_test::RunWhenIdle;
 
-HWND Box() { return ::GetActiveWindow(); }
+HWND Box() {
+    return ::GetActiveWindow();
+}
 
 std::string ItemText(int id) {
     char text[512] = {};

@@ -45,9 +45,9 @@ protected:
 };
 IMPLEMENT_DYNCREATE(CSizeView, CView)
 BEGIN_MESSAGE_MAP(CSizeView, CView)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_SIZE()
-    ON_COMMAND(32771, &CSizeView::OnMark)
+ON_WM_LBUTTONDOWN()
+ON_WM_SIZE()
+ON_COMMAND(32771, &CSizeView::OnMark)
 END_MESSAGE_MAP()
 
 // A fixed frame, as Pellorin's: its style replaced by WS_SYSMENU alone.
@@ -84,8 +84,8 @@ protected:
         auto& app = framework_test::App();
         app.m_pMainWnd = nullptr;
         app.m_nCmdShow = SW_SHOWNORMAL;
-        m_template = std::make_unique<CSingleDocTemplate>(128, RUNTIME_CLASS(CSizeDoc), frameClass,
-                                                          RUNTIME_CLASS(CSizeView));
+        m_template =
+            std::make_unique<CSingleDocTemplate>(128, RUNTIME_CLASS(CSizeDoc), frameClass, RUNTIME_CLASS(CSizeView));
         CDocument* document = m_template->OpenDocumentFile(nullptr);
         if (document == nullptr) return nullptr;
         return dynamic_cast<CFrameWnd*>(app.m_pMainWnd);

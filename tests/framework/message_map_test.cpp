@@ -29,9 +29,9 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CRouteDoc, CDocument)
-    ON_COMMAND(kDocOnly, &CRouteDoc::OnDocCommand)
-    ON_COMMAND(kShared, &CRouteDoc::OnShared)
-    ON_COMMAND(kDeclined, &CRouteDoc::OnDeclined)
+ON_COMMAND(kDocOnly, &CRouteDoc::OnDocCommand)
+ON_COMMAND(kShared, &CRouteDoc::OnShared)
+ON_COMMAND(kDeclined, &CRouteDoc::OnDeclined)
 END_MESSAGE_MAP()
 
 class CRouteViewBase : public CView {
@@ -41,7 +41,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CRouteViewBase, CView)
-    ON_COMMAND(kViewOnly, &CRouteViewBase::OnBaseCommand)
+ON_COMMAND(kViewOnly, &CRouteViewBase::OnBaseCommand)
 END_MESSAGE_MAP()
 
 class CRouteView : public CRouteViewBase {
@@ -60,12 +60,12 @@ public:
 };
 // The derived class's entry for kViewOnly comes before its base's.
 BEGIN_MESSAGE_MAP(CRouteView, CRouteViewBase)
-    ON_COMMAND(kViewOnly, &CRouteView::OnViewCommand)
-    ON_COMMAND(kShared, &CRouteView::OnShared)
-    ON_COMMAND_EX(kDeclined, &CRouteView::OnDeclined)
-    ON_COMMAND_RANGE(kRangeFirst, kRangeLast, &CRouteView::OnRange)
-    ON_UPDATE_COMMAND_UI(kShared, &CRouteView::OnUpdateShared)
-    ON_UPDATE_COMMAND_UI(kUpdatedOnly, &CRouteView::OnUpdateUpdatedOnly)
+ON_COMMAND(kViewOnly, &CRouteView::OnViewCommand)
+ON_COMMAND(kShared, &CRouteView::OnShared)
+ON_COMMAND_EX(kDeclined, &CRouteView::OnDeclined)
+ON_COMMAND_RANGE(kRangeFirst, kRangeLast, &CRouteView::OnRange)
+ON_UPDATE_COMMAND_UI(kShared, &CRouteView::OnUpdateShared)
+ON_UPDATE_COMMAND_UI(kUpdatedOnly, &CRouteView::OnUpdateUpdatedOnly)
 END_MESSAGE_MAP()
 
 class CRouteFrame : public CFrameWnd {
@@ -75,8 +75,8 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CRouteFrame, CFrameWnd)
-    ON_COMMAND(kFrameOnly, &CRouteFrame::OnFrameCommand)
-    ON_COMMAND(kShared, &CRouteFrame::OnShared)
+ON_COMMAND(kFrameOnly, &CRouteFrame::OnFrameCommand)
+ON_COMMAND(kShared, &CRouteFrame::OnShared)
 END_MESSAGE_MAP()
 
 // Records what update handlers and the automatic rule ask of an item.

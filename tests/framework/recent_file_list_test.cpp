@@ -57,7 +57,8 @@ TEST_P(Abbreviation, KeepsTheNameAndElidesFolders) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Abbreviation,
     ::testing::Values(AbbreviationCase{"/home/user/file.txt", 30, "/home/user/file.txt"},
-                      AbbreviationCase{"/home/user/projects/suite/data/backgrnd.bmp", 30, "/.../suite/data/backgrnd.bmp"},
+                      AbbreviationCase{"/home/user/projects/suite/data/backgrnd.bmp", 30,
+                                       "/.../suite/data/backgrnd.bmp"},
                       AbbreviationCase{"/home/user/projects/suite/data/backgrnd.bmp", 22, "/.../data/backgrnd.bmp"},
                       AbbreviationCase{"/home/user/projects/suite/data/backgrnd.bmp", 20, "/.../backgrnd.bmp"},
                       AbbreviationCase{"/home/user/projects/suite/data/backgrnd.bmp", 17, "/.../backgrnd.bmp"},
@@ -125,8 +126,7 @@ TEST(RecentFileList, UnregisterRemovesTheProgramsKey) {
     ASSERT_TRUE(app.WriteProfileInt("Settings", "Count", 1));
     EXPECT_TRUE(app.Unregister());
     HKEY key = nullptr;
-    EXPECT_NE(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Local AppWizard-Generated Applications", 0, KEY_READ,
-                              &key),
+    EXPECT_NE(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Local AppWizard-Generated Applications", 0, KEY_READ, &key),
               ERROR_SUCCESS);  // no other program's key was left under it
 }
 

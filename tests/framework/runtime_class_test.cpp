@@ -127,8 +127,12 @@ namespace {
 
 TEST(Exceptions, TryCatchMacrosCatchByKindAndDeleteTheException) {
     int branch = 0;
-    TRY { AfxThrowResourceException(); }
-    CATCH(CMemoryException, e) { branch = 1; }
+    TRY {
+        AfxThrowResourceException();
+    }
+    CATCH(CMemoryException, e) {
+        branch = 1;
+    }
     AND_CATCH(CResourceException, e) {
         branch = 2;
         char message[128];
@@ -140,8 +144,12 @@ TEST(Exceptions, TryCatchMacrosCatchByKindAndDeleteTheException) {
 
     bool rethrown = false;
     try {
-        TRY { AfxThrowFileException(CFileException::accessDenied, ERROR_ACCESS_DENIED, "/x/y.txt"); }
-        CATCH_ALL(e) { THROW_LAST(); }
+        TRY {
+            AfxThrowFileException(CFileException::accessDenied, ERROR_ACCESS_DENIED, "/x/y.txt");
+        }
+        CATCH_ALL(e) {
+            THROW_LAST();
+        }
         END_CATCH_ALL
     } catch (CFileException* e) {
         rethrown = e->m_cause == CFileException::accessDenied && e->m_strFileName == "/x/y.txt";

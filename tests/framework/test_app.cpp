@@ -18,17 +18,17 @@ std::vector<std::string>& HandlerLog() {
 }
 
 BEGIN_MESSAGE_MAP(TestApp, CWinApp)
-    ON_COMMAND(0x7101, &TestApp::OnAppCommand)
-    ON_COMMAND(0x7110, &TestApp::OnSharedCommand)
-    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
-    ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
+ON_COMMAND(0x7101, &TestApp::OnAppCommand)
+ON_COMMAND(0x7110, &TestApp::OnSharedCommand)
+ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
 END_MESSAGE_MAP()
 
 namespace {
 // The registry of the tests lives in a file of their own, set before anything reads it.
 const bool kRegistryRedirected = [] {
-    std::string path = std::filesystem::temp_directory_path() / ("framework_tests_registry_" +
-                                                                 std::to_string(::getpid()) + ".reg");
+    std::string path =
+        std::filesystem::temp_directory_path() / ("framework_tests_registry_" + std::to_string(::getpid()) + ".reg");
     std::filesystem::remove(path);
     ::setenv("GDISUITE_REGISTRY", path.c_str(), 1);
     return true;
@@ -37,7 +37,9 @@ const bool kRegistryRedirected = [] {
 TestApp theApp;
 }  // namespace
 
-TestApp& App() { return theApp; }
+TestApp& App() {
+    return theApp;
+}
 
 TempFolder::TempFolder() {
     char pattern[] = "/tmp/framework_test_XXXXXX";

@@ -14,8 +14,8 @@ HKEY CreatePath(HKEY root, const std::vector<CString>& path) {
     for (const CString& part : path) {
         HKEY next = nullptr;
         DWORD disposition = 0;
-        LONG result = ::RegCreateKeyExA(key, part, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
-                                        nullptr, &next, &disposition);
+        LONG result = ::RegCreateKeyExA(key, part, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
+                                        &next, &disposition);
         if (key != root) ::RegCloseKey(key);
         if (result != ERROR_SUCCESS) return nullptr;
         key = next;
@@ -154,8 +154,8 @@ BOOL CWinApp::Unregister() {
         if (empty) DeleteTree(HKEY_CURRENT_USER, companyKey);
     }
     HKEY gone = nullptr;
-    bool left = ::RegOpenKeyExA(HKEY_CURRENT_USER, companyKey + "\\" + m_pszProfileName, 0, KEY_READ, &gone) ==
-                ERROR_SUCCESS;
+    bool left =
+        ::RegOpenKeyExA(HKEY_CURRENT_USER, companyKey + "\\" + m_pszProfileName, 0, KEY_READ, &gone) == ERROR_SUCCESS;
     if (left) ::RegCloseKey(gone);
     return !left;
 }

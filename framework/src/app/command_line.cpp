@@ -8,12 +8,16 @@
 
 namespace {
 // The framework's switches; "p", "pt" and "dde" are matched exactly, the others in any case.
-bool Is(const char* param, const char* name) { return std::strcmp(param, name) == 0; }
-bool IsNoCase(const char* param, const char* name) { return ::lstrcmpiA(param, name) == 0; }
+bool Is(const char* param, const char* name) {
+    return std::strcmp(param, name) == 0;
+}
+bool IsNoCase(const char* param, const char* name) {
+    return ::lstrcmpiA(param, name) == 0;
+}
 }  // namespace
 
 BOOL AFXAPI AfxIsFrameworkSwitch(LPCSTR lpszParam) {
-    static constexpr std::array<const char*, 7> kSwitches = {"p",          "pt",        "dde",       "unregister",
+    static constexpr std::array<const char*, 7> kSwitches = {"p",           "pt",        "dde",       "unregister",
                                                              "unregserver", "embedding", "automation"};
     for (const char* name : kSwitches) {
         if (IsNoCase(lpszParam, name)) return TRUE;

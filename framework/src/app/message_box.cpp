@@ -35,11 +35,16 @@ HWND MessageOwner(HWND hWndPreferred) {
 int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT) {
     if ((nType & MB_ICONMASK) == 0) {
         switch (nType & MB_TYPEMASK) {
-        case MB_OK:
-        case MB_OKCANCEL: nType |= MB_ICONEXCLAMATION; break;
-        case MB_YESNO:
-        case MB_YESNOCANCEL: nType |= MB_ICONQUESTION; break;
-        default: break;  // retry and abort boxes name their own icon
+            case MB_OK:
+            case MB_OKCANCEL:
+                nType |= MB_ICONEXCLAMATION;
+                break;
+            case MB_YESNO:
+            case MB_YESNOCANCEL:
+                nType |= MB_ICONQUESTION;
+                break;
+            default:
+                break;  // retry and abort boxes name their own icon
         }
     }
     return ::MessageBoxA(gdisuite::framework::MessageOwner(nullptr), lpszPrompt, m_pszAppName ? m_pszAppName : "",

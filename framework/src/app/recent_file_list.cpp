@@ -3,8 +3,7 @@
 
 #include <array>
 
-CRecentFileList::CRecentFileList(UINT nStart, LPCSTR lpszSection, LPCSTR lpszEntryFormat, int nSize,
-                                 int nMaxDispLen)
+CRecentFileList::CRecentFileList(UINT nStart, LPCSTR lpszSection, LPCSTR lpszEntryFormat, int nSize, int nMaxDispLen)
     : m_arrNames(static_cast<size_t>(nSize > 0 ? nSize : 0)),
       m_strSectionName(lpszSection),
       m_strEntryFormat(lpszEntryFormat),

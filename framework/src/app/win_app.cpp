@@ -9,9 +9,9 @@ using gdisuite::framework::State;
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
-    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
-    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
+ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCSTR lpszAppName) {
@@ -27,7 +27,9 @@ CWinApp::~CWinApp() {
     if (State().app == this) State().app = nullptr;
 }
 
-CWinApp* AFXAPI AfxGetApp() { return State().app; }
+CWinApp* AFXAPI AfxGetApp() {
+    return State().app;
+}
 
 CWnd* AFXAPI AfxGetMainWnd() {
     CWinApp* app = AfxGetApp();
@@ -39,9 +41,13 @@ LPCSTR AFXAPI AfxGetAppName() {
     return app && app->m_pszAppName ? app->m_pszAppName : "";
 }
 
-BOOL CWinApp::InitApplication() { return TRUE; }
+BOOL CWinApp::InitApplication() {
+    return TRUE;
+}
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
 int CWinApp::ExitInstance() {
     if (!m_bUnregistered) SaveStdProfileSettings();
@@ -106,9 +112,9 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT CWinApp::ProcessWndProcException(CException* e, const MSG* pMsg) {
-    if (pMsg->message == WM_CREATE) return -1;  // the window is not made
+    if (pMsg->message == WM_CREATE) return -1;                           // the window is not made
     if (pMsg->message == WM_PAINT) ::ValidateRect(pMsg->hwnd, nullptr);  // no paint loop follows
-    if (e->IsKindOf(RUNTIME_CLASS(CUserException))) return 0;  // reported already
+    if (e->IsKindOf(RUNTIME_CLASS(CUserException))) return 0;            // reported already
     UINT nIDP = AFX_IDP_INTERNAL_FAILURE;
     if (pMsg->message == WM_COMMAND && pMsg->lParam == 0) nIDP = AFX_IDP_COMMAND_FAILURE;
     e->ReportError(e->IsKindOf(RUNTIME_CLASS(CMemoryException)) ? MB_ICONEXCLAMATION : MB_ICONSTOP, nIDP);
@@ -219,13 +225,21 @@ BOOL CWinApp::OnOpenRecentFile(UINT nID) {
 HICON CWinApp::LoadIcon(LPCSTR lpszResourceName) const {
     return ::LoadIconA(AfxFindResourceHandle(lpszResourceName, RT_GROUP_ICON), lpszResourceName);
 }
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
-HICON CWinApp::LoadStandardIcon(LPCSTR lpszIconName) const { return ::LoadIconA(nullptr, lpszIconName); }
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    return LoadIcon(MAKEINTRESOURCE(nIDResource));
+}
+HICON CWinApp::LoadStandardIcon(LPCSTR lpszIconName) const {
+    return ::LoadIconA(nullptr, lpszIconName);
+}
 HCURSOR CWinApp::LoadCursor(LPCSTR lpszResourceName) const {
     return ::LoadCursorA(AfxFindResourceHandle(lpszResourceName, RT_GROUP_CURSOR), lpszResourceName);
 }
-HCURSOR CWinApp::LoadCursor(UINT nIDResource) const { return LoadCursor(MAKEINTRESOURCE(nIDResource)); }
-HCURSOR CWinApp::LoadStandardCursor(LPCSTR lpszCursorName) const { return ::LoadCursorA(nullptr, lpszCursorName); }
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
+    return LoadCursor(MAKEINTRESOURCE(nIDResource));
+}
+HCURSOR CWinApp::LoadStandardCursor(LPCSTR lpszCursorName) const {
+    return ::LoadCursorA(nullptr, lpszCursorName);
+}
 
 void AFXAPI AfxDeleteTempMaps() {
     CWnd::DeleteTempMap();

@@ -17,9 +17,13 @@ HINSTANCE AFXAPI AfxGetInstanceHandle() {
     return app && app->m_hInstance ? app->m_hInstance : ::GetModuleHandleA(nullptr);
 }
 
-HINSTANCE AFXAPI AfxGetResourceHandle() { return ResourceHandle() ? ResourceHandle() : AfxGetInstanceHandle(); }
+HINSTANCE AFXAPI AfxGetResourceHandle() {
+    return ResourceHandle() ? ResourceHandle() : AfxGetInstanceHandle();
+}
 
-void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) { ResourceHandle() = hInstResource; }
+void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) {
+    ResourceHandle() = hInstResource;
+}
 
 HINSTANCE AFXAPI AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {
     HINSTANCE program = AfxGetResourceHandle();

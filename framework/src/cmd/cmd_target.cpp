@@ -12,7 +12,9 @@ const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap() {
     return &map;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 namespace {
 
@@ -43,8 +45,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage) const {
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     const UINT code = static_cast<UINT>(nCode);
     const AFX_MSGMAP_ENTRY* entry = FindEntry(GetMessageMap(), [&](const AFX_MSGMAP_ENTRY& e) {
-        return IsCommandKind(e.nSig) && e.nMessage == WM_COMMAND && e.nCode == code && nID >= e.nID &&
-               nID <= e.nLastID;
+        return IsCommandKind(e.nSig) && e.nMessage == WM_COMMAND && e.nCode == code && nID >= e.nID && nID <= e.nLastID;
     });
     if (entry == nullptr) return FALSE;
     if (pHandlerInfo != nullptr) {
@@ -67,6 +68,12 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return entry->pfn(*this, call);
 }
 
-void CCmdTarget::BeginWaitCursor() { ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT)); }
-void CCmdTarget::EndWaitCursor() { ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW)); }
-void CCmdTarget::RestoreWaitCursor() { BeginWaitCursor(); }
+void CCmdTarget::BeginWaitCursor() {
+    ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+}
+void CCmdTarget::EndWaitCursor() {
+    ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
+}
+void CCmdTarget::RestoreWaitCursor() {
+    BeginWaitCursor();
+}

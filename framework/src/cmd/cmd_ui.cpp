@@ -23,7 +23,9 @@ void CCmdUI::SetCheck(int nCheck) {
     }
 }
 
-void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
+void CCmdUI::SetRadio(BOOL bOn) {
+    SetCheck(bOn ? 1 : 0);
+}
 
 void CCmdUI::SetText(LPCSTR lpszText) {
     if (m_pMenu != nullptr) {

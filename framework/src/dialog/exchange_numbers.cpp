@@ -11,7 +11,9 @@ namespace gdisuite::framework {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // The readable text without its leading blanks and tabs.
 std::string Prepared(std::string_view text) {
@@ -84,10 +86,18 @@ std::optional<T> ReadUnsigned(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> ReadExchangeInt(std::string_view text) { return ReadSigned<int>(text); }
-std::optional<long> ReadExchangeLong(std::string_view text) { return ReadSigned<long>(text); }
-std::optional<unsigned> ReadExchangeUInt(std::string_view text) { return ReadUnsigned<unsigned>(text); }
-std::optional<unsigned long> ReadExchangeULong(std::string_view text) { return ReadUnsigned<unsigned long>(text); }
+std::optional<int> ReadExchangeInt(std::string_view text) {
+    return ReadSigned<int>(text);
+}
+std::optional<long> ReadExchangeLong(std::string_view text) {
+    return ReadSigned<long>(text);
+}
+std::optional<unsigned> ReadExchangeUInt(std::string_view text) {
+    return ReadUnsigned<unsigned>(text);
+}
+std::optional<unsigned long> ReadExchangeULong(std::string_view text) {
+    return ReadUnsigned<unsigned long>(text);
+}
 
 std::optional<double> ReadExchangeDouble(std::string_view text) {
     std::string prepared = Prepared(text);

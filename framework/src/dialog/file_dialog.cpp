@@ -13,8 +13,8 @@
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CFileDialog, CDialog)
-    ON_LBN_DBLCLK(AFX_IDC_FILE_LIST, &CFileDialog::OnListDoubleClick)
-    ON_LBN_SELCHANGE(AFX_IDC_FILE_LIST, &CFileDialog::OnListSelChange)
+ON_LBN_DBLCLK(AFX_IDC_FILE_LIST, &CFileDialog::OnListDoubleClick)
+ON_LBN_SELCHANGE(AFX_IDC_FILE_LIST, &CFileDialog::OnListSelChange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -24,7 +24,9 @@ bool IsFolder(const CString& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool Exists(const CString& path) { return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const CString& path) {
+    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
 
 CString CurrentFolder() {
     std::array<char, 4096> buffer{};
@@ -104,13 +106,13 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(FileListBox, CListBox)
-    ON_WM_KEYDOWN()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags,
-                         LPCSTR lpszFilter, CWnd* pParentWnd)
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
+                         CWnd* pParentWnd)
     : CDialog(static_cast<UINT>(bOpenFileDialog ? AFX_IDD_FILEOPEN : AFX_IDD_FILESAVE), pParentWnd),
       m_bOpenFileDialog(bOpenFileDialog),
       m_strDefExt(lpszDefExt) {
@@ -229,11 +231,17 @@ void CFileDialog::OnListSelChange() {
     if (!entry.IsEmpty() && FolderEntryName(entry).IsEmpty()) SetDlgItemText(AFX_IDC_FILE_NAME, entry);
 }
 
-BOOL CFileDialog::PreTranslateMessage(MSG* pMsg) { return CDialog::PreTranslateMessage(pMsg); }
+BOOL CFileDialog::PreTranslateMessage(MSG* pMsg) {
+    return CDialog::PreTranslateMessage(pMsg);
+}
 
-CString CFileDialog::GetPathName() const { return m_strPathName.IsEmpty() ? CString(m_szFileName) : m_strPathName; }
+CString CFileDialog::GetPathName() const {
+    return m_strPathName.IsEmpty() ? CString(m_szFileName) : m_strPathName;
+}
 
-CString CFileDialog::GetFileName() const { return AfxGetFileName(GetPathName()); }
+CString CFileDialog::GetFileName() const {
+    return AfxGetFileName(GetPathName());
+}
 
 CString CFileDialog::GetFileTitle() const {
     CString name = GetFileName();
@@ -247,4 +255,6 @@ CString CFileDialog::GetFileExt() const {
     return dot > 0 ? name.Mid(dot + 1) : CString();
 }
 
-CString CFileDialog::GetFolderPath() const { return m_strFolder; }
+CString CFileDialog::GetFolderPath() const {
+    return m_strFolder;
+}

@@ -21,9 +21,13 @@ BOOL CDocTemplate::GetDocString(CString& rString, enum DocStringIndex index) con
     return AfxExtractSubString(rString, strings, static_cast<int>(index));
 }
 
-void CDocTemplate::AddDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = this; }
+void CDocTemplate::AddDocument(CDocument* pDoc) {
+    pDoc->m_pDocTemplate = this;
+}
 
-void CDocTemplate::RemoveDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = nullptr; }
+void CDocTemplate::RemoveDocument(CDocument* pDoc) {
+    pDoc->m_pDocTemplate = nullptr;
+}
 
 CDocument* CDocTemplate::CreateNewDocument() {
     if (m_pDocClass == nullptr) return nullptr;

@@ -10,14 +10,18 @@
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
-    ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
-    ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
-    ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
+ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
+ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
 END_MESSAGE_MAP()
 
 namespace {
-POSITION PositionOf(size_t index) { return reinterpret_cast<POSITION>(static_cast<UINT_PTR>(index + 1)); }
-size_t IndexOf(POSITION pos) { return static_cast<size_t>(reinterpret_cast<UINT_PTR>(pos)) - 1; }
+POSITION PositionOf(size_t index) {
+    return reinterpret_cast<POSITION>(static_cast<UINT_PTR>(index + 1));
+}
+size_t IndexOf(POSITION pos) {
+    return static_cast<size_t>(reinterpret_cast<UINT_PTR>(pos)) - 1;
+}
 }  // namespace
 
 namespace gdisuite::framework {
@@ -67,7 +71,9 @@ void CDocument::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
     }
 }
 
-POSITION CDocument::GetFirstViewPosition() const { return m_viewList.empty() ? nullptr : PositionOf(0); }
+POSITION CDocument::GetFirstViewPosition() const {
+    return m_viewList.empty() ? nullptr : PositionOf(0);
+}
 
 CView* CDocument::GetNextView(POSITION& rPosition) const {
     size_t index = IndexOf(rPosition);
@@ -171,19 +177,24 @@ void CDocument::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL
     UINT nIDP = nIDPDefault;
     if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CFileException))) {
         switch (static_cast<CFileException*>(e)->m_cause) {
-        case CFileException::fileNotFound:
-        case CFileException::badPath: nIDP = AFX_IDP_FAILED_INVALID_PATH; break;
-        case CFileException::diskFull: nIDP = AFX_IDP_FAILED_DISK_FULL; break;
-        case CFileException::accessDenied:
-        case CFileException::sharingViolation:
-            nIDP = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ;
-            break;
-        case CFileException::badSeek:
-        case CFileException::hardIO:
-        case CFileException::genericException:
-            nIDP = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
-            break;
-        default: break;
+            case CFileException::fileNotFound:
+            case CFileException::badPath:
+                nIDP = AFX_IDP_FAILED_INVALID_PATH;
+                break;
+            case CFileException::diskFull:
+                nIDP = AFX_IDP_FAILED_DISK_FULL;
+                break;
+            case CFileException::accessDenied:
+            case CFileException::sharingViolation:
+                nIDP = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ;
+                break;
+            case CFileException::badSeek:
+            case CFileException::hardIO:
+            case CFileException::genericException:
+                nIDP = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
+                break;
+            default:
+                break;
         }
     } else if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CArchiveException))) {
         if (static_cast<CArchiveException*>(e)->m_cause == CArchiveException::endOfFile) {
@@ -211,9 +222,12 @@ BOOL CDocument::SaveModified() {
     CString prompt;
     AfxFormatString1(prompt, AFX_IDP_ASK_TO_SAVE, name);
     switch (AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE)) {
-    case IDCANCEL: return FALSE;
-    case IDYES: return DoFileSave();
-    default: return TRUE;
+        case IDCANCEL:
+            return FALSE;
+        case IDYES:
+            return DoFileSave();
+        default:
+            return TRUE;
     }
 }
 
@@ -266,8 +280,8 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
 
 BOOL CDocument::DoFileSave() {
     DWORD attributes = ::GetFileAttributesA(m_strPathName);
-    bool needsName = m_strPathName.IsEmpty() || (attributes != INVALID_FILE_ATTRIBUTES &&
-                                                 (attributes & FILE_ATTRIBUTE_READONLY));
+    bool needsName =
+        m_strPathName.IsEmpty() || (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY));
     return DoSave(needsName ? nullptr : static_cast<LPCSTR>(m_strPathName));
 }
 
@@ -276,9 +290,13 @@ void CDocument::OnFileClose() {
     OnCloseDocument();
 }
 
-void CDocument::OnFileSave() { DoFileSave(); }
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
 
-void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+void CDocument::OnFileSaveAs() {
+    DoSave(nullptr);
+}
 
 BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;

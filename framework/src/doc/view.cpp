@@ -5,14 +5,14 @@
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
-    ON_WM_PAINT()
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_MOUSEACTIVATE()
-    ON_COMMAND_EX(ID_NEXT_PANE, &CView::OnNextPaneCmd)
-    ON_UPDATE_COMMAND_UI(ID_NEXT_PANE, &CView::OnUpdateNextPaneMenu)
-    ON_COMMAND_EX(ID_PREV_PANE, &CView::OnNextPaneCmd)
-    ON_UPDATE_COMMAND_UI(ID_PREV_PANE, &CView::OnUpdateNextPaneMenu)
+ON_WM_PAINT()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_MOUSEACTIVATE()
+ON_COMMAND_EX(ID_NEXT_PANE, &CView::OnNextPaneCmd)
+ON_UPDATE_COMMAND_UI(ID_NEXT_PANE, &CView::OnUpdateNextPaneMenu)
+ON_COMMAND_EX(ID_PREV_PANE, &CView::OnNextPaneCmd)
+ON_UPDATE_COMMAND_UI(ID_PREV_PANE, &CView::OnUpdateNextPaneMenu)
 END_MESSAGE_MAP()
 
 CView::~CView() {
@@ -45,7 +45,9 @@ void CView::OnDestroy() {
     CWnd::OnDestroy();
 }
 
-void CView::PostNcDestroy() { delete this; }
+void CView::PostNcDestroy() {
+    delete this;
+}
 
 void CView::OnPaint() {
     CPaintDC dc(this);
@@ -53,9 +55,13 @@ void CView::OnPaint() {
     OnDraw(&dc);
 }
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
 
-void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+void CView::OnUpdate(CView*, LPARAM, CObject*) {
+    Invalidate(TRUE);
+}
 
 void CView::OnActivateView(BOOL bActivate, CView*, CView*) {
     if (!bActivate) return;
@@ -73,8 +79,12 @@ int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message) {
 }
 
 // One view and no splitter: there is no other pane to go to.
-void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-BOOL CView::OnNextPaneCmd(UINT) { return FALSE; }
+void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}
+BOOL CView::OnNextPaneCmd(UINT) {
+    return FALSE;
+}
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;

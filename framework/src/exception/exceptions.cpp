@@ -62,8 +62,7 @@ BOOL CSimpleException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pn
 }
 
 CMemoryException::CMemoryException(BOOL bAutoDelete) : CSimpleException(bAutoDelete, AFX_IDS_MEMORY_EXCEPTION) {}
-CResourceException::CResourceException(BOOL bAutoDelete)
-    : CSimpleException(bAutoDelete, AFX_IDS_RESOURCE_EXCEPTION) {}
+CResourceException::CResourceException(BOOL bAutoDelete) : CSimpleException(bAutoDelete, AFX_IDS_RESOURCE_EXCEPTION) {}
 CNotSupportedException::CNotSupportedException(BOOL bAutoDelete)
     : CSimpleException(bAutoDelete, AFX_IDS_NOT_SUPPORTED_EXCEPTION) {}
 CInvalidArgException::CInvalidArgException(BOOL bAutoDelete)
@@ -72,23 +71,35 @@ CUserException::CUserException(BOOL bAutoDelete) : CSimpleException(bAutoDelete,
 
 int PASCAL CFileException::OsErrorToException(LONG lOsError) {
     switch (lOsError) {
-    case NO_ERROR: return none;
-    case ERROR_FILE_NOT_FOUND: return fileNotFound;
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME: return badPath;
-    case ERROR_TOO_MANY_OPEN_FILES: return tooManyOpenFiles;
-    case ERROR_ACCESS_DENIED: return accessDenied;
-    case ERROR_INVALID_HANDLE: return invalidFile;
-    case ERROR_SHARING_VIOLATION: return sharingViolation;
-    case ERROR_LOCK_VIOLATION: return lockViolation;
-    case ERROR_DISK_FULL: return diskFull;
-    case ERROR_HANDLE_EOF: return endOfFile;
-    case ERROR_READ_FAULT:
-    case ERROR_WRITE_FAULT:
-    case ERROR_CANTREAD:
-    case ERROR_CANTWRITE: return hardIO;
-    default: return genericException;
+        case NO_ERROR:
+            return none;
+        case ERROR_FILE_NOT_FOUND:
+            return fileNotFound;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+            return badPath;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return tooManyOpenFiles;
+        case ERROR_ACCESS_DENIED:
+            return accessDenied;
+        case ERROR_INVALID_HANDLE:
+            return invalidFile;
+        case ERROR_SHARING_VIOLATION:
+            return sharingViolation;
+        case ERROR_LOCK_VIOLATION:
+            return lockViolation;
+        case ERROR_DISK_FULL:
+            return diskFull;
+        case ERROR_HANDLE_EOF:
+            return endOfFile;
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+        case ERROR_CANTREAD:
+        case ERROR_CANTWRITE:
+            return hardIO;
+        default:
+            return genericException;
     }
 }
 
@@ -122,10 +133,18 @@ template <class E, class... Args>
 }
 }  // namespace
 
-void AFXAPI AfxThrowResourceException() { ThrowNew<CResourceException>(); }
-void AFXAPI AfxThrowNotSupportedException() { ThrowNew<CNotSupportedException>(); }
-void AFXAPI AfxThrowInvalidArgException() { ThrowNew<CInvalidArgException>(); }
-void AFXAPI AfxThrowUserException() { ThrowNew<CUserException>(); }
+void AFXAPI AfxThrowResourceException() {
+    ThrowNew<CResourceException>();
+}
+void AFXAPI AfxThrowNotSupportedException() {
+    ThrowNew<CNotSupportedException>();
+}
+void AFXAPI AfxThrowInvalidArgException() {
+    ThrowNew<CInvalidArgException>();
+}
+void AFXAPI AfxThrowUserException() {
+    ThrowNew<CUserException>();
+}
 void AFXAPI AfxThrowFileException(int cause, LONG lOsError, LPCSTR lpszFileName) {
     ThrowNew<CFileException>(cause, lOsError, lpszFileName);
 }

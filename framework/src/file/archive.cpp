@@ -95,14 +95,30 @@ void Put(CArchive& ar, T value) {
 }
 }  // namespace
 
-CArchive& CArchive::operator<<(BYTE by) { return Put(*this, by), *this; }
-CArchive& CArchive::operator<<(WORD w) { return Put(*this, w), *this; }
-CArchive& CArchive::operator<<(LONG l) { return Put(*this, l), *this; }
-CArchive& CArchive::operator<<(DWORD dw) { return Put(*this, dw), *this; }
-CArchive& CArchive::operator<<(float f) { return Put(*this, f), *this; }
-CArchive& CArchive::operator<<(double d) { return Put(*this, d), *this; }
-CArchive& CArchive::operator<<(LONGLONG ll) { return Put(*this, ll), *this; }
-CArchive& CArchive::operator<<(ULONGLONG ull) { return Put(*this, ull), *this; }
+CArchive& CArchive::operator<<(BYTE by) {
+    return Put(*this, by), *this;
+}
+CArchive& CArchive::operator<<(WORD w) {
+    return Put(*this, w), *this;
+}
+CArchive& CArchive::operator<<(LONG l) {
+    return Put(*this, l), *this;
+}
+CArchive& CArchive::operator<<(DWORD dw) {
+    return Put(*this, dw), *this;
+}
+CArchive& CArchive::operator<<(float f) {
+    return Put(*this, f), *this;
+}
+CArchive& CArchive::operator<<(double d) {
+    return Put(*this, d), *this;
+}
+CArchive& CArchive::operator<<(LONGLONG ll) {
+    return Put(*this, ll), *this;
+}
+CArchive& CArchive::operator<<(ULONGLONG ull) {
+    return Put(*this, ull), *this;
+}
 
 // Strings: a byte length (0xFF then a WORD, then 0xFFFF and a DWORD for longer ones), then the bytes.
 CArchive& CArchive::operator<<(const CString& s) {
@@ -118,14 +134,30 @@ CArchive& CArchive::operator<<(const CString& s) {
     return *this;
 }
 
-CArchive& CArchive::operator>>(BYTE& by) { return ReadExactly(&by, sizeof by), *this; }
-CArchive& CArchive::operator>>(WORD& w) { return ReadExactly(&w, sizeof w), *this; }
-CArchive& CArchive::operator>>(LONG& l) { return ReadExactly(&l, sizeof l), *this; }
-CArchive& CArchive::operator>>(DWORD& dw) { return ReadExactly(&dw, sizeof dw), *this; }
-CArchive& CArchive::operator>>(float& f) { return ReadExactly(&f, sizeof f), *this; }
-CArchive& CArchive::operator>>(double& d) { return ReadExactly(&d, sizeof d), *this; }
-CArchive& CArchive::operator>>(LONGLONG& ll) { return ReadExactly(&ll, sizeof ll), *this; }
-CArchive& CArchive::operator>>(ULONGLONG& ull) { return ReadExactly(&ull, sizeof ull), *this; }
+CArchive& CArchive::operator>>(BYTE& by) {
+    return ReadExactly(&by, sizeof by), *this;
+}
+CArchive& CArchive::operator>>(WORD& w) {
+    return ReadExactly(&w, sizeof w), *this;
+}
+CArchive& CArchive::operator>>(LONG& l) {
+    return ReadExactly(&l, sizeof l), *this;
+}
+CArchive& CArchive::operator>>(DWORD& dw) {
+    return ReadExactly(&dw, sizeof dw), *this;
+}
+CArchive& CArchive::operator>>(float& f) {
+    return ReadExactly(&f, sizeof f), *this;
+}
+CArchive& CArchive::operator>>(double& d) {
+    return ReadExactly(&d, sizeof d), *this;
+}
+CArchive& CArchive::operator>>(LONGLONG& ll) {
+    return ReadExactly(&ll, sizeof ll), *this;
+}
+CArchive& CArchive::operator>>(ULONGLONG& ull) {
+    return ReadExactly(&ull, sizeof ull), *this;
+}
 
 CArchive& CArchive::operator>>(short& s) {
     WORD w;

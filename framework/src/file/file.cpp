@@ -11,18 +11,25 @@ namespace {
 
 DWORD AccessOf(UINT flags) {
     switch (flags & 3) {
-    case CFile::modeWrite: return GENERIC_WRITE;
-    case CFile::modeReadWrite: return GENERIC_READ | GENERIC_WRITE;
-    default: return GENERIC_READ;
+        case CFile::modeWrite:
+            return GENERIC_WRITE;
+        case CFile::modeReadWrite:
+            return GENERIC_READ | GENERIC_WRITE;
+        default:
+            return GENERIC_READ;
     }
 }
 
 DWORD ShareOf(UINT flags) {
     switch (flags & 0x70) {
-    case CFile::shareDenyWrite: return FILE_SHARE_READ;
-    case CFile::shareDenyRead: return FILE_SHARE_WRITE;
-    case CFile::shareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
-    default: return 0;  // compatibility and exclusive: nobody else
+        case CFile::shareDenyWrite:
+            return FILE_SHARE_READ;
+        case CFile::shareDenyRead:
+            return FILE_SHARE_WRITE;
+        case CFile::shareDenyNone:
+            return FILE_SHARE_READ | FILE_SHARE_WRITE;
+        default:
+            return 0;  // compatibility and exclusive: nobody else
     }
 }
 
@@ -44,7 +51,8 @@ CFile::CFile(HANDLE hFile) : m_hFile(hFile), m_bCloseOnDelete(FALSE) {}
 
 CFile::CFile(LPCSTR lpszFileName, UINT nOpenFlags) : CFile() {
     CFileException error;
-    if (!Open(lpszFileName, nOpenFlags, &error)) AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
+    if (!Open(lpszFileName, nOpenFlags, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
 }
 
 CFile::~CFile() {
@@ -129,9 +137,13 @@ void CFile::Abort() {
     m_bCloseOnDelete = FALSE;
 }
 
-CString CFile::GetFileName() const { return AfxGetFileName(m_strFileName); }
+CString CFile::GetFileName() const {
+    return AfxGetFileName(m_strFileName);
+}
 
-CString CFile::GetFileTitle() const { return AfxGetFileTitle(m_strFileName); }
+CString CFile::GetFileTitle() const {
+    return AfxGetFileTitle(m_strFileName);
+}
 
 void PASCAL CFile::Rename(LPCSTR lpszOldName, LPCSTR lpszNewName) {
     if (!::MoveFileA(lpszOldName, lpszNewName)) ThrowLastError(lpszOldName);

@@ -17,7 +17,9 @@ CString AFXAPI AfxGetFileName(LPCSTR lpszPathName) {
     return path.Mid(NameStart(path));
 }
 
-CString AFXAPI AfxGetFileTitle(LPCSTR lpszPathName) { return AfxGetFileName(lpszPathName); }
+CString AFXAPI AfxGetFileTitle(LPCSTR lpszPathName) {
+    return AfxGetFileName(lpszPathName);
+}
 
 CString AFXAPI AfxFullPath(LPCSTR lpszFileIn) {
     std::array<char, 4096> buffer{};

@@ -13,7 +13,9 @@ gdisuite::framework::HandleMap<HDC, CDC>& DcMap() {
     return map;
 }
 
-HGDIOBJ HandleOf(const CGdiObject* object) { return object ? object->m_hObject : nullptr; }
+HGDIOBJ HandleOf(const CGdiObject* object) {
+    return object ? object->m_hObject : nullptr;
+}
 }  // namespace
 
 CDC::~CDC() {
@@ -32,7 +34,9 @@ CDC* PASCAL CDC::FromHandle(HDC hDC) {
     });
 }
 
-void PASCAL CDC::DeleteTempMap() { DcMap().DeleteTemporary(); }
+void PASCAL CDC::DeleteTempMap() {
+    DcMap().DeleteTemporary();
+}
 
 BOOL CDC::Attach(HDC hDC) {
     if (hDC == nullptr || m_hDC != nullptr) return FALSE;
@@ -66,10 +70,18 @@ BOOL CDC::CreateDC(LPCSTR lpszDriverName, LPCSTR lpszDeviceName, LPCSTR lpszOutp
     return TRUE;
 }
 
-CWnd* CDC::GetWindow() const { return CWnd::FromHandle(::WindowFromDC(m_hDC)); }
-int CDC::SaveDC() { return ::SaveDC(m_hDC); }
-BOOL CDC::RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
-int CDC::GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
+CWnd* CDC::GetWindow() const {
+    return CWnd::FromHandle(::WindowFromDC(m_hDC));
+}
+int CDC::SaveDC() {
+    return ::SaveDC(m_hDC);
+}
+BOOL CDC::RestoreDC(int nSavedDC) {
+    return ::RestoreDC(m_hDC, nSavedDC);
+}
+int CDC::GetDeviceCaps(int nIndex) const {
+    return ::GetDeviceCaps(m_hAttribDC, nIndex);
+}
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {
     HGDIOBJ stock = ::GetStockObject(nIndex);
@@ -94,8 +106,12 @@ int CDC::SelectObject(CRgn* pRgn) {
 CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     return CGdiObject::FromHandle(::SelectObject(m_hDC, HandleOf(pObject)));
 }
-HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) { return ::SelectObject(m_hDC, hObject); }
-CPen* CDC::GetCurrentPen() const { return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN))); }
+HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) {
+    return ::SelectObject(m_hDC, hObject);
+}
+CPen* CDC::GetCurrentPen() const {
+    return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN)));
+}
 CBrush* CDC::GetCurrentBrush() const {
     return CBrush::FromHandle(static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH)));
 }
@@ -106,20 +122,48 @@ CBitmap* CDC::GetCurrentBitmap() const {
     return CBitmap::FromHandle(static_cast<HBITMAP>(::GetCurrentObject(m_hDC, OBJ_BITMAP)));
 }
 
-COLORREF CDC::GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
-COLORREF CDC::SetBkColor(COLORREF crColor) { return ::SetBkColor(m_hDC, crColor); }
-int CDC::GetBkMode() const { return ::GetBkMode(m_hAttribDC); }
-int CDC::SetBkMode(int nBkMode) { return ::SetBkMode(m_hDC, nBkMode); }
-int CDC::GetPolyFillMode() const { return ::GetPolyFillMode(m_hAttribDC); }
-int CDC::SetPolyFillMode(int nPolyFillMode) { return ::SetPolyFillMode(m_hDC, nPolyFillMode); }
-int CDC::GetROP2() const { return ::GetROP2(m_hAttribDC); }
-int CDC::SetROP2(int nDrawMode) { return ::SetROP2(m_hDC, nDrawMode); }
-int CDC::GetStretchBltMode() const { return ::GetStretchBltMode(m_hAttribDC); }
-int CDC::SetStretchBltMode(int nStretchMode) { return ::SetStretchBltMode(m_hDC, nStretchMode); }
-COLORREF CDC::GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
-COLORREF CDC::SetTextColor(COLORREF crColor) { return ::SetTextColor(m_hDC, crColor); }
-UINT CDC::GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
-UINT CDC::SetTextAlign(UINT nFlags) { return ::SetTextAlign(m_hDC, nFlags); }
+COLORREF CDC::GetBkColor() const {
+    return ::GetBkColor(m_hAttribDC);
+}
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    return ::SetBkColor(m_hDC, crColor);
+}
+int CDC::GetBkMode() const {
+    return ::GetBkMode(m_hAttribDC);
+}
+int CDC::SetBkMode(int nBkMode) {
+    return ::SetBkMode(m_hDC, nBkMode);
+}
+int CDC::GetPolyFillMode() const {
+    return ::GetPolyFillMode(m_hAttribDC);
+}
+int CDC::SetPolyFillMode(int nPolyFillMode) {
+    return ::SetPolyFillMode(m_hDC, nPolyFillMode);
+}
+int CDC::GetROP2() const {
+    return ::GetROP2(m_hAttribDC);
+}
+int CDC::SetROP2(int nDrawMode) {
+    return ::SetROP2(m_hDC, nDrawMode);
+}
+int CDC::GetStretchBltMode() const {
+    return ::GetStretchBltMode(m_hAttribDC);
+}
+int CDC::SetStretchBltMode(int nStretchMode) {
+    return ::SetStretchBltMode(m_hDC, nStretchMode);
+}
+COLORREF CDC::GetTextColor() const {
+    return ::GetTextColor(m_hAttribDC);
+}
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    return ::SetTextColor(m_hDC, crColor);
+}
+UINT CDC::GetTextAlign() const {
+    return ::GetTextAlign(m_hAttribDC);
+}
+UINT CDC::SetTextAlign(UINT nFlags) {
+    return ::SetTextAlign(m_hDC, nFlags);
+}
 CPoint CDC::GetBrushOrg() const {
     CPoint point;
     ::GetBrushOrgEx(m_hDC, &point);
@@ -131,8 +175,12 @@ CPoint CDC::SetBrushOrg(int x, int y) {
     return old;
 }
 
-int CDC::GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
-int CDC::SetMapMode(int nMapMode) { return ::SetMapMode(m_hDC, nMapMode); }
+int CDC::GetMapMode() const {
+    return ::GetMapMode(m_hAttribDC);
+}
+int CDC::SetMapMode(int nMapMode) {
+    return ::SetMapMode(m_hDC, nMapMode);
+}
 CPoint CDC::GetViewportOrg() const {
     CPoint point;
     ::GetViewportOrgEx(m_hAttribDC, &point);
@@ -184,10 +232,18 @@ CSize CDC::SetWindowExt(int cx, int cy) {
     return old;
 }
 
-void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const { ::DPtoLP(m_hAttribDC, lpPoints, nCount); }
-void CDC::DPtoLP(LPRECT lpRect) const { ::DPtoLP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
-void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const { ::LPtoDP(m_hAttribDC, lpPoints, nCount); }
-void CDC::LPtoDP(LPRECT lpRect) const { ::LPtoDP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
+void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const {
+    ::DPtoLP(m_hAttribDC, lpPoints, nCount);
+}
+void CDC::DPtoLP(LPRECT lpRect) const {
+    ::DPtoLP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const {
+    ::LPtoDP(m_hAttribDC, lpPoints, nCount);
+}
+void CDC::LPtoDP(LPRECT lpRect) const {
+    ::LPtoDP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
 
 namespace {
 // Sizes convert as the distance between two converted points.
@@ -199,20 +255,40 @@ void ConvertSize(HDC hDC, LPSIZE lpSize, BOOL(WINAPI* convert)(HDC, LPPOINT, int
 }
 }  // namespace
 
-void CDC::DPtoLP(LPSIZE lpSize) const { ConvertSize(m_hAttribDC, lpSize, &::DPtoLP); }
-void CDC::LPtoDP(LPSIZE lpSize) const { ConvertSize(m_hAttribDC, lpSize, &::LPtoDP); }
+void CDC::DPtoLP(LPSIZE lpSize) const {
+    ConvertSize(m_hAttribDC, lpSize, &::DPtoLP);
+}
+void CDC::LPtoDP(LPSIZE lpSize) const {
+    ConvertSize(m_hAttribDC, lpSize, &::LPtoDP);
+}
 
-int CDC::GetClipBox(LPRECT lpRect) const { return ::GetClipBox(m_hDC, lpRect); }
-BOOL CDC::PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
-int CDC::SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn))); }
+int CDC::GetClipBox(LPRECT lpRect) const {
+    return ::GetClipBox(m_hDC, lpRect);
+}
+BOOL CDC::PtVisible(int x, int y) const {
+    return ::PtVisible(m_hDC, x, y);
+}
+int CDC::SelectClipRgn(CRgn* pRgn) {
+    return ::SelectClipRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)));
+}
 int CDC::SelectClipRgn(CRgn* pRgn, int nMode) {
     return ::ExtSelectClipRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)), nMode);
 }
-int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) { return ::ExcludeClipRect(m_hDC, x1, y1, x2, y2); }
-int CDC::ExcludeClipRect(LPCRECT r) { return ExcludeClipRect(r->left, r->top, r->right, r->bottom); }
-int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) { return ::IntersectClipRect(m_hDC, x1, y1, x2, y2); }
-int CDC::IntersectClipRect(LPCRECT r) { return IntersectClipRect(r->left, r->top, r->right, r->bottom); }
-BOOL CDC::SelectClipPath(int nMode) { return ::SelectClipPath(m_hDC, nMode); }
+int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
+    return ::ExcludeClipRect(m_hDC, x1, y1, x2, y2);
+}
+int CDC::ExcludeClipRect(LPCRECT r) {
+    return ExcludeClipRect(r->left, r->top, r->right, r->bottom);
+}
+int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
+    return ::IntersectClipRect(m_hDC, x1, y1, x2, y2);
+}
+int CDC::IntersectClipRect(LPCRECT r) {
+    return IntersectClipRect(r->left, r->top, r->right, r->bottom);
+}
+BOOL CDC::SelectClipPath(int nMode) {
+    return ::SelectClipPath(m_hDC, nMode);
+}
 
 CPoint CDC::GetCurrentPosition() const {
     CPoint point;
@@ -224,8 +300,12 @@ CPoint CDC::MoveTo(int x, int y) {
     ::MoveToEx(m_hDC, x, y, &old);
     return old;
 }
-BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
-BOOL CDC::Polyline(const POINT* lpPoints, int nCount) { return ::Polyline(m_hDC, lpPoints, nCount); }
+BOOL CDC::LineTo(int x, int y) {
+    return ::LineTo(m_hDC, x, y);
+}
+BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
+    return ::Polyline(m_hDC, lpPoints, nCount);
+}
 BOOL CDC::PolylineTo(const POINT* lpPoints, int nCount) {
     return nCount >= 0 && ::PolylineTo(m_hDC, lpPoints, static_cast<DWORD>(nCount));
 }
@@ -236,10 +316,18 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
 void CDC::FrameRect(LPCRECT lpRect, CBrush* pBrush) {
     ::FrameRect(m_hDC, lpRect, static_cast<HBRUSH>(HandleOf(pBrush)));
 }
-void CDC::InvertRect(LPCRECT lpRect) { ::InvertRect(m_hDC, lpRect); }
-BOOL CDC::DrawIcon(int x, int y, HICON hIcon) { return ::DrawIcon(m_hDC, x, y, hIcon); }
-void CDC::DrawFocusRect(LPCRECT lpRect) { ::DrawFocusRect(m_hDC, lpRect); }
-BOOL CDC::DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags) { return ::DrawEdge(m_hDC, lpRect, nEdge, nFlags); }
+void CDC::InvertRect(LPCRECT lpRect) {
+    ::InvertRect(m_hDC, lpRect);
+}
+BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
+    return ::DrawIcon(m_hDC, x, y, hIcon);
+}
+void CDC::DrawFocusRect(LPCRECT lpRect) {
+    ::DrawFocusRect(m_hDC, lpRect);
+}
+BOOL CDC::DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags) {
+    return ::DrawEdge(m_hDC, lpRect, nEdge, nFlags);
+}
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
     // Opaque text output of nothing fills exactly the rectangle with the colour, as the framework does it.
     COLORREF old = ::SetBkColor(m_hDC, clr);
@@ -251,14 +339,24 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     FillSolidRect(&rect, clr);
 }
 
-BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) { return ::Rectangle(m_hDC, x1, y1, x2, y2); }
-BOOL CDC::Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
-BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) { return ::Ellipse(m_hDC, x1, y1, x2, y2); }
-BOOL CDC::Ellipse(LPCRECT r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
+BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
+    return ::Rectangle(m_hDC, x1, y1, x2, y2);
+}
+BOOL CDC::Rectangle(LPCRECT r) {
+    return Rectangle(r->left, r->top, r->right, r->bottom);
+}
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
+    return ::Ellipse(m_hDC, x1, y1, x2, y2);
+}
+BOOL CDC::Ellipse(LPCRECT r) {
+    return Ellipse(r->left, r->top, r->right, r->bottom);
+}
 BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
     return ::RoundRect(m_hDC, x1, y1, x2, y2, x3, y3);
 }
-BOOL CDC::Polygon(const POINT* lpPoints, int nCount) { return ::Polygon(m_hDC, lpPoints, nCount); }
+BOOL CDC::Polygon(const POINT* lpPoints, int nCount) {
+    return ::Polygon(m_hDC, lpPoints, nCount);
+}
 BOOL CDC::PolyPolygon(const POINT* lpPoints, const INT* lpPolyCounts, int nCount) {
     return ::PolyPolygon(m_hDC, lpPoints, lpPolyCounts, nCount);
 }
@@ -274,11 +372,19 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, nSrcWidth,
                         nSrcHeight, dwRop);
 }
-COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
-COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) { return ::SetPixel(m_hDC, x, y, crColor); }
+COLORREF CDC::GetPixel(int x, int y) const {
+    return ::GetPixel(m_hDC, x, y);
+}
+COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
+    return ::SetPixel(m_hDC, x, y, crColor);
+}
 
-BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) { return ::TextOutA(m_hDC, x, y, lpszString, nCount); }
-BOOL CDC::TextOut(int x, int y, const CString& str) { return TextOut(x, y, str, str.GetLength()); }
+BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
+    return ::TextOutA(m_hDC, x, y, lpszString, nCount);
+}
+BOOL CDC::TextOut(int x, int y, const CString& str) {
+    return TextOut(x, y, str, str.GetLength());
+}
 BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCSTR lpszString, UINT nCount, LPINT lpDxWidths) {
     return ::ExtTextOutA(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
 }
@@ -290,15 +396,21 @@ CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const {
     ::GetTextExtentPoint32A(m_hAttribDC, lpszString, nCount, &size);
     return size;
 }
-CSize CDC::GetTextExtent(const CString& str) const { return GetTextExtent(str, str.GetLength()); }
+CSize CDC::GetTextExtent(const CString& str) const {
+    return GetTextExtent(str, str.GetLength());
+}
 int CDC::DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
     return ::DrawTextA(m_hDC, lpszString, nCount, lpRect, nFormat);
 }
 int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
     return DrawText(str, str.GetLength(), lpRect, nFormat);
 }
-BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const { return ::GetTextMetricsA(m_hAttribDC, lpMetrics); }
-int CDC::GetTextFace(int nCount, LPSTR lpszFacename) const { return ::GetTextFaceA(m_hAttribDC, nCount, lpszFacename); }
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
+    return ::GetTextMetricsA(m_hAttribDC, lpMetrics);
+}
+int CDC::GetTextFace(int nCount, LPSTR lpszFacename) const {
+    return ::GetTextFaceA(m_hAttribDC, nCount, lpszFacename);
+}
 int CDC::GetTextFace(CString& rString) const {
     int length = GetTextFace(LF_FACESIZE, rString.GetBuffer(LF_FACESIZE));
     rString.ReleaseBuffer();
@@ -309,16 +421,33 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {
     return ::FillRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)), static_cast<HBRUSH>(HandleOf(pBrush)));
 }
 BOOL CDC::FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight) {
-    return ::FrameRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)), static_cast<HBRUSH>(HandleOf(pBrush)), nWidth,
-                      nHeight);
+    return ::FrameRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)), static_cast<HBRUSH>(HandleOf(pBrush)), nWidth, nHeight);
 }
-BOOL CDC::InvertRgn(CRgn* pRgn) { return ::InvertRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn))); }
-BOOL CDC::PaintRgn(CRgn* pRgn) { return ::PaintRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn))); }
+BOOL CDC::InvertRgn(CRgn* pRgn) {
+    return ::InvertRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)));
+}
+BOOL CDC::PaintRgn(CRgn* pRgn) {
+    return ::PaintRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)));
+}
 
-BOOL CDC::BeginPath() { return ::BeginPath(m_hDC); }
-BOOL CDC::EndPath() { return ::EndPath(m_hDC); }
-BOOL CDC::AbortPath() { return ::AbortPath(m_hDC); }
-BOOL CDC::CloseFigure() { return ::CloseFigure(m_hDC); }
-BOOL CDC::StrokePath() { return ::StrokePath(m_hDC); }
-BOOL CDC::FillPath() { return ::FillPath(m_hDC); }
-BOOL CDC::StrokeAndFillPath() { return ::StrokeAndFillPath(m_hDC); }
+BOOL CDC::BeginPath() {
+    return ::BeginPath(m_hDC);
+}
+BOOL CDC::EndPath() {
+    return ::EndPath(m_hDC);
+}
+BOOL CDC::AbortPath() {
+    return ::AbortPath(m_hDC);
+}
+BOOL CDC::CloseFigure() {
+    return ::CloseFigure(m_hDC);
+}
+BOOL CDC::StrokePath() {
+    return ::StrokePath(m_hDC);
+}
+BOOL CDC::FillPath() {
+    return ::FillPath(m_hDC);
+}
+BOOL CDC::StrokeAndFillPath() {
+    return ::StrokeAndFillPath(m_hDC);
+}

@@ -38,11 +38,15 @@ BOOL CRect::SubtractRect(const RECT* lpRectSrc1, const RECT* lpRectSrc2) {
     }
     // Only a cut that spans a whole side shrinks the rectangle.
     if (cut.top == a.top && cut.bottom == a.bottom) {
-        if (cut.left == a.left) a.left = cut.right;
-        else if (cut.right == a.right) a.right = cut.left;
+        if (cut.left == a.left)
+            a.left = cut.right;
+        else if (cut.right == a.right)
+            a.right = cut.left;
     } else if (cut.left == a.left && cut.right == a.right) {
-        if (cut.top == a.top) a.top = cut.bottom;
-        else if (cut.bottom == a.bottom) a.bottom = cut.top;
+        if (cut.top == a.top)
+            a.top = cut.bottom;
+        else if (cut.bottom == a.bottom)
+            a.bottom = cut.top;
     }
     *this = a.IsRectEmpty() ? CRect() : a;
     return !IsRectEmpty();

@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string_view View(LPCSTR psz) { return psz ? std::string_view(psz) : std::string_view(); }
+std::string_view View(LPCSTR psz) {
+    return psz ? std::string_view(psz) : std::string_view();
+}
 
 size_t Clamp(int value, size_t limit) {
     if (value < 0) return 0;
@@ -26,7 +28,9 @@ char Lower(char c) {
     return c;
 }
 
-bool IsTrimSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsTrimSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 }  // namespace
 
@@ -77,11 +81,21 @@ CString& CString::operator+=(char ch) {
     return *this;
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
-CString operator+(const CString& a, LPCSTR b) { return CString(a.m_text + std::string(View(b))); }
-CString operator+(LPCSTR a, const CString& b) { return CString(std::string(View(a)) + b.m_text); }
-CString operator+(const CString& a, char b) { return CString(a.m_text + b); }
-CString operator+(char a, const CString& b) { return CString(a + b.m_text); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.m_text + b.m_text);
+}
+CString operator+(const CString& a, LPCSTR b) {
+    return CString(a.m_text + std::string(View(b)));
+}
+CString operator+(LPCSTR a, const CString& b) {
+    return CString(std::string(View(a)) + b.m_text);
+}
+CString operator+(const CString& a, char b) {
+    return CString(a.m_text + b);
+}
+CString operator+(char a, const CString& b) {
+    return CString(a + b.m_text);
+}
 
 int CString::Compare(LPCSTR psz) const {
     int result = m_text.compare(View(psz));
@@ -100,7 +114,9 @@ int CString::CompareNoCase(LPCSTR psz) const {
     return m_text.size() < other.size() ? -1 : 1;
 }
 
-CString CString::Mid(int nFirst) const { return Mid(nFirst, GetLength()); }
+CString CString::Mid(int nFirst) const {
+    return Mid(nFirst, GetLength());
+}
 
 CString CString::Mid(int nFirst, int nCount) const {
     size_t first = Clamp(nFirst, m_text.size());
@@ -108,7 +124,9 @@ CString CString::Mid(int nFirst, int nCount) const {
     return CString(std::string_view(m_text).substr(first, count));
 }
 
-CString CString::Left(int nCount) const { return CString(std::string_view(m_text).substr(0, Clamp(nCount, m_text.size()))); }
+CString CString::Left(int nCount) const {
+    return CString(std::string_view(m_text).substr(0, Clamp(nCount, m_text.size())));
+}
 
 CString CString::Right(int nCount) const {
     size_t count = Clamp(nCount, m_text.size());
@@ -296,14 +314,36 @@ LPSTR CString::GetBufferSetLength(int nNewLength) {
     return m_text.data();
 }
 
-bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-bool operator==(const CString& a, LPCSTR b) { return a.Compare(b) == 0; }
-bool operator==(LPCSTR a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-bool operator!=(const CString& a, LPCSTR b) { return !(a == b); }
-bool operator!=(LPCSTR a, const CString& b) { return !(a == b); }
-bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
-bool operator<(const CString& a, LPCSTR b) { return a.Compare(b) < 0; }
-bool operator>(const CString& a, const CString& b) { return b < a; }
-bool operator<=(const CString& a, const CString& b) { return !(b < a); }
-bool operator>=(const CString& a, const CString& b) { return !(a < b); }
+bool operator==(const CString& a, const CString& b) {
+    return a.str() == b.str();
+}
+bool operator==(const CString& a, LPCSTR b) {
+    return a.Compare(b) == 0;
+}
+bool operator==(LPCSTR a, const CString& b) {
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CString& a, const CString& b) {
+    return !(a == b);
+}
+bool operator!=(const CString& a, LPCSTR b) {
+    return !(a == b);
+}
+bool operator!=(LPCSTR a, const CString& b) {
+    return !(a == b);
+}
+bool operator<(const CString& a, const CString& b) {
+    return a.str() < b.str();
+}
+bool operator<(const CString& a, LPCSTR b) {
+    return a.Compare(b) < 0;
+}
+bool operator>(const CString& a, const CString& b) {
+    return b < a;
+}
+bool operator<=(const CString& a, const CString& b) {
+    return !(b < a);
+}
+bool operator>=(const CString& a, const CString& b) {
+    return !(a < b);
+}

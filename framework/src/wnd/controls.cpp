@@ -12,7 +12,9 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 namespace {
-CRect RectOf(const RECT& r) { return CRect(r); }
+CRect RectOf(const RECT& r) {
+    return CRect(r);
+}
 }  // namespace
 
 BOOL CStatic::Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
@@ -28,11 +30,21 @@ HICON CStatic::GetIcon() const {
 BOOL CButton::Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("BUTTON", lpszCaption, dwStyle, RectOf(rect), pParentWnd, nID);
 }
-int CButton::GetCheck() const { return static_cast<int>(::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0)); }
-void CButton::SetCheck(int nCheck) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck)); }
-UINT CButton::GetState() const { return static_cast<UINT>(::SendMessageA(m_hWnd, BM_GETSTATE, 0, 0)); }
-void CButton::SetState(BOOL bHighlight) { SendMessage(BM_SETSTATE, static_cast<WPARAM>(bHighlight)); }
-UINT CButton::GetButtonStyle() const { return GetStyle() & 0xFFFF; }
+int CButton::GetCheck() const {
+    return static_cast<int>(::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0));
+}
+void CButton::SetCheck(int nCheck) {
+    SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
+}
+UINT CButton::GetState() const {
+    return static_cast<UINT>(::SendMessageA(m_hWnd, BM_GETSTATE, 0, 0));
+}
+void CButton::SetState(BOOL bHighlight) {
+    SendMessage(BM_SETSTATE, static_cast<WPARAM>(bHighlight));
+}
+UINT CButton::GetButtonStyle() const {
+    return GetStyle() & 0xFFFF;
+}
 void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw) {
     SendMessage(BM_SETSTYLE, nStyle, static_cast<LPARAM>(bRedraw));
 }
@@ -53,19 +65,37 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
 void CEdit::ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo) {
     SendMessage(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
 }
-void CEdit::LimitText(int nChars) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars)); }
-UINT CEdit::GetLimitText() const { return static_cast<UINT>(::SendMessageA(m_hWnd, EM_GETLIMITTEXT, 0, 0)); }
-BOOL CEdit::GetModify() const { return ::SendMessageA(m_hWnd, EM_GETMODIFY, 0, 0) != 0; }
-void CEdit::SetModify(BOOL bModified) { SendMessage(EM_SETMODIFY, static_cast<WPARAM>(bModified)); }
-void CEdit::SetReadOnly(BOOL bReadOnly) { SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly)); }
+void CEdit::LimitText(int nChars) {
+    SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars));
+}
+UINT CEdit::GetLimitText() const {
+    return static_cast<UINT>(::SendMessageA(m_hWnd, EM_GETLIMITTEXT, 0, 0));
+}
+BOOL CEdit::GetModify() const {
+    return ::SendMessageA(m_hWnd, EM_GETMODIFY, 0, 0) != 0;
+}
+void CEdit::SetModify(BOOL bModified) {
+    SendMessage(EM_SETMODIFY, static_cast<WPARAM>(bModified));
+}
+void CEdit::SetReadOnly(BOOL bReadOnly) {
+    SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly));
+}
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("LISTBOX", nullptr, dwStyle, RectOf(rect), pParentWnd, nID);
 }
-int CListBox::GetCount() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0)); }
-int CListBox::GetCurSel() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0)); }
-int CListBox::SetCurSel(int nSelect) { return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect))); }
-int CListBox::GetTopIndex() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETTOPINDEX, 0, 0)); }
+int CListBox::GetCount() const {
+    return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0));
+}
+int CListBox::GetCurSel() const {
+    return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0));
+}
+int CListBox::SetCurSel(int nSelect) {
+    return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect)));
+}
+int CListBox::GetTopIndex() const {
+    return static_cast<int>(::SendMessageA(m_hWnd, LB_GETTOPINDEX, 0, 0));
+}
 int CListBox::SetTopIndex(int nIndex) {
     return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
 }
@@ -73,10 +103,15 @@ int CListBox::AddString(LPCSTR lpszItem) {
     return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)));
 }
 int CListBox::InsertString(int nIndex, LPCSTR lpszItem) {
-    return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
+    return static_cast<int>(
+        SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
 }
-int CListBox::DeleteString(UINT nIndex) { return static_cast<int>(SendMessage(LB_DELETESTRING, nIndex)); }
-void CListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
+int CListBox::DeleteString(UINT nIndex) {
+    return static_cast<int>(SendMessage(LB_DELETESTRING, nIndex));
+}
+void CListBox::ResetContent() {
+    SendMessage(LB_RESETCONTENT);
+}
 int CListBox::GetText(int nIndex, LPSTR lpszBuffer) const {
     return static_cast<int>(
         ::SendMessageA(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
@@ -109,8 +144,7 @@ DWORD_PTR CListBox::GetItemData(int nIndex) const {
     return static_cast<DWORD_PTR>(::SendMessageA(m_hWnd, LB_GETITEMDATA, static_cast<WPARAM>(nIndex), 0));
 }
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-    return static_cast<int>(
-        SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+    return static_cast<int>(SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 
 CScrollBar* PASCAL CScrollBar::FromHandle(HWND hWnd) {

@@ -14,7 +14,7 @@ using gdisuite::framework::WindowMap;
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-    ON_WM_NCDESTROY()
+ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 namespace gdisuite::framework {
@@ -41,9 +41,13 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
     });
 }
 
-CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) { return WindowMap().LookupPermanent(hWnd); }
+CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) {
+    return WindowMap().LookupPermanent(hWnd);
+}
 
-void PASCAL CWnd::DeleteTempMap() { WindowMap().DeleteTemporary(); }
+void PASCAL CWnd::DeleteTempMap() {
+    WindowMap().DeleteTemporary();
+}
 
 BOOL CWnd::Attach(HWND hWndNew) {
     if (hWndNew == nullptr || m_hWnd != nullptr || WindowMap().LookupPermanent(hWndNew) != nullptr) return FALSE;
@@ -61,8 +65,8 @@ HWND CWnd::Detach() {
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!::IsWindow(hWnd) || !Attach(hWnd)) return FALSE;
-    auto previous = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    auto previous =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     // A window of one of our own classes already comes to AfxWndProc: it needs no default of its own.
     m_pfnSuper = previous == &AfxWndProc ? nullptr : previous;
     return TRUE;
@@ -89,8 +93,8 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                   UINT nID, CCreateContext* pContext) {
-    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext);
 }
 
@@ -213,7 +217,9 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return OnCmdMsg(nID, nCode, nullptr, nullptr);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
 
 void CWnd::OnNcDestroy() {
     if (CWinApp* app = AfxGetApp()) {
