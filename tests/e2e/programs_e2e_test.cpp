@@ -51,6 +51,8 @@ TEST_F(RealDisplay, PellorinShowsItsChartAndARealClickTogglesTheBars) {
     const auto after = program.screenshot("after");
     ASSERT_TRUE(after);
     programs_test::pellorin::ExpectChart(BmpImage::Load(*after), true, kViewX, kViewY);
+
+    EXPECT_EQ(program.exitThroughMenu(), std::optional<int>(0)) << "File Exit ends the program normally";
 }
 
 struct Sighting {

@@ -92,14 +92,17 @@ RunningProgram::RunningProgram(const XServer& server, const std::string& program
 
 RunningProgram::~RunningProgram() {
     if (m_pid <= 0 || m_status) return;
-    if (!m_window.empty()) {
-        // File Exit through the real menu: the popup's title, then its first item (Exit in the short menus).
-        click(12, 9);
-        click(24, 19 + 10);
-        if (waitForExit(10)) return;
-    }
+    if (!m_window.empty() && exitThroughMenu()) return;
     kill(-m_pid, SIGTERM);
     waitForExit(10);
+}
+
+std::optional<int> RunningProgram::exitThroughMenu() {
+    // A click on the File popup's title, then the item's mnemonic, E&xit, in
+    // the short and the full menus alike.
+    click(12, 9);
+    Capture(m_server.display(), "xdotool key --window " + m_window + " x");
+    return waitForExit(10);
 }
 
 std::string RunningProgram::findWindow(const std::string& name) {

@@ -47,6 +47,9 @@ public:
     bool click(int x, int y, int button = 1);
     // The window's pixels as a 24-bit BMP file.
     std::optional<std::filesystem::path> screenshot(const std::string& name);
+    // Chooses File Exit with real input; the exit status, or nothing when the
+    // program did not end.
+    std::optional<int> exitThroughMenu();
     // Waits until the process has ended; its exit status or nothing.
     std::optional<int> waitForExit(int seconds);
 
