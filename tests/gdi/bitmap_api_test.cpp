@@ -197,6 +197,36 @@ TEST(BitmapApi, BottomUp24BitDibSectionTakesWritesInAndGivesDrawingBack) {
     DeleteObject(section);
 }
 
+TEST(BitmapApi, EightBitDibSectionDrawsThroughItsColourTable) {
+    const std::vector<std::uint32_t> table = {0x000000, 0x102030, 0x405060, 0x708090, 0xA0B0C0};
+    Bytes info = InfoBytes(5, -2, 8, BI_RGB, table, {}, 0, static_cast<DWORD>(table.size()));
+    void* bits = nullptr;
+    HBITMAP section =
+        CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bits, nullptr);
+    auto* indexes = static_cast<std::uint8_t*>(bits);
+    const std::size_t stride = Stride(5, 8);  // 8
+    for (int x = 0; x < 5; ++x) indexes[x] = static_cast<std::uint8_t>(x);
+    {
+        MemoryDC memory(section);
+        for (int x = 0; x < 5; ++x) {
+            const std::uint32_t c = table[x];
+            EXPECT_EQ(GetPixel(memory.dc, x, 0), RGB(c >> 16, (c >> 8) & 0xFF, c & 0xFF)) << x;
+        }
+        // A colour near entry 3 drawn into the second row is stored as index 3.
+        HBRUSH brush = CreateSolidBrush(RGB(0x71, 0x80, 0x8F));
+        HGDIOBJ old = SelectObject(memory.dc, brush);
+        PatBlt(memory.dc, 0, 1, 5, 1, PATCOPY);
+        SelectObject(memory.dc, old);
+        DeleteObject(brush);
+    }
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(indexes[x], x) << x;
+        EXPECT_EQ(indexes[stride + x], 3) << x;
+    }
+    DeleteObject(section);
+}
+
 TEST(BitmapApi, SetDIBitsAndGetDIBitsRoundTrip) {
     std::vector<std::vector<std::uint32_t>> values = {{0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F},
                                                       {0x111213, 0x141516, 0x171819, 0x1A1B1C, 0x1D1E1F},

@@ -230,15 +230,17 @@ std::uint8_t NearestPaletteIndex(std::span<const std::uint32_t> palette, std::ui
 void EncodeDibRow(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row) {
     std::memset(row, 0, f.stride);
     std::span<const std::uint32_t> palette(f.palette.data(), std::min(f.palette.size(), f.tableEntries));
-    std::uint32_t lastColour = 0xFFFFFFFFu;
-    std::uint8_t lastIndex = 0;
+    // Colours already matched, by a hash of the colour: a row rarely has many.
+    struct Match {
+        std::uint32_t colour = 0xFFFFFFFFu;  // no pixel value has its top byte set
+        std::uint8_t index = 0;
+    };
+    std::array<Match, 64> matches{};
     auto indexOf = [&](std::uint32_t colour) {
         colour &= 0x00FFFFFFu;
-        if (colour != lastColour) {
-            lastColour = colour;
-            lastIndex = NearestPaletteIndex(palette, colour);
-        }
-        return lastIndex;
+        Match& m = matches[(colour * 0x9E3779B1u) >> 26];
+        if (m.colour != colour) m = {colour, NearestPaletteIndex(palette, colour)};
+        return m.index;
     };
     for (std::size_t x = 0; x < in.size(); ++x) {
         switch (f.bitCount) {
