@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -297,24 +298,21 @@ TEST(BitmapApi, StaleBitmapHandlesFail) {
     EXPECT_EQ(GetDIBits(nullptr, bitmap, 0, 2, bits, &info, DIB_RGB_COLORS), 0);
 }
 
-// A .res image with one RT_BITMAP entry, as the resource compiler writes it.
-std::vector<std::uint8_t> ResImage(WORD id, const Bytes& data) {
-    std::vector<std::uint8_t> res;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) res.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        res.push_back(static_cast<std::uint8_t>(v));
-        res.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto entry = [&](std::uint32_t size, WORD type, WORD name, WORD language) {
-        u32(size);
-        u32(32);
-        u16(0xFFFF), u16(type), u16(0xFFFF), u16(name);
-        u32(0), u16(0x30), u16(language), u32(0), u32(0);
-    };
-    entry(0, 0, 0, 0);
-    entry(static_cast<std::uint32_t>(data.size()), 2, id, 1033);
+// A .res image with one RT_BITMAP entry, as the resource compiler writes it:
+// the empty marker entry, then a 32-byte header with ordinal type and name.
+Bytes ResImage(WORD id, const Bytes& data) {
+    Bytes res;
+    for (const auto& [size, type, name, language] :
+         {std::array<std::uint32_t, 4>{0, 0, 0, 0}, {static_cast<std::uint32_t>(data.size()), 2, id, 1033}}) {
+        PutU32(res, size);
+        PutU32(res, 32);                     // header size
+        PutU32(res, 0xFFFF | type << 16);    // type by ordinal
+        PutU32(res, 0xFFFF | name << 16);    // name by ordinal
+        PutU32(res, 0);                      // data version
+        PutU32(res, 0x30 | language << 16);  // memory flags, language
+        PutU32(res, 0);                      // version
+        PutU32(res, 0);                      // characteristics
+    }
     res.insert(res.end(), data.begin(), data.end());
     while (res.size() % 4) res.push_back(0);
     return res;
@@ -329,7 +327,7 @@ TEST(BitmapApi, LoadBitmapMakesAScreenBitmapFromAPackedDib) {
     Bytes packed = InfoBytes(3, 2, 4, BI_RGB, table);
     const Bytes bits = PackRows(indexes, 4, false);
     packed.insert(packed.end(), bits.begin(), bits.end());
-    static const std::vector<std::uint8_t> res = ResImage(7001, packed);
+    static const Bytes res = ResImage(7001, packed);
     kernel::RegisterResourceModule(kernel::ProgramModule(), res);
 
     HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(7001));
