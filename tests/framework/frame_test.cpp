@@ -268,3 +268,13 @@ TEST_F(FrameTest, AnExceptionInAPaintIsReportedAndValidatesTheView) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(FrameTest, LoadsTheAcceleratorTable) {
+    CFrameWnd* frame = Open(RUNTIME_CLASS(CFixedFrame));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->m_hAccelTable, nullptr);
+    ACCEL entries[8];
+    EXPECT_EQ(::CopyAcceleratorTableA(frame->m_hAccelTable, entries, 8), 3);
+}
+}  // namespace
