@@ -97,6 +97,8 @@ void ChangeUpdateRegion(Window& w, HRGN clientRegion, UINT flags) {
         Invalidate(w, inside, flags);
     } else if (flags & RDW_VALIDATE) {
         Validate(w, inside, flags);
+    } else if (flags & RDW_INTERNALPAINT) {
+        w.internalPaint = true;
     }
     if (IncludesChildren(w, flags) && (flags & (RDW_INVALIDATE | RDW_VALIDATE))) {
         ChangeChildren(w, inside, flags);
