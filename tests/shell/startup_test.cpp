@@ -1,0 +1,97 @@
+// Start-up and the main frame as the shell makes them: the frame's outer size
+// and caption per program, the command line (no argument, an existing file, a
+// missing file, the print switch) and the registry key left behind.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/bmp_image.h"
+#include "support/program_run.h"
+#include "support/window_dump.h"
+
+namespace {
+
+using namespace programs_test;
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Frame {
+    const char* name;
+    const char* executable;
+    const char* caption;
+    int outerWidth, outerHeight;
+    int border;  // fixed frame 3, sizing frame 4
+};
+
+// The frame's surface is its outer size less the caption (19) and the border on each side.
+class MainFrame : public ::testing::TestWithParam<Frame> {};
+
+TEST_P(MainFrame, HasItsOuterSizeAndCaption) {
+    const Frame& f = GetParam();
+    const ProgramRun run = RunHeadless(f.executable, "screenshot frame.bmp frame\ndump state.txt\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const BmpImage frame = BmpImage::Load(run.file("frame.bmp"));
+    EXPECT_EQ(frame.width(), f.outerWidth - 2 * f.border);
+    EXPECT_EQ(frame.height(), f.outerHeight - 19 - 2 * f.border);
+    const WindowDump dump = WindowDump::Load(run.file("state.txt"));
+    ASSERT_EQ(dump.windows.size(), 1u) << "one main window";
+    EXPECT_EQ(dump.windows[0].caption, f.caption);
+}
+
+// Headless, the system's default frame is 768 x 576.
+INSTANTIATE_TEST_SUITE_P(Shell, MainFrame,
+                         ::testing::Values(Frame{"Pellorin", PELLORIN_EXECUTABLE, "Pellorin", 510, 380, 3},
+                                           Frame{"Dorvane", DORVANE_EXECUTABLE, "Dorvane", 510, 348, 3},
+                                           Frame{"Brunvik", BRUNVIK_EXECUTABLE, "Untitled - Brunvik", 768, 576, 4},
+                                           Frame{"Ostrelan", OSTRELAN_EXECUTABLE, "Untitled - Ostrelan", 768, 576, 4},
+                                           Frame{"Wendlow", WENDLOW_EXECUTABLE, "Untitled - Wendlow", 768, 576, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartUp, WritesTheProgramsRegistryKey) {
+    const ProgramRun run = RunHeadless(PELLORIN_EXECUTABLE, "quit\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    EXPECT_NE(ReadText(run.file("registry.reg"))
+                  .find("[HKEY_CURRENT_USER\\Software\\Local AppWizard-Generated Applications\\Pellorin]"),
+              std::string::npos);
+}
+
+TEST(StartUp, AnExistingFileGivesItsTitleAndTheFirstRecentFile) {
+    const std::filesystem::path folder = ScratchFolder("gdisuite-startup");
+    const std::filesystem::path file = folder / "notes.txt";
+    std::ofstream(file) << "left as it is\n";
+    const ProgramRun run = RunHeadless(OSTRELAN_EXECUTABLE, "dump state.txt\n", {file.string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const WindowDump dump = WindowDump::Load(run.file("state.txt"));
+    ASSERT_EQ(dump.windows.size(), 1u);
+    EXPECT_EQ(dump.windows[0].caption, "notes.txt - Ostrelan");
+    EXPECT_NE(ReadText(run.file("registry.reg")).find("\"File1\"=\"" + file.string() + "\""), std::string::npos);
+    EXPECT_EQ(ReadText(file), "left as it is\n") << "nothing is written to the opened file";
+}
+
+// Start-ups that end without a main window: a file that is not there (the
+// framework says so in a message box) and the print switch.
+class StartUpWithoutWindow : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(StartUpWithoutWindow, EndsWithoutAMainFrame) {
+    const std::filesystem::path folder = ScratchFolder("gdisuite-startup");
+    std::ofstream(folder / "present.txt") << "x\n";
+    std::vector<std::string> arguments;
+    for (const std::string& a : GetParam()) arguments.push_back(a == "present.txt" ? (folder / a).string() : a);
+    const ProgramRun run = RunHeadless(OSTRELAN_EXECUTABLE, "dump state.txt\n", arguments);
+    EXPECT_NE(run.exitStatus, 2) << run.errorOutput;
+    if (!std::filesystem::exists(run.file("state.txt"))) return;
+    for (const DumpWindow& w : WindowDump::Load(run.file("state.txt")).windows)
+        EXPECT_EQ(w.caption.find(" - Ostrelan"), std::string::npos) << "a main frame: " << w.caption;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, StartUpWithoutWindow,
+                         ::testing::Values(std::vector<std::string>{"/nonexistent/missing.txt"},
+                                           std::vector<std::string>{"-p", "present.txt"}),
+                         [](const auto& info) { return info.index == 0 ? std::string("MissingFile") : std::string("PrintSwitch"); });
+
+}  // namespace
