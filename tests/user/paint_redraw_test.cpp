@@ -4,18 +4,7 @@
 namespace gdisuite::user::testing {
 namespace {
 
-class PaintRedraw : public WindowTest {
-protected:
-    std::vector<HWND> PaintsWaiting() {
-        std::vector<HWND> order;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-            order.push_back(msg.hwnd);
-            DispatchMessageA(&msg);
-        }
-        return order;
-    }
-};
+using PaintRedraw = WindowTest;
 
 TEST_F(PaintRedraw, ChildrenFollowTheFlagsAndClipChildren) {
     HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 300, 200);

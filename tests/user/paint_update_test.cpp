@@ -37,16 +37,6 @@ protected:
             return true;
         };
     }
-
-    std::vector<HWND> PaintsWaiting() {
-        std::vector<HWND> order;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-            order.push_back(msg.hwnd);
-            DispatchMessageA(&msg);
-        }
-        return order;
-    }
 };
 
 TEST_F(PaintUpdate, PaintIsMadeOnlyForInvalidWindowsParentsFirst) {

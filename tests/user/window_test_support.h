@@ -102,6 +102,17 @@ protected:
         }
     }
 
+    // The windows that get WM_PAINT now, in order (each painted as it comes).
+    std::vector<HWND> PaintsWaiting() {
+        std::vector<HWND> order;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+            order.push_back(msg.hwnd);
+            DispatchMessageA(&msg);
+        }
+        return order;
+    }
+
     // The messages of one window, in order, from the log.
     static std::vector<UINT> MessagesOf(HWND hwnd) {
         std::vector<UINT> result;
