@@ -104,4 +104,26 @@ TEST_F(FileDialogTest, SaveAsOfAnExistingFileAsksNothingAndCancelEndsTheBox) {
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
 }
 
+TEST_F(FileDialogTest, BackspaceInTheListGoesUpAndDoubleClickAccepts) {
+    CFileDialog dialog(TRUE);
+    std::string sub = m_folder.Path("sub");
+    dialog.m_ofn.lpstrInitialDir = sub.c_str();
+    std::string afterBackspace;
+    RunWhenIdle({[&] {
+                     HWND list = ::GetDlgItem(Box(), AFX_IDC_FILE_LIST);
+                     ::SetFocus(list);
+                     ::SendMessageA(list, WM_KEYDOWN, VK_BACK, 0);
+                 },
+                 [&] {
+                     afterBackspace = ItemText(AFX_IDC_FILE_FOLDER);
+                     HWND list = ::GetDlgItem(Box(), AFX_IDC_FILE_LIST);
+                     ::SendMessageA(list, LB_SETCURSEL, 2, 0);  // "top.txt" after "[..]" and "[sub]"
+                     ::SendMessageA(Box(), WM_COMMAND, MAKEWPARAM(AFX_IDC_FILE_LIST, LBN_DBLCLK),
+                                    reinterpret_cast<LPARAM>(list));
+                 }});
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(afterBackspace, m_folder.path());
+    EXPECT_EQ(dialog.GetPathName().str(), m_folder.Path("top.txt"));
+}
+
 }  // namespace
