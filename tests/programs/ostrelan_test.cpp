@@ -11,6 +11,7 @@
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
+#include "support/window_dump.h"
 
 namespace {
 
@@ -119,6 +120,44 @@ TEST(OstrelanLabel, TheLongestIsErasedWhenTheCycleComesRound) {
     const int again = TextRightEdge(Shot("stroked_again"), 200, 20, 16, 430);
     EXPECT_GT(both, stroked) << "\"Stroked and Filled Path\" is longer than \"Stroked Path\"";
     EXPECT_EQ(again, stroked) << "the cycle comes back to \"Stroked Path\" with nothing left over";
+}
+
+TEST(OstrelanMenus, FullFileAndEditWithTheEditItemsDisabled) {
+    const ProgramRun run = RunHeadless(PROGRAM_EXECUTABLE, "dump state.txt\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const WindowDump dump = WindowDump::Load(run.file("state.txt"));
+    ASSERT_EQ(dump.menus.size(), 3u);
+    EXPECT_EQ(dump.menus[0].text, "&File");
+    EXPECT_EQ(dump.menus[1].text, "&Edit");
+    EXPECT_EQ(dump.menus[2].text, "&Help");
+    for (int id : {57643, 57635, 57634, 57637}) {
+        const DumpItem* item = dump.item(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_TRUE(item->has("grayed") || item->has("disabled")) << id << ": nothing handles it";
+    }
+    const DumpItem* recent = dump.item(57616);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_TRUE(recent->has("grayed")) << "the recent-file list is empty";
+    for (int id : {57600, 57601, 57603, 57604, 57665}) {
+        const DumpItem* item = dump.item(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_FALSE(item->has("grayed") || item->has("disabled")) << id;
+    }
+}
+
+TEST(OstrelanMenus, TheEditKeysChangeNothing) {
+    const ProgramRun run = RunHeadless(PROGRAM_EXECUTABLE,
+                                       "key X ctrl\nkey C ctrl\nkey V ctrl\nkey Z ctrl\nkey F6\nscreenshot after.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const BmpImage image = BmpImage::Load(run.file("after.bmp"));
+    // Still the first display: the outlines without a fill, the label of the stroke.
+    PixelCheck check(image);
+    for (int x = 460; x < 540; ++x) {
+        check.expect(x, 49, kRed, "the square's top outline");
+        check.expect(x, 50, kRed, "the square's top outline");
+        check.expect(x, 100, kWhite, "the square's inside is not filled");
+    }
+    EXPECT_EQ(TextRightEdge(image, 200, 20, 16, 430), TextRightEdge(Shot("stroked"), 200, 20, 16, 430));
 }
 
 }  // namespace
