@@ -9,10 +9,10 @@
 LPCSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
     static std::set<std::string> names;
     char name[96];
-    std::snprintf(name, sizeof name, "Afx:%x:%x:%llx:%llx:%llx", static_cast<unsigned>(nClassStyle), 0u,
-                  static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hCursor)),
-                  static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hbrBackground)),
-                  static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hIcon)));
+    // Named as the framework names its classes: instance, class styles, cursor, background, icon.
+    auto hex = [](const void* p) { return static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(p)); };
+    std::snprintf(name, sizeof name, "Afx:%llx:%x:%llx:%llx:%llx", hex(AfxGetInstanceHandle()),
+                  static_cast<unsigned>(nClassStyle), hex(hCursor), hex(hbrBackground), hex(hIcon));
     auto [it, added] = names.insert(name);
     if (added) {
         WNDCLASSA wc{};
