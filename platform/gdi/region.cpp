@@ -11,11 +11,13 @@ Region::Region() {
 Region::Region(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    if (left == right || top == bottom)
+    if (left == right || top == bottom) {
         pixman_region32_init(&m_region);
-    else
-        pixman_region32_init_rect(&m_region, left, top, static_cast<unsigned>(right - left),
-                                  static_cast<unsigned>(bottom - top));
+    } else {
+        // By corners: a width of 2^32 - 1 does not fit an int.
+        pixman_box32_t box{left, top, right, bottom};
+        pixman_region32_init_with_extents(&m_region, &box);
+    }
 }
 
 Region::Region(const RECT& rect) : Region(rect.left, rect.top, rect.right, rect.bottom) {}

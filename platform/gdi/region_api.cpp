@@ -58,22 +58,20 @@ Region ToDevice(const DcState& dc, const Region& logical) {
     return Region::FromBoxes(boxes);
 }
 
-// The pixels of `region` that lie within `w` columns or `h` rows of its outside.
+// The pixels of `region` that lie within `w` columns or `h` rows of its
+// outside: the region AND its outside grown by w across and h down.
 Region Frame(const Region& region, std::int64_t w, std::int64_t h) {
-    Region inner = region;
-    for (std::int64_t i = 0; i < w && !inner.empty(); ++i) {
-        Region left = inner, right = inner;
-        left.offset(-1, 0);
-        right.offset(1, 0);
-        inner = inner.intersected(left).intersected(right);
+    if (region.empty()) return region;
+    RECT b = region.bounds();
+    Region around(Clamp32(std::int64_t{b.left} - 1), Clamp32(std::int64_t{b.top} - 1),
+                  Clamp32(std::int64_t{b.right} + 1), Clamp32(std::int64_t{b.bottom} + 1));
+    Region outside = around.subtracted(region);
+    std::vector<pixman_box32_t> grown;
+    for (const pixman_box32_t& o : outside.boxes()) {
+        grown.push_back({Clamp32(o.x1 - w), o.y1, Clamp32(o.x2 + w), o.y2});
+        grown.push_back({o.x1, Clamp32(o.y1 - h), o.x2, Clamp32(o.y2 + h)});
     }
-    for (std::int64_t i = 0; i < h && !inner.empty(); ++i) {
-        Region up = inner, down = inner;
-        up.offset(0, -1);
-        down.offset(0, 1);
-        inner = inner.intersected(up).intersected(down);
-    }
-    return region.subtracted(inner);
+    return region.intersected(Region::FromBoxes(grown));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "canvas.h"
@@ -177,6 +178,32 @@ TEST(RegionCombineTest, FillRgnTakesLogicalCoordinates) {
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x) ASSERT_EQ(canvas.at(x, y) == kBlack, InRect(x, y, 5, 7, 15, 17));
     DeleteObject(rgn);
+}
+
+TEST(RegionCombineTest, ExtremeRegionsNeitherOverflowNorHang) {
+    Canvas canvas(40, 40);
+    HDC dc = canvas.dc();
+    HRGN huge = CreateRectRgn(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    RECT box{};
+    EXPECT_EQ(GetRgnBox(huge, &box), SIMPLEREGION);
+    EXPECT_EQ(box.left, INT_MIN);
+    EXPECT_EQ(box.right, INT_MAX);
+    EXPECT_TRUE(FrameRgn(dc, huge, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), INT_MAX, INT_MAX));
+    HRGN small = CreateRectRgn(5, 5, 30, 30);
+    EXPECT_TRUE(FrameRgn(dc, small, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), INT_MAX, 1));
+    EXPECT_EQ(canvas.at(17, 17), kBlack) << "a frame wider than the region covers all of it";
+    EXPECT_EQ(canvas.at(30, 17), kWhite);
+    DeleteObject(small);
+    HRGN ellipse = CreateEllipticRgn(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    EXPECT_NE(CombineRgn(huge, huge, ellipse, RGN_XOR), ERROR);
+    OffsetRgn(huge, INT_MAX, INT_MAX);
+    OffsetRgn(huge, INT_MIN, INT_MIN);
+    IntersectClipRect(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    ExcludeClipRect(dc, INT_MIN, INT_MIN, 0, INT_MAX);
+    EXPECT_FALSE(PtVisible(dc, 0, 0) && PtVisible(dc, -1, 0));
+    InvertRgn(dc, ellipse);
+    DeleteObject(ellipse);
+    DeleteObject(huge);
 }
 
 }  // namespace
