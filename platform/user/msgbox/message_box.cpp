@@ -84,7 +84,8 @@ BOOL InitBox(HWND box, const BoxRequest& request) {
     SIZE text = MeasureText(box, request.text, MessageBoxTextWidthLimit(metrics));
     MessageBoxLayout layout = LayoutMessageBox(text, static_cast<int>(request.buttons.size()), metrics);
 
-    Place(GetDlgItem(box, kTextId), layout.text);
+    // The text is the first control of the template; its id (0xFFFF) names no single control.
+    Place(GetWindow(box, GW_CHILD), layout.text);
     if (HWND icon = GetDlgItem(box, kIconId)) {
         SendMessageA(icon, STM_SETICON, reinterpret_cast<WPARAM>(SystemIcon(IconIdOf(request.type))), 0);
         Place(icon, layout.icon);
