@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <random>
 
 #include "dib_images_test.h"
 #include "gdi/dib/dib_bounded.h"
@@ -179,6 +180,48 @@ TEST(DibBounds, SetDIBitsToDeviceBoundedKeepsToItsBytes) {
     SetDIBitsToDeviceBounded(screen.dc, 0, 0, 4, 4, 0, 0, 1, 3, bits.data.get(), info.info(), DIB_RGB_COLORS, info.size,
                              bits.size);
     EXPECT_EQ(screen.DrawnRows(), std::vector<int>{2});  // scan line 1 is the second row from the bottom
+}
+
+// Random damage to valid pictures of every kind, drawn with random stated
+// sizes: under AddressSanitizer any read outside the stated bytes fails.
+TEST(DibBounds, DamagedPicturesNeverReadOutsideTheirBytes) {
+    std::mt19937 random(4242);
+    const std::vector<std::uint32_t> table(256, 0x336699);
+    const Bytes rle = {3, 1, 0, 3, 1, 2, 3, 0, 0, 0, 0, 2, 1, 1, 4, 2, 0, 1};
+    struct Base {
+        Bytes info, bits;
+    };
+    const Base bases[] = {
+        {InfoBytes(16, 16, 8, BI_RGB, table), Bytes(16 * 16, 7)},
+        {InfoBytes(16, -16, 4, BI_RGB, std::vector<std::uint32_t>(16, 0x123456)), Bytes(8 * 16, 0x5A)},
+        {InfoBytes(16, 16, 32, BI_BITFIELDS, {}, {0xFF0000, 0xFF00, 0xFF}), Bytes(64 * 16, 0x11)},
+        {InfoBytes(16, 16, 8, BI_RLE8, table, {}, static_cast<DWORD>(rle.size())), rle},
+        {InfoBytes(16, 16, 4, BI_RLE4, std::vector<std::uint32_t>(16, 0x654321), {}, static_cast<DWORD>(rle.size())),
+         rle},
+    };
+    int drawn = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const Base& base = bases[random() % std::size(bases)];
+        Bytes info = base.info, bits = base.bits;
+        const int damage = 1 + static_cast<int>(random() % 3);
+        for (int i = 0; i < damage; ++i) {
+            const std::size_t at = random() % (info.size() + bits.size());
+            const auto value = static_cast<std::uint8_t>(random());
+            (at < info.size() ? info[at] : bits[at - info.size()]) = value;
+        }
+        // Half the time the whole block, else a random part of it.
+        auto stated = [&random](std::size_t full) { return random() % 2 ? full : 1 + random() % full; };
+        const Exact infoBlock(info, stated(info.size()));
+        const Exact bitsBlock(bits, stated(bits.size()));
+        Screen screen(24, 24);
+        const int sx = static_cast<int>(random() % 40) - 20, sy = static_cast<int>(random() % 40) - 20;
+        drawn += StretchDIBitsBounded(screen.dc, 0, 0, 24, 24, sx, sy, 16, 16, bitsBlock.data.get(), infoBlock.info(),
+                                      random() % 2 ? DIB_RGB_COLORS : DIB_PAL_COLORS, SRCCOPY, infoBlock.size,
+                                      bitsBlock.size);
+        SetDIBitsToDeviceBounded(screen.dc, 0, 0, 16, 16, sx, sy, random() % 20, random() % 20, bitsBlock.data.get(),
+                                 infoBlock.info(), DIB_RGB_COLORS, infoBlock.size, bitsBlock.size);
+    }
+    EXPECT_GT(drawn, 300);  // many of the damaged pictures still draw something
 }
 
 }  // namespace
