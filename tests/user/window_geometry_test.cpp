@@ -56,6 +56,11 @@ TEST_F(WindowGeometry, ProgramFramesAndTheirViews) {
     HWND skelmir = CreateTopLevel(WS_OVERLAPPEDWINDOW, 530, 450, OneItemMenu());
     EXPECT_EQ(ClientSize(skelmir).cx, 522);
     EXPECT_EQ(ClientSize(skelmir).cy, 404);
+    // Vastrel, Brunvik, Ostrelan and Wendlow take the default size of the headless screen.
+    HWND vastrel = CreateWindowExA(0, PlainClass(), "Untitled - Vastrel", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
+                                   CW_USEDEFAULT, 0, nullptr, OneItemMenu(), nullptr, nullptr);
+    EXPECT_EQ(ClientSize(vastrel).cx, 1024 * 3 / 4 - 2 * kSizingFrame);
+    EXPECT_EQ(ClientSize(vastrel).cy, 768 * 3 / 4 - 2 * kSizingFrame - kCaption - kMenu);
 }
 
 TEST_F(WindowGeometry, OverlappedWindowsGetCaptionAndClipSiblings) {

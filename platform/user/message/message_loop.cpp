@@ -81,6 +81,9 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
             *msg = MSG{nullptr, WM_NULL, 0, 0, CurrentTime(), CurrentCursorPos()};
             break;
         }
+        if (!ValidFilter(hwnd)) {
+            return -1;  // the window waited for is gone
+        }
         WaitForDriver();
     }
     RememberRetrieved(*msg);
