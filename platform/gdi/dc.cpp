@@ -11,8 +11,9 @@
 namespace gdisuite::gdi {
 namespace {
 
-// Far beyond any surface, well inside int64 and exactly representable in a double.
-constexpr double kDeviceLimit = 4611686018427387904.0;  // 2^62
+// Far beyond any surface, exactly representable in a double, and small
+// enough that sums and doubled coordinates of two such values fit in int64.
+constexpr double kDeviceLimit = 1152921504606846976.0;  // 2^60
 
 std::int64_t RoundHalfUp(double v) {
     if (std::isnan(v)) return 0;
@@ -88,6 +89,10 @@ POINT DeviceToLogical(const DcState& dc, std::int64_t x, std::int64_t y) {
 
 std::int64_t DeviceLengthX(const DcState& dc, std::int64_t length) {
     return RoundHalfUp(std::fabs(static_cast<double>(length) * ScaleX(dc)));
+}
+
+std::int64_t DeviceLengthY(const DcState& dc, std::int64_t length) {
+    return RoundHalfUp(std::fabs(static_cast<double>(length) * ScaleY(dc)));
 }
 
 Region EffectiveClip(DcState& dc) {

@@ -120,6 +120,7 @@ double ScaleY(const DcState& dc);
 POINT DeviceToLogical(const DcState& dc, std::int64_t x, std::int64_t y);
 // A logical length along x in device pixels (pen widths): round(|len * ScaleX|).
 std::int64_t DeviceLengthX(const DcState& dc, std::int64_t length);
+std::int64_t DeviceLengthY(const DcState& dc, std::int64_t length);
 
 // Where the DC may draw, in device coordinates: the visible region (or the
 // bitmap's bounds) AND the clip region, within the target surface.

@@ -200,7 +200,7 @@ BOOL WINAPI FrameRgn(HDC hdc, HRGN rgn, HBRUSH brush, int width, int height) {
     if (!dc || !region) return FALSE;
     if (!body || width <= 0 || height <= 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::int64_t w = std::max<std::int64_t>(1, DeviceLengthX(*dc, width));
-    std::int64_t h = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::abs(double(height) * ScaleY(*dc)) + 0.5));
+    std::int64_t h = std::max<std::int64_t>(1, DeviceLengthY(*dc, height));
     PaintBrush(*dc, Frame(ToDevice(*dc, *region), w, h), *body, dc->attr.rop2);
     return TRUE;
 }

@@ -234,7 +234,7 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     if (!dc) return FALSE;
     DeviceRect box = Normalized(LogicalToDevice(*dc, RECT{left, top, right, bottom}));
     std::int64_t ew = DeviceLengthX(*dc, width);
-    std::int64_t eh = static_cast<std::int64_t>(std::llround(std::fabs(double(height) * ScaleY(*dc))));
+    std::int64_t eh = DeviceLengthY(*dc, height);
     if (Recording(*dc)) {
         PathAddClosed(*dc, Rounded(RoundRectPoints(ToFBox(box), double(ew), double(eh))));
         return TRUE;

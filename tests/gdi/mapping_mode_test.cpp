@@ -143,6 +143,10 @@ TEST(MappingModeTest, ExtremeCoordinatesDrawWithoutOverflowOrHang) {
     MoveToEx(dc, -5, -5, nullptr);
     LineTo(dc, INT_MAX, INT_MIN);
     Ellipse(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    // Both edges far out on the same side: their sums must not overflow either.
+    Ellipse(dc, INT_MAX - 1, INT_MIN, INT_MAX, INT_MIN + 1);
+    RoundRect(dc, INT_MAX - 1, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX, INT_MIN);
+    Rectangle(dc, INT_MAX - 1, INT_MIN, INT_MAX, INT_MIN + 1);
     HRGN rgn = CreateEllipticRgn(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
     FillRgn(dc, rgn, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
     DeleteObject(rgn);
