@@ -2,6 +2,8 @@
 // testing, the tracking loop and the menu keys.
 #include "user/menu/menu_bar.h"
 
+#include <string>
+
 #include "user/dialog/mnemonic.h"
 #include "user/menu/menu_font.h"
 #include "user/menu/menu_layout.h"
@@ -33,9 +35,28 @@ FrameBar BarOf(HWND frame) {
     return bar;
 }
 
+// The window manager asks for the bar's height on every geometry change: the
+// last layout is kept and made again only when the width or a text changed.
 BarLayout LayoutFor(const Menu& menu, int width) {
-    MenuTextContext text;
-    return LayoutMenuBar(menu, width, GetSystemMetrics(SM_CYMENU), text.measure());
+    struct Cached {
+        int width = -1;
+        std::string key;
+        BarLayout layout;
+    };
+    static Cached cached;
+    std::string key;
+    for (const MenuItem& item : menu.items) {
+        key += item.text;
+        key += static_cast<char>('0' + ((item.type & (MF_MENUBREAK | MF_MENUBARBREAK)) ? 1 : 0));
+        key += '\n';
+    }
+    if (cached.width != width || cached.key != key) {
+        MenuTextContext text;
+        cached.layout = LayoutMenuBar(menu, width, GetSystemMetrics(SM_CYMENU), text.measure());
+        cached.width = width;
+        cached.key = std::move(key);
+    }
+    return cached.layout;
 }
 
 // The frame waiting for an Alt release that selects its bar.
