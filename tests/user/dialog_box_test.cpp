@@ -383,6 +383,60 @@ TEST_F(DialogBoxTest, AccessKeyOnALabelFocusesTheControlAfterIt) {
     EXPECT_STREQ(text, "0");  // the Alt key press typed nothing
 }
 
+TEST_F(DialogBoxTest, QuitEndsTheModalLoopAndIsPostedAgain) {
+    HWND owner = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 400);
+    Drain();
+    SetIdleHandler([] { PostQuitMessage(3); });
+    m_template = WriteDialogTemplate(GraphLine());
+    DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(m_template.data()), owner, RecordingDialogProc,
+                            0);
+    SetIdleHandler(nullptr);
+    EXPECT_FALSE(IsWindow(TheRecorder().dialog));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
+TEST_F(DialogBoxTest, FocusComesBackWhenTheDialogIsActivatedAgain) {
+    HWND dialog = CreateModeless(GraphLine());
+    ShowWindow(dialog, SW_SHOW);
+    Drain();
+    Key(dialog, VK_TAB);
+    Key(dialog, VK_TAB);
+    ASSERT_EQ(FocusId(), 1002);
+    HWND other = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
+    SetActiveWindow(other);
+    Drain();
+    EXPECT_NE(GetFocus(), GetDlgItem(dialog, 1002));
+    SetActiveWindow(dialog);
+    Drain();
+    EXPECT_EQ(FocusId(), 1002);
+}
+
+TEST_F(DialogBoxTest, AccessKeyOfAButtonPressesIt) {
+    DialogTemplate dialog = Dialog("Keys", 120, 60);
+    dialog.items = {Item(0x81, 1000, "", 5, 15, 60, 14, kEdit),
+                    Item(0x80, 1005, "&Apply", 70, 5, 40, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON)};
+    TheRecorder().endOnButtons = false;
+    HWND hwnd = CreateModeless(dialog);
+    ShowWindow(hwnd, SW_SHOW);
+    Drain();
+    ASSERT_EQ(FocusId(), 1000);
+    Key(hwnd, 'A', display::ModAlt);
+    EXPECT_EQ(TheRecorder().commands, std::vector<int>{1005});
+    // Without Alt the letter goes into the edit, which wants characters.
+    SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hwnd, 1000)), TRUE);
+    PostMessageA(GetFocus(), WM_CHAR, 'a', 1);
+    Pump(hwnd);
+    EXPECT_EQ(TheRecorder().commands, std::vector<int>{1005});
+    // From the button, which does not, the letter is the access key.
+    SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hwnd, 1005)), TRUE);
+    PostMessageA(GetFocus(), WM_CHAR, 'a', 1);
+    Pump(hwnd);
+    EXPECT_EQ(TheRecorder().commands, (std::vector<int>{1005, 1005}));
+}
+
 TEST_F(DialogBoxTest, AControlThatCannotBeMadeFailsTheDialog) {
     DialogTemplate dialog = Dialog("Combo", 100, 50);
     dialog.items = {Item(0x80, IDOK, "OK", 5, 5, 40, 14, WS_CHILD | WS_VISIBLE),
