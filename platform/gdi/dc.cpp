@@ -28,6 +28,11 @@ std::uint32_t Mod(std::int64_t v, std::int64_t m) {
 
 }  // namespace
 
+LONG RoundToLong(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<LONG>(std::clamp(std::floor(v + 0.5), double(INT32_MIN), double(INT32_MAX)));
+}
+
 DcState* ResolveDC(HDC hdc) {
     DcState* dc = Lookup<DcState>(hdc);
     if (!dc) FailWith(ERROR_INVALID_HANDLE);
@@ -80,11 +85,7 @@ POINT DeviceToLogical(const DcState& dc, std::int64_t x, std::int64_t y) {
     const DcAttributes& a = dc.attr;
     double lx = static_cast<double>(x - a.viewportOrg.x) / ScaleX(dc) + a.windowOrg.x;
     double ly = static_cast<double>(y - a.viewportOrg.y) / ScaleY(dc) + a.windowOrg.y;
-    auto clampInt = [](std::int64_t v) {
-        return static_cast<LONG>(
-            std::clamp<std::int64_t>(v, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
-    };
-    return {clampInt(RoundHalfUp(lx)), clampInt(RoundHalfUp(ly))};
+    return {RoundToLong(lx), RoundToLong(ly)};
 }
 
 std::int64_t DeviceLengthX(const DcState& dc, std::int64_t length) {

@@ -93,6 +93,10 @@ constexpr COLORREF ColorRefFromPixel(std::uint32_t p) {
     return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
 }
 
+// A logical value computed in double as the API's 32-bit LONG: rounded half
+// up and clamped to its range.
+LONG RoundToLong(double v);
+
 // The DC a handle names, or nullptr (stale or wrong-type handle; sets the last error).
 DcState* ResolveDC(HDC hdc);
 

@@ -152,6 +152,20 @@ TEST(MappingModeTest, ExtremeCoordinatesDrawWithoutOverflowOrHang) {
     DeleteObject(rgn);
     OffsetViewportOrgEx(dc, INT_MAX, INT_MAX, nullptr);
     OffsetViewportOrgEx(dc, INT_MAX, INT_MAX, nullptr);
+    // A tiny scale: logical answers clamp to the int range.
+    SetWindowExtEx(dc, INT_MAX, INT_MAX, nullptr);
+    SetViewportExtEx(dc, 1, 1, nullptr);
+    SIZE extent{};
+    EXPECT_TRUE(GetTextExtentPoint32A(dc, "wide", 4, &extent));
+    EXPECT_EQ(extent.cx, INT_MAX);
+    TEXTMETRICA tm{};
+    EXPECT_TRUE(GetTextMetricsA(dc, &tm));
+    RECT clip{};
+    GetClipBox(dc, &clip);
+    POINT far[] = {{INT_MAX, INT_MIN}};
+    DPtoLP(dc, far, 1);
+    SetTextAlign(dc, TA_UPDATECP);
+    TextOutA(dc, 0, 0, "cp", 2);
     SUCCEED();
 }
 

@@ -19,12 +19,12 @@ namespace {
 // A length in device pixels as logical units of the DC along y.
 LONG LogicalY(const DcState& dc, int pixels) {
     double scale = std::fabs(ScaleY(dc));
-    return static_cast<LONG>(std::floor(pixels / scale + 0.5));
+    return RoundToLong(pixels / scale);
 }
 
 LONG LogicalX(const DcState& dc, int pixels) {
     double scale = std::fabs(ScaleX(dc));
-    return static_cast<LONG>(std::floor(pixels / scale + 0.5));
+    return RoundToLong(pixels / scale);
 }
 
 }  // namespace

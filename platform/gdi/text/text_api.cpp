@@ -141,7 +141,7 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
         double advance = double(layout.width) / ScaleX(*dc);
         int align = a.textAlign & TA_CENTER;
         double moved = align == TA_LEFT ? advance : align == TA_RIGHT ? -advance : 0;
-        dc->attr.currentPos.x = Clamp32(static_cast<std::int64_t>(std::floor(referenceLogical.x + moved + 0.5)));
+        dc->attr.currentPos.x = RoundToLong(referenceLogical.x + moved);
     }
     return TRUE;
 }
@@ -159,7 +159,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) 
     if (!font.font) return FailWith(ERROR_FILE_NOT_FOUND, FALSE);
     Layout layout =
         LayOut(*dc, *font.font, std::string_view(text ? text : "", static_cast<std::size_t>(count)), nullptr);
-    size->cx = static_cast<LONG>(std::floor(double(layout.width) / std::fabs(ScaleX(*dc)) + 0.5));
-    size->cy = static_cast<LONG>(std::floor(double(font.font->metrics().height) / std::fabs(ScaleY(*dc)) + 0.5));
+    size->cx = RoundToLong(double(layout.width) / std::fabs(ScaleX(*dc)));
+    size->cy = RoundToLong(double(font.font->metrics().height) / std::fabs(ScaleY(*dc)));
     return TRUE;
 }
