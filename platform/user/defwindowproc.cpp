@@ -15,7 +15,9 @@
 namespace gdisuite::user {
 namespace {
 
-POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+POINT PointOf(LPARAM lParam) {
+    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
 
 LRESULT SetText(Window& w, LPCSTR text) {
     w.text = text ? text : "";
@@ -65,18 +67,26 @@ LRESULT HitTest(const Window& w, POINT pt) {
 
 LRESULT SysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
-    case SC_CLOSE: return SendMessageA(hwnd, WM_CLOSE, 0, 0);
-    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
-    case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
-    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
-    case SC_KEYMENU:
-        if (lParam) {
-            HandleMenuKey(hwnd, WM_SYSCHAR, static_cast<WPARAM>(lParam), 1 << 29);
-        } else {
-            TrackMenuBar(hwnd, -1, true);
-        }
-        return 0;
-    default: return 0;
+        case SC_CLOSE:
+            return SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        case SC_MINIMIZE:
+            ShowWindow(hwnd, SW_MINIMIZE);
+            return 0;
+        case SC_MAXIMIZE:
+            ShowWindow(hwnd, SW_MAXIMIZE);
+            return 0;
+        case SC_RESTORE:
+            ShowWindow(hwnd, SW_RESTORE);
+            return 0;
+        case SC_KEYMENU:
+            if (lParam) {
+                HandleMenuKey(hwnd, WM_SYSCHAR, static_cast<WPARAM>(lParam), 1 << 29);
+            } else {
+                TrackMenuBar(hwnd, -1, true);
+            }
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -163,86 +173,105 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     switch (msg) {
-    case WM_NCCREATE: {
-        auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
-            SetText(*w, cs->lpszName);
+        case WM_NCCREATE: {
+            auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
+                SetText(*w, cs->lpszName);
+            }
+            return TRUE;
         }
-        return TRUE;
-    }
-    case WM_NCCALCSIZE: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (r) {
-            *r = ClientRectFor(*w, *r);
+        case WM_NCCALCSIZE: {
+            auto* r = reinterpret_cast<RECT*>(lParam);
+            if (r) {
+                *r = ClientRectFor(*w, *r);
+            }
+            return 0;
         }
-        return 0;
-    }
-    case WM_NCHITTEST: return HitTest(*w, PointOf(lParam));
-    case WM_NCPAINT: PaintNonClientArea(hwnd); return 0;
-    case WM_NCACTIVATE: return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        if (BeginPaint(hwnd, &ps)) {
-            EndPaint(hwnd, &ps);
+        case WM_NCHITTEST:
+            return HitTest(*w, PointOf(lParam));
+        case WM_NCPAINT:
+            PaintNonClientArea(hwnd);
+            return 0;
+        case WM_NCACTIVATE:
+            return TRUE;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            if (BeginPaint(hwnd, &ps)) {
+                EndPaint(hwnd, &ps);
+            }
+            return 0;
         }
-        return 0;
-    }
-    case WM_ERASEBKGND: return EraseWithClassBrush(hwnd, reinterpret_cast<HDC>(wParam));
-    case WM_SETTEXT: return SetText(*w, reinterpret_cast<LPCSTR>(lParam));
-    case WM_GETTEXT: return GetText(*w, wParam, reinterpret_cast<LPSTR>(lParam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_SYSCOMMAND: return SysCommand(hwnd, wParam, lParam);
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR: return MenuKey(hwnd, msg, wParam, lParam);
-    case WM_NCLBUTTONDOWN: return NonClientButtonDown(hwnd, wParam, lParam);
-    case WM_MOUSEACTIVATE: return MouseActivate(*w, wParam, lParam);
-    case WM_SETCURSOR: return SetCursorDefault(*w, wParam, lParam);
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
-            SetFocus(hwnd);
+        case WM_ERASEBKGND:
+            return EraseWithClassBrush(hwnd, reinterpret_cast<HDC>(wParam));
+        case WM_SETTEXT:
+            return SetText(*w, reinterpret_cast<LPCSTR>(lParam));
+        case WM_GETTEXT:
+            return GetText(*w, wParam, reinterpret_cast<LPSTR>(lParam));
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(w->text.size());
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_SYSCOMMAND:
+            return SysCommand(hwnd, wParam, lParam);
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_SYSCHAR:
+            return MenuKey(hwnd, msg, wParam, lParam);
+        case WM_NCLBUTTONDOWN:
+            return NonClientButtonDown(hwnd, wParam, lParam);
+        case WM_MOUSEACTIVATE:
+            return MouseActivate(*w, wParam, lParam);
+        case WM_SETCURSOR:
+            return SetCursorDefault(*w, wParam, lParam);
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
+                SetFocus(hwnd);
+            }
+            return 0;
+        case WM_WINDOWPOSCHANGED: {
+            if (auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam)) {
+                SendSizeAndMove(hwnd, *wp);
+            }
+            return 0;
         }
-        return 0;
-    case WM_WINDOWPOSCHANGED: {
-        if (auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam)) {
-            SendSizeAndMove(hwnd, *wp);
+        case WM_RBUTTONUP: {
+            POINT pt = PointOf(lParam);
+            ClientToScreen(hwnd, &pt);
+            SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
+            return 0;
         }
-        return 0;
-    }
-    case WM_RBUTTONUP: {
-        POINT pt = PointOf(lParam);
-        ClientToScreen(hwnd, &pt);
-        SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
-        return 0;
-    }
-    case WM_CONTEXTMENU:
-        if (w->IsChild()) {
-            SendMessageA(w->parent, WM_CONTEXTMENU, wParam, lParam);
+        case WM_CONTEXTMENU:
+            if (w->IsChild()) {
+                SendMessageA(w->parent, WM_CONTEXTMENU, wParam, lParam);
+            }
+            return 0;
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC:
+            return ControlColor(msg, reinterpret_cast<HDC>(wParam));
+        case WM_SETICON: {
+            HICON old = wParam == ICON_BIG ? w->bigIcon : w->smallIcon;
+            (wParam == ICON_BIG ? w->bigIcon : w->smallIcon) = reinterpret_cast<HICON>(lParam);
+            if (IsTopLevel(*w)) {
+                ShowWindowIcon(*w);
+            }
+            return reinterpret_cast<LRESULT>(old);
         }
-        return 0;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: return ControlColor(msg, reinterpret_cast<HDC>(wParam));
-    case WM_SETICON: {
-        HICON old = wParam == ICON_BIG ? w->bigIcon : w->smallIcon;
-        (wParam == ICON_BIG ? w->bigIcon : w->smallIcon) = reinterpret_cast<HICON>(lParam);
-        if (IsTopLevel(*w)) {
-            ShowWindowIcon(*w);
-        }
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case WM_GETICON: return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? w->bigIcon : w->smallIcon);
-    case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(w->bigIcon);
-    case WM_CANCELMODE:
-        if (GetCapture() == hwnd) {
-            ReleaseCapture();
-        }
-        return 0;
-    default: return 0;
+        case WM_GETICON:
+            return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? w->bigIcon : w->smallIcon);
+        case WM_QUERYDRAGICON:
+            return reinterpret_cast<LRESULT>(w->bigIcon);
+        case WM_CANCELMODE:
+            if (GetCapture() == hwnd) {
+                ReleaseCapture();
+            }
+            return 0;
+        default:
+            return 0;
     }
 }

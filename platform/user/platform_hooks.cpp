@@ -35,9 +35,13 @@ void SetDriver(std::unique_ptr<display::Driver> driver) {
     Desktop();
 }
 
-display::Driver* CurrentDriver() { return Hooks().driver.get(); }
+display::Driver* CurrentDriver() {
+    return Hooks().driver.get();
+}
 
-void SetIdleHandler(std::function<void()> handler) { Hooks().idle = std::move(handler); }
+void SetIdleHandler(std::function<void()> handler) {
+    Hooks().idle = std::move(handler);
+}
 
 void RunIdleHandler() {
     if (!Hooks().idle) {

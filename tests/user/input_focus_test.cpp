@@ -16,12 +16,15 @@ std::vector<Seen> FocusTraffic() {
     std::vector<Seen> seen;
     for (const LoggedMessage& m : MessageLog()) {
         switch (m.message) {
-        case WM_ACTIVATE:
-        case WM_NCACTIVATE:
-        case WM_ACTIVATEAPP:
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS: seen.push_back(Seen{m.hwnd, m.message}); break;
-        default: break;
+            case WM_ACTIVATE:
+            case WM_NCACTIVATE:
+            case WM_ACTIVATEAPP:
+            case WM_SETFOCUS:
+            case WM_KILLFOCUS:
+                seen.push_back(Seen{m.hwnd, m.message});
+                break;
+            default:
+                break;
         }
     }
     return seen;
@@ -31,8 +34,8 @@ TEST_F(InputFocus, ActivationAndFocusMessagesInOrder) {
     HWND first = CreateTopLevel(WS_OVERLAPPEDWINDOW, 200, 100);
     MessageLog().clear();
     ShowWindow(first, SW_SHOW);
-    std::vector<Seen> expected{{first, WM_ACTIVATEAPP}, {first, WM_NCACTIVATE}, {first, WM_ACTIVATE},
-                               {first, WM_SETFOCUS}};
+    std::vector<Seen> expected{
+        {first, WM_ACTIVATEAPP}, {first, WM_NCACTIVATE}, {first, WM_ACTIVATE}, {first, WM_SETFOCUS}};
     EXPECT_EQ(FocusTraffic(), expected);
     EXPECT_EQ(GetActiveWindow(), first);
     EXPECT_EQ(GetFocus(), first);
@@ -41,8 +44,8 @@ TEST_F(InputFocus, ActivationAndFocusMessagesInOrder) {
     HWND edit = CreateChild(second, WS_VISIBLE, 0, RECT{0, 0, 50, 20});
     MessageLog().clear();
     SetFocus(edit);  // activates the top-level window first
-    expected = {{first, WM_NCACTIVATE}, {first, WM_ACTIVATE}, {second, WM_NCACTIVATE}, {second, WM_ACTIVATE},
-                {first, WM_KILLFOCUS},  {second, WM_SETFOCUS}, {second, WM_KILLFOCUS}, {edit, WM_SETFOCUS}};
+    expected = {{first, WM_NCACTIVATE}, {first, WM_ACTIVATE},  {second, WM_NCACTIVATE}, {second, WM_ACTIVATE},
+                {first, WM_KILLFOCUS},  {second, WM_SETFOCUS}, {second, WM_KILLFOCUS},  {edit, WM_SETFOCUS}};
     EXPECT_EQ(FocusTraffic(), expected);
     EXPECT_EQ(GetFocus(), edit);
     EXPECT_EQ(GetActiveWindow(), second);
@@ -69,10 +72,8 @@ TEST_F(InputFocus, KeysGoToTheFocusOrAsSystemKeysToTheActiveWindow) {
         UINT message;
     };
     const Case cases[] = {
-        {child, 'A', 0, child, WM_KEYDOWN},
-        {child, 'A', display::ModAlt, child, WM_SYSKEYDOWN},
-        {child, VK_F10, 0, child, WM_SYSKEYDOWN},
-        {child, VK_MENU, 0, child, WM_SYSKEYDOWN},
+        {child, 'A', 0, child, WM_KEYDOWN},       {child, 'A', display::ModAlt, child, WM_SYSKEYDOWN},
+        {child, VK_F10, 0, child, WM_SYSKEYDOWN}, {child, VK_MENU, 0, child, WM_SYSKEYDOWN},
         {nullptr, 'A', 0, frame, WM_SYSKEYDOWN},
     };
     for (const Case& c : cases) {

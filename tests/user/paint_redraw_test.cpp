@@ -15,7 +15,7 @@ TEST_F(PaintRedraw, ChildrenFollowTheFlagsAndClipChildren) {
         std::vector<HWND> painted;
     };
     const Case cases[] = {
-        {RDW_INVALIDATE, {frame}},                    // WS_CLIPCHILDREN keeps the child out
+        {RDW_INVALIDATE, {frame}},  // WS_CLIPCHILDREN keeps the child out
         {RDW_INVALIDATE | RDW_ALLCHILDREN, {frame, child}},
         {RDW_INVALIDATE | RDW_NOCHILDREN, {frame}},
         {RDW_INTERNALPAINT, {frame}},
@@ -92,8 +92,8 @@ TEST_F(PaintRedraw, ScrollWindowMovesPixelsAndInvalidatesWhatItUncovered) {
     GetClientRect(frame, &client);
     HRGN rgn = CreateRectRgn(0, 0, 0, 0);
     GetUpdateRgn(frame, rgn, FALSE);
-    EXPECT_TRUE(PtInRegion(rgn, 19, 100));    // the strip on the left
-    EXPECT_TRUE(PtInRegion(rgn, 100, 4));     // and on top
+    EXPECT_TRUE(PtInRegion(rgn, 19, 100));  // the strip on the left
+    EXPECT_TRUE(PtInRegion(rgn, 100, 4));   // and on top
     EXPECT_FALSE(PtInRegion(rgn, 20, 5));
     DeleteObject(rgn);
     ValidateRect(frame, nullptr);

@@ -140,10 +140,10 @@ TEST_F(PaintUpdate, ClientEdgeIsTheSunkenTwoPixelEdge) {
         std::uint32_t expected;
     };
     const Probe probes[] = {
-        {{-2, -2}, 0x808080}, {{50, -2}, 0x808080}, {{-2, 20}, 0x808080},    // outer top/left: button shadow
-        {{97, -2}, 0xFFFFFF}, {{97, 20}, 0xFFFFFF}, {{20, 47}, 0xFFFFFF},    // outer bottom/right: highlight
-        {{-1, -1}, 0x000000}, {{50, -1}, 0x000000}, {{-1, 20}, 0x000000},    // inner top/left: dark shadow
-        {{96, 20}, 0xDFDFDF}, {{20, 46}, 0xDFDFDF}, {{96, 46}, 0xDFDFDF},    // inner bottom/right: 3D light
+        {{-2, -2}, 0x808080}, {{50, -2}, 0x808080}, {{-2, 20}, 0x808080},  // outer top/left: button shadow
+        {{97, -2}, 0xFFFFFF}, {{97, 20}, 0xFFFFFF}, {{20, 47}, 0xFFFFFF},  // outer bottom/right: highlight
+        {{-1, -1}, 0x000000}, {{50, -1}, 0x000000}, {{-1, 20}, 0x000000},  // inner top/left: dark shadow
+        {{96, 20}, 0xDFDFDF}, {{20, 46}, 0xDFDFDF}, {{96, 46}, 0xDFDFDF},  // inner bottom/right: 3D light
         {{0, 0}, 0xFFFFFF},
     };
     RECT client{};

@@ -32,9 +32,9 @@ TEST_F(WindowGeometry, ProgramFramesAndTheirViews) {
         int width, height, frame;
     };
     const Case cases[] = {
-        {WS_SYSMENU, 510, 380, kFixedFrame},           // Pellorin
-        {WS_SYSMENU, 510, 348, kFixedFrame},           // Quombit, Dorvane
-        {WS_OVERLAPPEDWINDOW, 530, 450, kSizingFrame}, // Skelmir
+        {WS_SYSMENU, 510, 380, kFixedFrame},            // Pellorin
+        {WS_SYSMENU, 510, 348, kFixedFrame},            // Quombit, Dorvane
+        {WS_OVERLAPPEDWINDOW, 530, 450, kSizingFrame},  // Skelmir
     };
     for (const Case& c : cases) {
         HWND frame = CreateTopLevel(c.style, c.width, c.height, OneItemMenu());
@@ -95,8 +95,8 @@ TEST_F(WindowGeometry, AdjustWindowRectExIsTheInverseOfTheClientArea) {
 }
 
 TEST_F(WindowGeometry, DefaultPositionCascadesAndDefaultSizeIsThreeQuartersOfTheScreen) {
-    HWND first = CreateWindowExA(0, PlainClass(), "a", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
-                                 nullptr, nullptr, nullptr, nullptr);
+    HWND first = CreateWindowExA(0, PlainClass(), "a", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
+                                 nullptr, nullptr, nullptr);
     HWND second = CreateWindowExA(0, PlainClass(), "b", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
                                   nullptr, nullptr, nullptr, nullptr);
     RECT a{}, b{};
@@ -177,9 +177,9 @@ TEST_F(WindowGeometry, SurfaceHoldsMenuBarEdgesAndClient) {
 
 TEST_F(WindowGeometry, SystemMetricsAreTheClassicOnes) {
     const std::pair<int, int> metrics[] = {
-        {SM_CYCAPTION, 19}, {SM_CXBORDER, 1},   {SM_CXFIXEDFRAME, 3}, {SM_CXSIZEFRAME, 4}, {SM_CYMENU, 19},
-        {SM_CXEDGE, 2},     {SM_CXDOUBLECLK, 4}, {SM_CYDOUBLECLK, 4},  {SM_CXICON, 32},      {SM_CXSMICON, 16},
-        {SM_CYSMCAPTION, 15}, {SM_CXVSCROLL, 16}, {SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768},
+        {SM_CYCAPTION, 19},   {SM_CXBORDER, 1},    {SM_CXFIXEDFRAME, 3}, {SM_CXSIZEFRAME, 4}, {SM_CYMENU, 19},
+        {SM_CXEDGE, 2},       {SM_CXDOUBLECLK, 4}, {SM_CYDOUBLECLK, 4},  {SM_CXICON, 32},     {SM_CXSMICON, 16},
+        {SM_CYSMCAPTION, 15}, {SM_CXVSCROLL, 16},  {SM_CXSCREEN, 1024},  {SM_CYSCREEN, 768},
     };
     for (auto [index, value] : metrics) {
         EXPECT_EQ(GetSystemMetrics(index), value) << index;

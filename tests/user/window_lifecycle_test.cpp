@@ -11,11 +11,10 @@ using WindowLifecycle = WindowTest;
 TEST_F(WindowLifecycle, TopLevelCreationSendsTheDocumentedOrder) {
     HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
     ASSERT_TRUE(frame);
-    std::vector<UINT> order =
-        OnlyThese(MessagesOf(frame), {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                                      WM_SHOWWINDOW});
-    std::vector<UINT> expected{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                               WM_SHOWWINDOW};
+    std::vector<UINT> order = OnlyThese(
+        MessagesOf(frame), {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW});
+    std::vector<UINT> expected{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
+                               WM_SIZE,          WM_MOVE,     WM_SHOWWINDOW};
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(IsWindowVisible(frame));
     EXPECT_EQ(GetActiveWindow(), frame);
@@ -74,8 +73,8 @@ TEST_F(WindowLifecycle, DestroyTakesOwnedWindowsFirstThenTheTreeTopDownAndBackUp
         }
     }
     std::vector<std::pair<HWND, UINT>> expected{
-        {owned, WM_DESTROY},       {owned, WM_NCDESTROY},      {frame, WM_DESTROY}, {child, WM_DESTROY},
-        {grandchild, WM_DESTROY},  {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY}, {frame, WM_NCDESTROY},
+        {owned, WM_DESTROY},      {owned, WM_NCDESTROY},      {frame, WM_DESTROY},   {child, WM_DESTROY},
+        {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY}, {frame, WM_NCDESTROY},
     };
     EXPECT_EQ(order, expected);
     for (HWND hwnd : {frame, child, grandchild, owned}) {
@@ -154,8 +153,8 @@ TEST_F(WindowLifecycle, ClassesAreFoundByNameWithoutCaseAndCannotBeRegisteredTwi
     SetLastError(0);
     EXPECT_EQ(RegisterClassA(&wc), 0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS));
-    HWND frame = CreateWindowExA(0, "USERTESTPLAIN", "x", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                 nullptr);
+    HWND frame =
+        CreateWindowExA(0, "USERTESTPLAIN", "x", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(frame);
     char buffer[32];
     EXPECT_EQ(GetClassNameA(frame, buffer, sizeof buffer), static_cast<int>(std::strlen(name)));
@@ -187,10 +186,13 @@ TEST_F(WindowLifecycle, TreeWalks) {
     EnableWindow(second, FALSE);
     EXPECT_EQ(WindowFromPoint(screen), frame);
     int count = 0;
-    EnumChildWindows(frame, [](HWND, LPARAM p) {
-        ++*reinterpret_cast<int*>(p);
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&count));
+    EnumChildWindows(
+        frame,
+        [](HWND, LPARAM p) {
+            ++*reinterpret_cast<int*>(p);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
     EXPECT_EQ(count, 2);
     HWND other = CreateTopLevel(WS_OVERLAPPEDWINDOW, 100, 100);
     EXPECT_EQ(SetParent(second, other), frame);

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+bool Same(const RECT& a, const RECT& b) {
+    return EqualRect(&a, &b) != FALSE;
+}
 
 TEST(WindowRectHelpers, IntersectUnionAndEmptyRules) {
     struct Case {
@@ -45,14 +47,14 @@ TEST(WindowRectHelpers, SubtractRectRemovesOnlyAWholeSide) {
         BOOL nonEmpty;
     };
     const Case cases[] = {
-        {{0, 0, 10, 4}, {0, 4, 10, 10}, TRUE},    // the top band
-        {{0, 6, 12, 12}, {0, 0, 10, 6}, TRUE},    // the bottom band
-        {{-1, -1, 3, 11}, {3, 0, 10, 10}, TRUE},  // the left band
-        {{7, 0, 10, 10}, {0, 0, 7, 10}, TRUE},    // the right band
-        {{2, 2, 8, 8}, {0, 0, 10, 10}, TRUE},     // a hole cannot be expressed: a stays
-        {{0, 0, 5, 5}, {0, 0, 10, 10}, TRUE},     // a corner neither
-        {{-1, -1, 11, 11}, {0, 0, 0, 0}, FALSE},  // everything
-        {{20, 20, 30, 30}, {0, 0, 10, 10}, TRUE}, // nothing in common
+        {{0, 0, 10, 4}, {0, 4, 10, 10}, TRUE},     // the top band
+        {{0, 6, 12, 12}, {0, 0, 10, 6}, TRUE},     // the bottom band
+        {{-1, -1, 3, 11}, {3, 0, 10, 10}, TRUE},   // the left band
+        {{7, 0, 10, 10}, {0, 0, 7, 10}, TRUE},     // the right band
+        {{2, 2, 8, 8}, {0, 0, 10, 10}, TRUE},      // a hole cannot be expressed: a stays
+        {{0, 0, 5, 5}, {0, 0, 10, 10}, TRUE},      // a corner neither
+        {{-1, -1, 11, 11}, {0, 0, 0, 0}, FALSE},   // everything
+        {{20, 20, 30, 30}, {0, 0, 10, 10}, TRUE},  // nothing in common
     };
     for (const Case& c : cases) {
         RECT r{};

@@ -79,10 +79,12 @@ protected:
         MessageHandler() = nullptr;
         SetIdleHandler(nullptr);
         std::vector<HWND> tops;
-        EnumWindows([](HWND hwnd, LPARAM param) {
-            reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
-            return TRUE;
-        }, reinterpret_cast<LPARAM>(&tops));
+        EnumWindows(
+            [](HWND hwnd, LPARAM param) {
+                reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&tops));
         for (HWND hwnd : tops) {
             DestroyWindow(hwnd);
         }
@@ -136,14 +138,14 @@ protected:
 
     HWND CreateTopLevel(DWORD style, int width, int height, HMENU menu = nullptr, const char* cls = nullptr,
                         HWND owner = nullptr) {
-        return CreateWindowExA(0, cls ? cls : PlainClass(), "Test", style, 100, 50, width, height, owner, menu,
-                               nullptr, nullptr);
+        return CreateWindowExA(0, cls ? cls : PlainClass(), "Test", style, 100, 50, width, height, owner, menu, nullptr,
+                               nullptr);
     }
 
     HWND CreateChild(HWND parent, DWORD style, DWORD exStyle, RECT r, int id = 1, const char* cls = nullptr) {
-        return CreateWindowExA(exStyle, cls ? cls : PlainClass(), "", WS_CHILD | style, r.left, r.top,
-                               r.right - r.left, r.bottom - r.top, parent,
-                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+        return CreateWindowExA(exStyle, cls ? cls : PlainClass(), "", WS_CHILD | style, r.left, r.top, r.right - r.left,
+                               r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr,
+                               nullptr);
     }
 
     // A mouse event on a top-level window, at surface coordinates.

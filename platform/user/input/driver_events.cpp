@@ -66,23 +66,34 @@ void TranslateDriverEvent(const display::Event& event) {
         return;
     }
     switch (event.kind) {
-    case Kind::MouseMove:
-    case Kind::MouseDown:
-    case Kind::MouseUp: RouteMouseEvent(*root, event); break;
-    case Kind::Close:
-        if (root->IsEnabled()) {
-            PostToQueue(root->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-        }
-        break;
-    case Kind::Exposed: Exposed(*root, event); break;
-    case Kind::Resized: Resized(*root, event); break;
-    case Kind::Moved: Moved(*root, event); break;
-    case Kind::FocusGained: ActivateFromDriver(root->handle); break;
-    case Kind::FocusLost:
-        ReleaseAllKeys();
-        DeactivateFromDriver(root->handle);
-        break;
-    default: break;
+        case Kind::MouseMove:
+        case Kind::MouseDown:
+        case Kind::MouseUp:
+            RouteMouseEvent(*root, event);
+            break;
+        case Kind::Close:
+            if (root->IsEnabled()) {
+                PostToQueue(root->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
+            break;
+        case Kind::Exposed:
+            Exposed(*root, event);
+            break;
+        case Kind::Resized:
+            Resized(*root, event);
+            break;
+        case Kind::Moved:
+            Moved(*root, event);
+            break;
+        case Kind::FocusGained:
+            ActivateFromDriver(root->handle);
+            break;
+        case Kind::FocusLost:
+            ReleaseAllKeys();
+            DeactivateFromDriver(root->handle);
+            break;
+        default:
+            break;
     }
 }
 

@@ -18,7 +18,9 @@ FocusState& State() {
     return state;
 }
 
-bool Alive(HWND hwnd) { return hwnd && PeekWindowObject(hwnd); }
+bool Alive(HWND hwnd) {
+    return hwnd && PeekWindowObject(hwnd);
+}
 
 HWND RootHandle(HWND hwnd) {
     Window* w = PeekWindowObject(hwnd);
@@ -61,8 +63,7 @@ void Activate(HWND next, WORD how) {
     s.active = next;
     if (old) {
         SendMessageA(old, WM_NCACTIVATE, FALSE, 0);
-        SendMessageA(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old) ? 1 : 0),
-                     reinterpret_cast<LPARAM>(next));
+        SendMessageA(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old) ? 1 : 0), reinterpret_cast<LPARAM>(next));
     }
     if (!next) {
         ChangeFocus(nullptr);
@@ -154,7 +155,9 @@ void DeactivateFromDriver(HWND topLevel) {
     }
 }
 
-void ActivateByClick(HWND topLevel) { Activate(topLevel, WA_CLICKACTIVE); }
+void ActivateByClick(HWND topLevel) {
+    Activate(topLevel, WA_CLICKACTIVE);
+}
 
 HWND KeyboardTarget(bool* toActive) {
     FocusState& s = State();
@@ -192,7 +195,9 @@ HWND WINAPI SetFocus(HWND hwnd) {
     return old;
 }
 
-HWND WINAPI GetFocus(void) { return Alive(State().focus) ? State().focus : nullptr; }
+HWND WINAPI GetFocus(void) {
+    return Alive(State().focus) ? State().focus : nullptr;
+}
 
 HWND WINAPI SetActiveWindow(HWND hwnd) {
     HWND old = Alive(State().active) ? State().active : nullptr;
@@ -207,7 +212,9 @@ HWND WINAPI SetActiveWindow(HWND hwnd) {
     return old;
 }
 
-HWND WINAPI GetActiveWindow(void) { return Alive(State().active) ? State().active : nullptr; }
+HWND WINAPI GetActiveWindow(void) {
+    return Alive(State().active) ? State().active : nullptr;
+}
 
 BOOL WINAPI SetForegroundWindow(HWND hwnd) {
     Window* w = FindWindowObject(hwnd);
@@ -218,7 +225,9 @@ BOOL WINAPI SetForegroundWindow(HWND hwnd) {
     return SetWindowPos(RootHandle(hwnd), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-HWND WINAPI GetForegroundWindow(void) { return GetActiveWindow(); }
+HWND WINAPI GetForegroundWindow(void) {
+    return GetActiveWindow();
+}
 
 HWND WINAPI SetCapture(HWND hwnd) {
     FocusState& s = State();
@@ -243,4 +252,6 @@ BOOL WINAPI ReleaseCapture(void) {
     return TRUE;
 }
 
-HWND WINAPI GetCapture(void) { return Alive(State().capture) ? State().capture : nullptr; }
+HWND WINAPI GetCapture(void) {
+    return Alive(State().capture) ? State().capture : nullptr;
+}

@@ -46,7 +46,9 @@ void SetKeyDown(UINT vk, bool down) {
     keys.down[vk] = down;
 }
 
-bool IsKeyDown(UINT vk) { return vk <= 0xFF && Keys().down[vk]; }
+bool IsKeyDown(UINT vk) {
+    return vk <= 0xFF && Keys().down[vk];
+}
 
 void SetModifierState(unsigned modifiers) {
     SetPair(VK_SHIFT, VK_LSHIFT, (modifiers & display::ModShift) != 0);

@@ -12,7 +12,9 @@ constexpr LPARAM kAltBit = 1 << 29;
 constexpr LPARAM kPreviousBit = 1 << 30;
 constexpr LPARAM kReleaseBit = static_cast<LPARAM>(0x80000000u);
 
-DWORD EventTime(const display::Event& event) { return event.time_ms ? event.time_ms : CurrentTime(); }
+DWORD EventTime(const display::Event& event) {
+    return event.time_ms ? event.time_ms : CurrentTime();
+}
 
 }  // namespace
 

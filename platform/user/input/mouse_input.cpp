@@ -49,9 +49,12 @@ Target HitTestTree(Window& w, POINT pt) {
 
 UINT ButtonIndex(display::MouseButton b) {
     switch (b) {
-    case display::MouseButton::Right: return 1;
-    case display::MouseButton::Middle: return 2;
-    default: return 0;
+        case display::MouseButton::Right:
+            return 1;
+        case display::MouseButton::Middle:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -136,37 +139,38 @@ void RouteMouseEvent(Window& root, const display::Event& event) {
         return;
     }
     bool client = target.hit == HTCLIENT;
-    SendMessageA(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd),
-                 MAKELPARAM(static_cast<WORD>(target.hit),
-                            event.kind == Kind::MouseMove ? WM_MOUSEMOVE : kDownMessage[button]));
+    SendMessageA(
+        target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd),
+        MAKELPARAM(static_cast<WORD>(target.hit), event.kind == Kind::MouseMove ? WM_MOUSEMOVE : kDownMessage[button]));
     if (!PeekWindowObject(target.hwnd)) {
         return;
     }
     LPARAM where = client ? ClientPoint(target.hwnd, screen) : MAKELPARAM(screen.x, screen.y);
     WPARAM wParam = client ? MouseKeyFlags() : static_cast<WPARAM>(target.hit);
     switch (event.kind) {
-    case Kind::MouseMove:
-        Post(target.hwnd, client ? WM_MOUSEMOVE : WM_NCMOUSEMOVE, wParam, where, time, screen);
-        break;
-    case Kind::MouseDown: {
-        if (ActivateOnPress(root, target.hwnd, target.hit, kDownMessage[button])) {
-            return;
+        case Kind::MouseMove:
+            Post(target.hwnd, client ? WM_MOUSEMOVE : WM_NCMOUSEMOVE, wParam, where, time, screen);
+            break;
+        case Kind::MouseDown: {
+            if (ActivateOnPress(root, target.hwnd, target.hit, kDownMessage[button])) {
+                return;
+            }
+            bool isDouble =
+                DoubleClicks().Press(target.hwnd, kButtons[button], screen, time, WantsDoubleClicks(target.hwnd));
+            UINT message = client ? kDownMessage[button] : kNcDownMessage[button];
+            if (isDouble) {
+                message += 2;  // WM_xBUTTONDBLCLK follows WM_xBUTTONUP
+            }
+            Post(target.hwnd, message, wParam, where, time, screen);
+            break;
         }
-        bool isDouble = DoubleClicks().Press(target.hwnd, kButtons[button], screen, time,
-                                             WantsDoubleClicks(target.hwnd));
-        UINT message = client ? kDownMessage[button] : kNcDownMessage[button];
-        if (isDouble) {
-            message += 2;  // WM_xBUTTONDBLCLK follows WM_xBUTTONUP
+        case Kind::MouseUp: {
+            UINT message = (client ? kDownMessage[button] : kNcDownMessage[button]) + 1;
+            Post(target.hwnd, message, wParam, where, time, screen);
+            break;
         }
-        Post(target.hwnd, message, wParam, where, time, screen);
-        break;
-    }
-    case Kind::MouseUp: {
-        UINT message = (client ? kDownMessage[button] : kNcDownMessage[button]) + 1;
-        Post(target.hwnd, message, wParam, where, time, screen);
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
 }
 

@@ -24,7 +24,9 @@ QueueState& Queue() {
     return state;
 }
 
-LPARAM PackPoint(POINT p) { return MAKELPARAM(static_cast<SHORT>(p.x), static_cast<SHORT>(p.y)); }
+LPARAM PackPoint(POINT p) {
+    return MAKELPARAM(static_cast<SHORT>(p.x), static_cast<SHORT>(p.y));
+}
 
 }  // namespace
 
@@ -35,17 +37,25 @@ DWORD CurrentTime() {
     return GetTickCount();
 }
 
-POINT CurrentCursorPos() { return Queue().cursor; }
-void SetCurrentCursorPos(POINT screen) { Queue().cursor = screen; }
+POINT CurrentCursorPos() {
+    return Queue().cursor;
+}
+void SetCurrentCursorPos(POINT screen) {
+    Queue().cursor = screen;
+}
 
 void PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg{hwnd, message, wParam, lParam, CurrentTime(), Queue().cursor};
     Queue().posted.push_back(msg);
 }
 
-void PostInputToQueue(const MSG& msg) { Queue().posted.push_back(msg); }
+void PostInputToQueue(const MSG& msg) {
+    Queue().posted.push_back(msg);
+}
 
-void PostToQueueFront(const MSG& msg) { Queue().posted.push_front(msg); }
+void PostToQueueFront(const MSG& msg) {
+    Queue().posted.push_front(msg);
+}
 
 bool MatchesFilter(HWND hwnd, UINT message, HWND filter, UINT first, UINT last) {
     if (filter == reinterpret_cast<HWND>(-1)) {
@@ -115,9 +125,13 @@ BOOL WINAPI PostThreadMessageA(DWORD, UINT msg, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-void WINAPI PostQuitMessage(int exitCode) { SetQuit(exitCode); }
+void WINAPI PostQuitMessage(int exitCode) {
+    SetQuit(exitCode);
+}
 
-DWORD WINAPI GetMessageTime(void) { return Queue().lastTime; }
+DWORD WINAPI GetMessageTime(void) {
+    return Queue().lastTime;
+}
 
 DWORD WINAPI GetMessagePos(void) {
     return static_cast<DWORD>(PackPoint(Queue().lastPos));

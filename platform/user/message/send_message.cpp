@@ -18,7 +18,9 @@ LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam,
     return proc ? proc(hwnd, msg, wParam, lParam) : 0;
 }
 
-BOOL WINAPI InSendMessage(void) { return FALSE; }
+BOOL WINAPI InSendMessage(void) {
+    return FALSE;
+}
 
 LRESULT WINAPI DispatchMessageA(const MSG* msg) {
     if (!msg) {

@@ -23,7 +23,9 @@ std::vector<Timer>& Timers() {
 }
 
 // Signed difference on the wrapping millisecond clock.
-int Until(DWORD due, DWORD now) { return static_cast<int>(due - now); }
+int Until(DWORD due, DWORD now) {
+    return static_cast<int>(due - now);
+}
 
 }  // namespace
 

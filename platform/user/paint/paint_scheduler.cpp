@@ -35,7 +35,9 @@ std::vector<HWND> PaintOrder(HWND root) {
 
 }  // namespace
 
-bool NeedsPaint(const Window& w) { return w.update || w.internalPaint || w.frameInvalid; }
+bool NeedsPaint(const Window& w) {
+    return w.update || w.internalPaint || w.frameInvalid;
+}
 
 bool TakePaintMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove) {
     if (!MatchesFilter(filter, WM_PAINT, filter, first, last) || filter == reinterpret_cast<HWND>(-1)) {

@@ -108,11 +108,17 @@ HDC WINAPI GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
     return w ? OpenWindowDC(*w, flags, clip) : nullptr;
 }
 
-HDC WINAPI GetDC(HWND hwnd) { return GetDCEx(hwnd, nullptr, 0); }
+HDC WINAPI GetDC(HWND hwnd) {
+    return GetDCEx(hwnd, nullptr, 0);
+}
 
-HDC WINAPI GetWindowDC(HWND hwnd) { return GetDCEx(hwnd, nullptr, DCX_WINDOW); }
+HDC WINAPI GetWindowDC(HWND hwnd) {
+    return GetDCEx(hwnd, nullptr, DCX_WINDOW);
+}
 
-int WINAPI ReleaseDC(HWND, HDC hdc) { return CloseWindowDC(hdc) ? 1 : 0; }
+int WINAPI ReleaseDC(HWND, HDC hdc) {
+    return CloseWindowDC(hdc) ? 1 : 0;
+}
 
 HWND WINAPI WindowFromDC(HDC hdc) {
     for (const auto& r : Records()) {

@@ -122,4 +122,6 @@ HANDLE WINAPI GetClipboardData(UINT format) {
     return c.handed;
 }
 
-BOOL WINAPI IsClipboardFormatAvailable(UINT format) { return (format == CF_TEXT && !CurrentText().empty()) ? TRUE : FALSE; }
+BOOL WINAPI IsClipboardFormatAvailable(UINT format) {
+    return (format == CF_TEXT && !CurrentText().empty()) ? TRUE : FALSE;
+}

@@ -26,4 +26,6 @@ HCURSOR WINAPI SetCursor(HCURSOR cursor) {
     return old;
 }
 
-BOOL WINAPI MessageBeep(UINT) { return TRUE; }
+BOOL WINAPI MessageBeep(UINT) {
+    return TRUE;
+}

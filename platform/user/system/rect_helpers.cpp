@@ -5,7 +5,9 @@
 
 namespace {
 
-bool EmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool EmptyRect(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 }  // namespace
 
@@ -17,7 +19,9 @@ BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom) {
     return TRUE;
 }
 
-BOOL WINAPI SetRectEmpty(LPRECT rect) { return SetRect(rect, 0, 0, 0, 0); }
+BOOL WINAPI SetRectEmpty(LPRECT rect) {
+    return SetRect(rect, 0, 0, 0, 0);
+}
 
 BOOL WINAPI CopyRect(LPRECT dest, const RECT* src) {
     if (!dest || !src) {
@@ -49,7 +53,9 @@ BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) {
     return TRUE;
 }
 
-BOOL WINAPI IsRectEmpty(const RECT* rect) { return (!rect || EmptyRect(*rect)) ? TRUE : FALSE; }
+BOOL WINAPI IsRectEmpty(const RECT* rect) {
+    return (!rect || EmptyRect(*rect)) ? TRUE : FALSE;
+}
 
 BOOL WINAPI EqualRect(const RECT* a, const RECT* b) {
     if (!a || !b) {

@@ -41,11 +41,15 @@ constexpr std::array<COLORREF, kColorCount> kClassicColors{
     RGB(192, 192, 192),  // COLOR_MENUBAR
 };
 
-bool Valid(int index) { return index >= 0 && index < kColorCount; }
+bool Valid(int index) {
+    return index >= 0 && index < kColorCount;
+}
 
 }  // namespace
 
-DWORD WINAPI GetSysColor(int index) { return Valid(index) ? kClassicColors[static_cast<std::size_t>(index)] : 0; }
+DWORD WINAPI GetSysColor(int index) {
+    return Valid(index) ? kClassicColors[static_cast<std::size_t>(index)] : 0;
+}
 
 HBRUSH WINAPI GetSysColorBrush(int index) {
     if (!Valid(index)) {

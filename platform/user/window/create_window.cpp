@@ -91,8 +91,8 @@ void ShowAtCreation(HWND hwnd, DWORD style) {
 
 using namespace gdisuite::user;
 
-HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                            int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     EnsureSystemClasses();
     auto windowClass = FindWindowClass(className);
     if (!windowClass) {
@@ -150,8 +150,10 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     self->clientRect = self->windowRect;
     self->normalRect = self->windowRect;
 
-    CREATESTRUCTA cs{param, instance, menu, parent, place.height, place.width, place.y, place.x,
-                     static_cast<LONG>(requested), windowName, className, exStyle};
+    CREATESTRUCTA cs{param,      instance,     menu,
+                     parent,     place.height, place.width,
+                     place.y,    place.x,      static_cast<LONG>(requested),
+                     windowName, className,    exStyle};
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         return Abandon(hwnd);
     }

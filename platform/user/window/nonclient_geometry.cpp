@@ -55,7 +55,9 @@ RECT SurfaceRectFor(DWORD style, DWORD exStyle, const RECT& windowRect) {
     return r;
 }
 
-RECT SurfaceRect(const Window& w) { return SurfaceRectFor(w.style, EffectiveExStyle(w), w.windowRect); }
+RECT SurfaceRect(const Window& w) {
+    return SurfaceRectFor(w.style, EffectiveExStyle(w), w.windowRect);
+}
 
 RECT MenuBarRect(const Window& w) {
     if (w.IsChild() || !w.menu) {
@@ -108,4 +110,6 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyl
     return TRUE;
 }
 
-BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
+BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
+    return AdjustWindowRectEx(rect, style, menu, 0);
+}

@@ -90,8 +90,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
         }
         return wasVisible;
     }
-    bool activate = !(cmd == SW_SHOWNA || cmd == SW_SHOWNOACTIVATE || cmd == SW_SHOWMINNOACTIVE ||
-                      cmd == SW_MINIMIZE);
+    bool activate = !(cmd == SW_SHOWNA || cmd == SW_SHOWNOACTIVATE || cmd == SW_SHOWMINNOACTIVE || cmd == SW_MINIMIZE);
     UINT flags = SWP_SHOWWINDOW | (activate ? 0u : static_cast<UINT>(SWP_NOACTIVATE));
     if (!wasVisible) {
         SendMessageA(hwnd, WM_SHOWWINDOW, TRUE, 0);
@@ -100,15 +99,23 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
         }
     }
     switch (cmd) {
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE: Minimize(hwnd, flags); break;
-    case SW_SHOWMAXIMIZED: Maximize(hwnd, flags); break;
-    case SW_SHOWNORMAL:
-    case SW_RESTORE:
-    case SW_SHOWDEFAULT:
-    case SW_SHOWNOACTIVATE: Restore(hwnd, flags); break;
-    default: ChangeWindowPos(hwnd, nullptr, 0, 0, 0, 0, kKeepPlace | flags, false); break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE:
+            Minimize(hwnd, flags);
+            break;
+        case SW_SHOWMAXIMIZED:
+            Maximize(hwnd, flags);
+            break;
+        case SW_SHOWNORMAL:
+        case SW_RESTORE:
+        case SW_SHOWDEFAULT:
+        case SW_SHOWNOACTIVATE:
+            Restore(hwnd, flags);
+            break;
+        default:
+            ChangeWindowPos(hwnd, nullptr, 0, 0, 0, 0, kKeepPlace | flags, false);
+            break;
     }
     Window* after = PeekWindowObject(hwnd);
     if (after && activate && wasVisible && IsTopLevel(*after)) {

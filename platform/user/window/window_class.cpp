@@ -18,7 +18,9 @@ std::vector<std::shared_ptr<WindowClass>>& Classes() {
     return classes;
 }
 
-bool SameName(const std::string& a, LPCSTR b) { return strcasecmp(a.c_str(), b) == 0; }
+bool SameName(const std::string& a, LPCSTR b) {
+    return strcasecmp(a.c_str(), b) == 0;
+}
 
 // Points the record's strings at its own storage.
 void FixStrings(WindowClass& c) {
@@ -178,18 +180,30 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND hwnd, int index) {
     }
     const WNDCLASSEXA& wc = c->info;
     switch (index) {
-    case GCLP_HBRBACKGROUND: return reinterpret_cast<ULONG_PTR>(wc.hbrBackground);
-    case GCLP_HICON: return reinterpret_cast<ULONG_PTR>(wc.hIcon);
-    case GCLP_HICONSM: return reinterpret_cast<ULONG_PTR>(wc.hIconSm);
-    case GCLP_HCURSOR: return reinterpret_cast<ULONG_PTR>(wc.hCursor);
-    case GCLP_HMODULE: return reinterpret_cast<ULONG_PTR>(wc.hInstance);
-    case GCLP_WNDPROC: return reinterpret_cast<ULONG_PTR>(wc.lpfnWndProc);
-    case GCLP_MENUNAME: return reinterpret_cast<ULONG_PTR>(wc.lpszMenuName);
-    case GCL_STYLE: return wc.style;
-    case GCL_CBWNDEXTRA: return static_cast<ULONG_PTR>(wc.cbWndExtra);
-    case GCL_CBCLSEXTRA: return static_cast<ULONG_PTR>(wc.cbClsExtra);
-    case GCW_ATOM: return c->atom;
-    default: break;
+        case GCLP_HBRBACKGROUND:
+            return reinterpret_cast<ULONG_PTR>(wc.hbrBackground);
+        case GCLP_HICON:
+            return reinterpret_cast<ULONG_PTR>(wc.hIcon);
+        case GCLP_HICONSM:
+            return reinterpret_cast<ULONG_PTR>(wc.hIconSm);
+        case GCLP_HCURSOR:
+            return reinterpret_cast<ULONG_PTR>(wc.hCursor);
+        case GCLP_HMODULE:
+            return reinterpret_cast<ULONG_PTR>(wc.hInstance);
+        case GCLP_WNDPROC:
+            return reinterpret_cast<ULONG_PTR>(wc.lpfnWndProc);
+        case GCLP_MENUNAME:
+            return reinterpret_cast<ULONG_PTR>(wc.lpszMenuName);
+        case GCL_STYLE:
+            return wc.style;
+        case GCL_CBWNDEXTRA:
+            return static_cast<ULONG_PTR>(wc.cbWndExtra);
+        case GCL_CBCLSEXTRA:
+            return static_cast<ULONG_PTR>(wc.cbClsExtra);
+        case GCW_ATOM:
+            return c->atom;
+        default:
+            break;
     }
     if (index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= c->extra.size()) {
         ULONG_PTR value = 0;
@@ -208,19 +222,31 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hwnd, int index, LONG_PTR value) {
     ULONG_PTR old = GetClassLongPtrA(hwnd, index);
     WNDCLASSEXA& wc = c->info;
     switch (index) {
-    case GCLP_HBRBACKGROUND: wc.hbrBackground = reinterpret_cast<HBRUSH>(value); break;
-    case GCLP_HICON: wc.hIcon = reinterpret_cast<HICON>(value); break;
-    case GCLP_HICONSM: wc.hIconSm = reinterpret_cast<HICON>(value); break;
-    case GCLP_HCURSOR: wc.hCursor = reinterpret_cast<HCURSOR>(value); break;
-    case GCLP_WNDPROC: wc.lpfnWndProc = reinterpret_cast<WNDPROC>(value); break;
-    case GCL_STYLE: wc.style = static_cast<UINT>(value); break;
-    default:
-        if (index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= c->extra.size()) {
-            std::memcpy(c->extra.data() + index, &value, sizeof value);
+        case GCLP_HBRBACKGROUND:
+            wc.hbrBackground = reinterpret_cast<HBRUSH>(value);
             break;
-        }
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
+        case GCLP_HICON:
+            wc.hIcon = reinterpret_cast<HICON>(value);
+            break;
+        case GCLP_HICONSM:
+            wc.hIconSm = reinterpret_cast<HICON>(value);
+            break;
+        case GCLP_HCURSOR:
+            wc.hCursor = reinterpret_cast<HCURSOR>(value);
+            break;
+        case GCLP_WNDPROC:
+            wc.lpfnWndProc = reinterpret_cast<WNDPROC>(value);
+            break;
+        case GCL_STYLE:
+            wc.style = static_cast<UINT>(value);
+            break;
+        default:
+            if (index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= c->extra.size()) {
+                std::memcpy(c->extra.data() + index, &value, sizeof value);
+                break;
+            }
+            SetLastError(ERROR_INVALID_INDEX);
+            return 0;
     }
     return old;
 }

@@ -14,7 +14,7 @@ struct WindowClass {
     std::string name;
     std::string menuName;  // empty with an integer menu id in menuId
     ULONG_PTR menuId = 0;
-    WNDCLASSEXA info{};    // lpszClassName and lpszMenuName point into this record
+    WNDCLASSEXA info{};  // lpszClassName and lpszMenuName point into this record
     std::vector<BYTE> extra;
     bool system = false;
     int windowCount = 0;

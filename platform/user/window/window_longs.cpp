@@ -34,15 +34,22 @@ bool WriteExtra(Window& w, int index, T value) {
 
 LONG_PTR ReadLong(Window& w, int index, bool pointerSized) {
     switch (index) {
-    case GWL_STYLE: return static_cast<LONG>(w.style);
-    case GWL_EXSTYLE: return static_cast<LONG>(w.exStyle);
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w.proc);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w.instance);
-    case GWLP_USERDATA: return w.userData;
-    case GWLP_ID: return w.IsChild() ? static_cast<LONG_PTR>(w.id) : reinterpret_cast<LONG_PTR>(w.menu);
-    case GWLP_HWNDPARENT:
-        return reinterpret_cast<LONG_PTR>(w.IsChild() ? w.parent : w.owner);
-    default: break;
+        case GWL_STYLE:
+            return static_cast<LONG>(w.style);
+        case GWL_EXSTYLE:
+            return static_cast<LONG>(w.exStyle);
+        case GWLP_WNDPROC:
+            return reinterpret_cast<LONG_PTR>(w.proc);
+        case GWLP_HINSTANCE:
+            return reinterpret_cast<LONG_PTR>(w.instance);
+        case GWLP_USERDATA:
+            return w.userData;
+        case GWLP_ID:
+            return w.IsChild() ? static_cast<LONG_PTR>(w.id) : reinterpret_cast<LONG_PTR>(w.menu);
+        case GWLP_HWNDPARENT:
+            return reinterpret_cast<LONG_PTR>(w.IsChild() ? w.parent : w.owner);
+        default:
+            break;
     }
     if (pointerSized) {
         LONG_PTR value = 0;
@@ -80,26 +87,35 @@ LONG_PTR WriteLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized) {
     }
     LONG_PTR old = ReadLong(*w, index, pointerSized);
     switch (index) {
-    case GWL_STYLE:
-    case GWL_EXSTYLE: ChangeStyle(hwnd, index, static_cast<DWORD>(value)); return old;
-    case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); return old;
-    case GWLP_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); return old;
-    case GWLP_USERDATA: w->userData = value; return old;
-    case GWLP_ID:
-        if (w->IsChild()) {
-            w->id = static_cast<UINT_PTR>(value);
-        } else {
-            w->menu = reinterpret_cast<HMENU>(value);
-        }
-        return old;
-    case GWLP_HWNDPARENT:
-        if (w->IsChild()) {
-            SetParent(hwnd, reinterpret_cast<HWND>(value));
-        } else {
-            w->owner = reinterpret_cast<HWND>(value);
-        }
-        return old;
-    default: break;
+        case GWL_STYLE:
+        case GWL_EXSTYLE:
+            ChangeStyle(hwnd, index, static_cast<DWORD>(value));
+            return old;
+        case GWLP_WNDPROC:
+            w->proc = reinterpret_cast<WNDPROC>(value);
+            return old;
+        case GWLP_HINSTANCE:
+            w->instance = reinterpret_cast<HINSTANCE>(value);
+            return old;
+        case GWLP_USERDATA:
+            w->userData = value;
+            return old;
+        case GWLP_ID:
+            if (w->IsChild()) {
+                w->id = static_cast<UINT_PTR>(value);
+            } else {
+                w->menu = reinterpret_cast<HMENU>(value);
+            }
+            return old;
+        case GWLP_HWNDPARENT:
+            if (w->IsChild()) {
+                SetParent(hwnd, reinterpret_cast<HWND>(value));
+            } else {
+                w->owner = reinterpret_cast<HWND>(value);
+            }
+            return old;
+        default:
+            break;
     }
     bool written = pointerSized ? WriteExtra(*w, index, value) : WriteExtra(*w, index, static_cast<LONG>(value));
     return written ? old : 0;
@@ -125,7 +141,9 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hwnd, int index) {
     return w ? ReadLong(*w, index, true) : 0;
 }
 
-LONG_PTR WINAPI SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) { return WriteLong(hwnd, index, value, true); }
+LONG_PTR WINAPI SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
+    return WriteLong(hwnd, index, value, true);
+}
 
 BOOL WINAPI SetWindowTextA(HWND hwnd, LPCSTR text) {
     if (!FindWindowObject(hwnd)) {
@@ -168,7 +186,9 @@ HWND WINAPI GetDlgItem(HWND dialog, int id) {
     return nullptr;
 }
 
-BOOL WINAPI IsWindow(HWND hwnd) { return PeekWindowObject(hwnd) != nullptr; }
+BOOL WINAPI IsWindow(HWND hwnd) {
+    return PeekWindowObject(hwnd) != nullptr;
+}
 
 BOOL WINAPI IsWindowVisible(HWND hwnd) {
     Window* w = PeekWindowObject(hwnd);

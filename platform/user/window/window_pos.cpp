@@ -44,8 +44,10 @@ RECT NewClientRect(Window& w, const RECT& oldWindow, const RECT& oldClient, WIND
 
 bool RedrawsWhole(const Window& w, const RECT& oldWindow, const RECT& oldClient) {
     UINT classStyle = w.windowClass ? w.windowClass->info.style : 0;
-    bool widthChanged = RectWidth(oldClient) != RectWidth(w.clientRect) || RectWidth(oldWindow) != RectWidth(w.windowRect);
-    bool heightChanged = RectHeight(oldClient) != RectHeight(w.clientRect) || RectHeight(oldWindow) != RectHeight(w.windowRect);
+    bool widthChanged =
+        RectWidth(oldClient) != RectWidth(w.clientRect) || RectWidth(oldWindow) != RectWidth(w.windowRect);
+    bool heightChanged =
+        RectHeight(oldClient) != RectHeight(w.clientRect) || RectHeight(oldWindow) != RectHeight(w.windowRect);
     bool clientShifted = (oldClient.left - oldWindow.left) != (w.clientRect.left - w.windowRect.left) ||
                          (oldClient.top - oldWindow.top) != (w.clientRect.top - w.windowRect.top);
     return clientShifted || ((classStyle & CS_HREDRAW) && widthChanged) || ((classStyle & CS_VREDRAW) && heightChanged);
@@ -138,9 +140,12 @@ WPARAM SizeType(HWND hwnd) {
         return SIZE_RESTORED;
     }
     switch (w->showState) {
-    case ShowState::Minimized: return SIZE_MINIMIZED;
-    case ShowState::Maximized: return SIZE_MAXIMIZED;
-    default: return SIZE_RESTORED;
+        case ShowState::Minimized:
+            return SIZE_MINIMIZED;
+        case ShowState::Maximized:
+            return SIZE_MAXIMIZED;
+        default:
+            return SIZE_RESTORED;
     }
 }
 
@@ -155,7 +160,8 @@ LPARAM ClientPosParam(HWND hwnd) {
         return 0;
     }
     POINT origin = ParentClientOrigin(*w);
-    return MAKELPARAM(static_cast<SHORT>(w->clientRect.left - origin.x), static_cast<SHORT>(w->clientRect.top - origin.y));
+    return MAKELPARAM(static_cast<SHORT>(w->clientRect.left - origin.x),
+                      static_cast<SHORT>(w->clientRect.top - origin.y));
 }
 
 BOOL ChangeWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags, bool fromDriver) {
@@ -213,8 +219,7 @@ BOOL ChangeWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT f
     } else if (wp.flags & SWP_HIDEWINDOW) {
         w->style &= ~static_cast<DWORD>(WS_VISIBLE);
     }
-    SyncTopLevel(*w, moved || sized || (wp.flags & SWP_FRAMECHANGED), wasVisible != w->IsVisible(), raised,
-                 fromDriver);
+    SyncTopLevel(*w, moved || sized || (wp.flags & SWP_FRAMECHANGED), wasVisible != w->IsVisible(), raised, fromDriver);
     if (!(wp.flags & SWP_NOREDRAW)) {
         Invalidate(*w, oldWindow, oldClient, wasVisible, wp.flags);
     }

@@ -101,11 +101,17 @@ Window& Desktop() {
     return desktop;
 }
 
-HWND DesktopHandle() { return Desktop().handle; }
+HWND DesktopHandle() {
+    return Desktop().handle;
+}
 
-bool IsDesktop(HWND hwnd) { return hwnd != nullptr && hwnd == DesktopHandle(); }
+bool IsDesktop(HWND hwnd) {
+    return hwnd != nullptr && hwnd == DesktopHandle();
+}
 
-bool IsTopLevel(const Window& w) { return w.parent != nullptr && IsDesktop(w.parent); }
+bool IsTopLevel(const Window& w) {
+    return w.parent != nullptr && IsDesktop(w.parent);
+}
 
 Window* RootOf(Window& w) {
     Window* current = &w;

@@ -38,8 +38,12 @@ bool IsReallyEnabled(const Window& w);
 // The screen position of the parent's client origin (the screen origin for top-level windows).
 POINT ParentClientOrigin(const Window& w);
 
-inline int RectWidth(const RECT& r) { return r.right - r.left; }
-inline int RectHeight(const RECT& r) { return r.bottom - r.top; }
+inline int RectWidth(const RECT& r) {
+    return r.right - r.left;
+}
+inline int RectHeight(const RECT& r) {
+    return r.bottom - r.top;
+}
 
 // Every live window, in no particular order (for clean-ups).
 std::vector<HWND> AllWindows();

@@ -28,7 +28,9 @@ void UnlinkWindow(Window& child) {
     child.parent = nullptr;
 }
 
-std::vector<HWND> TopLevelWindows() { return Desktop().children; }
+std::vector<HWND> TopLevelWindows() {
+    return Desktop().children;
+}
 
 std::vector<HWND> OwnedWindows(HWND owner) {
     std::vector<HWND> owned;
@@ -56,7 +58,9 @@ HWND DeepestAt(Window& w, POINT pt) {
     return w.handle;
 }
 
-bool TextMatches(const std::string& text, LPCSTR wanted) { return !wanted || text == wanted; }
+bool TextMatches(const std::string& text, LPCSTR wanted) {
+    return !wanted || text == wanted;
+}
 
 bool ClassMatches(const Window& w, LPCSTR wanted) {
     if (!wanted) {
@@ -86,7 +90,9 @@ void CollectDescendants(const Window& w, std::vector<HWND>& out) {
 
 using namespace gdisuite::user;
 
-HWND WINAPI GetDesktopWindow(void) { return DesktopHandle(); }
+HWND WINAPI GetDesktopWindow(void) {
+    return DesktopHandle();
+}
 
 HWND WINAPI GetParent(HWND hwnd) {
     Window* w = FindWindowObject(hwnd);
@@ -105,20 +111,23 @@ HWND WINAPI GetAncestor(HWND hwnd, UINT flags) {
         return nullptr;
     }
     switch (flags) {
-    case GA_PARENT: return w->parent;
-    case GA_ROOT: return RootOf(*w) ? RootOf(*w)->handle : nullptr;
-    case GA_ROOTOWNER: {
-        Window* root = RootOf(*w);
-        while (root && root->owner) {
-            Window* owner = PeekWindowObject(root->owner);
-            if (!owner) {
-                break;
+        case GA_PARENT:
+            return w->parent;
+        case GA_ROOT:
+            return RootOf(*w) ? RootOf(*w)->handle : nullptr;
+        case GA_ROOTOWNER: {
+            Window* root = RootOf(*w);
+            while (root && root->owner) {
+                Window* owner = PeekWindowObject(root->owner);
+                if (!owner) {
+                    break;
+                }
+                root = owner;
             }
-            root = owner;
+            return root ? root->handle : nullptr;
         }
-        return root ? root->handle : nullptr;
-    }
-    default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -175,11 +184,16 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd) {
     const auto& siblings = parent->children;
     auto it = std::find(siblings.begin(), siblings.end(), hwnd);
     switch (cmd) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return (it != siblings.end() && it + 1 != siblings.end()) ? *(it + 1) : nullptr;
-    case GW_HWNDPREV: return (it != siblings.begin() && it != siblings.end()) ? *(it - 1) : nullptr;
-    default: return nullptr;
+        case GW_HWNDFIRST:
+            return siblings.front();
+        case GW_HWNDLAST:
+            return siblings.back();
+        case GW_HWNDNEXT:
+            return (it != siblings.end() && it + 1 != siblings.end()) ? *(it + 1) : nullptr;
+        case GW_HWNDPREV:
+            return (it != siblings.begin() && it != siblings.end()) ? *(it - 1) : nullptr;
+        default:
+            return nullptr;
     }
 }
 
