@@ -134,7 +134,6 @@ TEST(DibBounds, AbsurdSizesAreRefusedWithoutAllocating) {
         {0x7FFFFFFF, 0x7FFFFFFF, 32, BI_RGB},
         {65536, 65536, 8, BI_RGB},
         {0x40000, 0x40000, 8, BI_RLE8},
-        {8192, 8192, 8, BI_RLE8},  // decoded whole, so bounded lower
         {0, 4, 8, BI_RGB},
         {4, 0, 8, BI_RGB},
         {4, 4, 7, BI_RGB},
@@ -157,6 +156,16 @@ TEST(DibBounds, LargeButValidPicturesDecodeOnlyWhatTheyShow) {
     StretchDIBitsBounded(screen.dc, 0, 0, 4, 4, 0, 0, 4, 4, bits.data.get(), info.info(), DIB_RGB_COLORS, SRCCOPY,
                          info.size, bits.size);
     EXPECT_TRUE(screen.Untouched());  // not even the first row is complete
+
+    // An RLE picture too large to decode whole decodes only the rows that show:
+    // the bottom stored row is the picture's top row, drawn at the bottom here.
+    Screen rle(4, 4);
+    const Exact rleInfo(InfoBytes(8192, 8192, 8, BI_RLE8, {0x000000, 0xFFFFFF}, {}, 16, 2));
+    const Exact rleBits(Bytes(16, 1));  // runs of one pixel of colour 1
+    EXPECT_NE(StretchDIBitsBounded(rle.dc, 0, 0, 4, 4, 0, 0, 4, 4, rleBits.data.get(), rleInfo.info(), DIB_RGB_COLORS,
+                                   SRCCOPY, rleInfo.size, rleBits.size),
+              0);
+    EXPECT_EQ(rle.DrawnRows(), std::vector<int>{3});
 }
 
 TEST(DibBounds, PlainCallsReadOnlyWhatTheHeaderAnnounces) {

@@ -244,34 +244,80 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Both axes of a transfer with positive extents; nothing when it draws nothing.
+struct Axes {
+    Axis xs, ys;
+    BlitRect dst;
+};
+
+std::optional<Axes> MakeAxes(BlitRect dst, const BlitRect* source, int width, int height, int stretchMode) {
+    Axes a;
+    a.xs.mirror = Normalise(dst.x, dst.width);
+    a.ys.mirror = Normalise(dst.y, dst.height);
+    if (dst.width == 0 || dst.height == 0) return std::nullopt;
+    a.xs.dstStart = dst.x, a.xs.dstLength = dst.width;
+    a.ys.dstStart = dst.y, a.ys.dstLength = dst.height;
+    a.dst = dst;
+    if (!source) return a;
+    BlitRect s = *source;
+    a.xs.mirror ^= Normalise(s.x, s.width);
+    a.ys.mirror ^= Normalise(s.y, s.height);
+    if (s.width == 0 || s.height == 0) return std::nullopt;
+    a.xs.srcStart = s.x, a.xs.srcLength = s.width, a.xs.limit = width;
+    a.ys.srcStart = s.y, a.ys.srcLength = s.height, a.ys.limit = height;
+    const bool andOr = stretchMode == BLACKONWHITE || stretchMode == WHITEONBLACK;
+    a.xs.combine = andOr && s.width > dst.width;
+    a.ys.combine = andOr && s.height > dst.height;
+    return a;
+}
+
+// The destination rows inside both the rectangle and the clip.
+std::pair<std::int64_t, std::int64_t> VisibleRows(const TransferTarget& target, const BlitRect& dst) {
+    std::int64_t top = dst.y + dst.height, bottom = dst.y;
+    for (const RECT& c : target.clip) {
+        top = std::min<std::int64_t>(top, std::max<std::int64_t>(c.top, dst.y));
+        bottom = std::max<std::int64_t>(bottom, std::min<std::int64_t>(c.bottom, dst.y + dst.height));
+    }
+    return {top, bottom};
+}
+
+}  // namespace
+
+std::pair<std::int64_t, std::int64_t> SourceRowsRead(const TransferTarget& target, BlitRect dst, BlitRect source,
+                                                     int width, int height, int stretchMode) {
+    const auto axes = MakeAxes(dst, &source, width, height, stretchMode);
+    if (!axes) return {0, 0};
+    const auto [top, bottom] = VisibleRows(target, axes->dst);
+    if (bottom <= top) return {0, 0};
+    // The mapping is monotonic: the end rows bound what is read.
+    const auto a = axes->ys.Span(top), b = axes->ys.Span(bottom - 1);
+    const std::int64_t first = std::min(a.first, b.first), last = std::max(a.second, b.second);
+    return last > first ? std::pair{first, last} : std::pair<std::int64_t, std::int64_t>{0, 0};
+}
+
 void Transfer(const TransferTarget& target, BlitRect dst, const TransferSource& source, std::uint8_t rop) {
     if (!target.surface) return;
     const bool readsSource = RopUsesSource(rop) && source.picture;
-    Axis xs, ys;
-    xs.mirror = Normalise(dst.x, dst.width);
-    ys.mirror = Normalise(dst.y, dst.height);
-    if (dst.width == 0 || dst.height == 0) return;
-    xs.dstStart = dst.x, xs.dstLength = dst.width;
-    ys.dstStart = dst.y, ys.dstLength = dst.height;
+    const auto axes =
+        readsSource ? MakeAxes(dst, &source.rect, source.picture->Width(), source.picture->Height(), source.stretchMode)
+                    : MakeAxes(dst, nullptr, 0, 0, source.stretchMode);
+    if (!axes) return;
+    const Axis& xs = axes->xs;
+    const Axis& ys = axes->ys;
+    dst = axes->dst;
 
     TransferSource from = source;
     std::optional<SnapshotSource> snapshot;
     if (readsSource) {
-        BlitRect s = source.rect;
-        xs.mirror ^= Normalise(s.x, s.width);
-        ys.mirror ^= Normalise(s.y, s.height);
-        if (s.width == 0 || s.height == 0) return;
-        xs.srcStart = s.x, xs.srcLength = s.width, xs.limit = source.picture->Width();
-        ys.srcStart = s.y, ys.srcLength = s.height, ys.limit = source.picture->Height();
-        const bool andOr = source.stretchMode == BLACKONWHITE || source.stretchMode == WHITEONBLACK;
-        xs.combine = andOr && s.width > dst.width;
-        ys.combine = andOr && s.height > dst.height;
         if (source.picture->Memory() == target.surface) {
             // A copy within one surface reads a snapshot of what it covers, so
             // no pixel is read after it was overwritten, whatever the direction.
             // Whole rows, so that the snapshot's rows are addressed like the surface's.
-            RECT area{0, static_cast<LONG>(std::clamp<std::int64_t>(s.y, 0, ys.limit)), static_cast<LONG>(xs.limit),
-                      static_cast<LONG>(std::clamp<std::int64_t>(s.y + s.height, 0, ys.limit))};
+            const std::int64_t top = ys.srcStart, bottom = ys.srcStart + ys.srcLength;
+            RECT area{0, static_cast<LONG>(std::clamp<std::int64_t>(top, 0, ys.limit)), static_cast<LONG>(xs.limit),
+                      static_cast<LONG>(std::clamp<std::int64_t>(bottom, 0, ys.limit))};
             if (area.right <= area.left || area.bottom <= area.top) return;
             snapshot.emplace(*source.picture, area);
             from.picture = &*snapshot;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 
 #include "gdi/blit/blit_source.h"
 #include "gdi/surface.h"
@@ -39,6 +40,12 @@ struct TransferSource {
     BlitRect rect;                        // in the picture's top-origin coordinates
     int stretchMode = COLORONCOLOR;
 };
+
+// The picture rows [first, last) that a transfer of `source` (a picture of
+// width x height) to `dst` on `target` reads, so that a source decoded ahead
+// needs to hold no others; {0, 0} when it reads none.
+std::pair<std::int64_t, std::int64_t> SourceRowsRead(const TransferTarget& target, BlitRect dst, BlitRect source,
+                                                     int width, int height, int stretchMode);
 
 // Draws `dst` (surface coordinates). Pixels whose source falls outside the
 // picture, or whose source row is missing, are not drawn.

@@ -118,7 +118,6 @@ std::optional<DibFormat> ParseDibInfo(std::span<const std::uint8_t> info, UINT u
     const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(f.width), f.bitCount);
     const std::uint64_t image = stride * static_cast<std::uint64_t>(f.rows);
     if (image > kMaxDibBytes) return std::nullopt;
-    if (rle && static_cast<std::uint64_t>(f.width) * f.rows > kMaxRlePixels) return std::nullopt;
     f.stride = stride;
     f.rowBytes = (static_cast<std::size_t>(f.width) * f.bitCount + 7) / 8;
     f.imageBytes = rle ? h.biSizeImage : image;

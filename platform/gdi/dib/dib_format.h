@@ -50,7 +50,7 @@ struct DibFormat {
 
 // The largest picture the engine decodes or allocates: beyond this a header is absurd.
 constexpr std::uint64_t kMaxDibPixels = std::uint64_t{1} << 28;
-// An RLE picture is decoded whole (five bytes a pixel), so its bound is lower.
+// The part of an RLE picture that is decoded at once (five bytes a pixel).
 constexpr std::uint64_t kMaxRlePixels = std::uint64_t{1} << 25;
 constexpr std::uint64_t kMaxDibBytes = std::uint64_t{0xFFFFFFFF};
 

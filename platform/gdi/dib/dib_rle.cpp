@@ -3,6 +3,7 @@
 // that many pixels padded to a 16-bit boundary.
 #include "gdi/dib/dib_rle.h"
 
+#include <algorithm>
 #include <new>
 
 namespace gdisuite::gdi {
@@ -13,8 +14,8 @@ public:
     RleWriter(const DibFormat& f, RleImage& image) : m_image(image), m_palette(f.palette) {}
 
     void Put(std::uint8_t index) {
-        if (m_x < m_image.width && m_y < m_image.rows) {
-            const auto at = static_cast<std::size_t>(m_y * m_image.width + m_x);
+        if (m_x < m_image.width && m_y >= m_image.firstRow && m_y < m_image.firstRow + m_image.rows) {
+            const auto at = static_cast<std::size_t>((m_y - m_image.firstRow) * m_image.width + m_x);
             m_image.pixels[at] = m_palette[index % m_palette.size()];
             m_image.written[at] = 1;
         }
@@ -28,7 +29,7 @@ public:
         m_x += dx;
         m_y += dy;
     }
-    bool Done() const { return m_y >= m_image.rows; }
+    bool Done() const { return m_y >= m_image.firstRow + m_image.rows; }
 
 private:
     RleImage& m_image;
@@ -39,12 +40,16 @@ private:
 
 }  // namespace
 
-RleImage DecodeRle(const DibFormat& f, std::span<const std::uint8_t> bits) {
+RleImage DecodeRle(const DibFormat& f, std::span<const std::uint8_t> bits, int firstRow, int rows) {
     RleImage image;
-    if (!f.rle() || f.palette.empty()) return image;
+    firstRow = std::clamp(firstRow, 0, f.rows);
+    rows = std::clamp(rows, 0, f.rows - firstRow);
+    if (!f.rle() || f.palette.empty() || rows == 0) return image;
+    const std::uint64_t count = static_cast<std::uint64_t>(f.width) * static_cast<std::uint64_t>(rows);
+    if (count > kMaxRlePixels) return image;
     image.width = f.width;
-    image.rows = f.rows;
-    const std::size_t count = static_cast<std::size_t>(f.width) * f.rows;
+    image.firstRow = firstRow;
+    image.rows = rows;
     try {
         image.pixels.assign(count, 0);
         image.written.assign(count, 0);

@@ -14,8 +14,11 @@ namespace gdisuite::gdi {
 class DibSource final : public BlitSource {
 public:
     // `bits` is every byte the caller allows, starting at stored row
-    // `firstStoredRow` (a band of scan lines); RLE pictures are decoded here once.
-    DibSource(const DibFormat& format, std::span<const std::uint8_t> bits, int firstStoredRow = 0);
+    // `firstStoredRow` (a band of scan lines). RLE pictures are decoded here
+    // once, keeping only the rows [topRow, topRow + rows) counted from the
+    // top, which are all that Row may then be asked for.
+    DibSource(const DibFormat& format, std::span<const std::uint8_t> bits, int firstStoredRow = 0, int topRow = 0,
+              int rows = -1);
 
     int Width() const override { return m_format.width; }
     int Height() const override { return m_format.rows; }

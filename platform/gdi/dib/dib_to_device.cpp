@@ -31,8 +31,13 @@ std::span<const std::uint8_t> BitsSpan(const DibFormat& f, const void* bits, std
     return {static_cast<const std::uint8_t*>(bits), bytes};
 }
 
-void Draw(DcTransferTarget& target, const BlitRect& dst, const DibSource& dib, BlitRect src, int stretchMode,
-          std::uint8_t rop) {
+// Draws the DIB; an RLE picture is decoded only in the rows that show.
+void Draw(DcTransferTarget& target, const BlitRect& dst, const DibFormat& format, std::span<const std::uint8_t> bits,
+          int firstStoredRow, BlitRect src, int stretchMode, std::uint8_t rop) {
+    std::pair<std::int64_t, std::int64_t> rows{0, format.rows};
+    if (format.rle()) rows = SourceRowsRead(target.target(), dst, src, format.width, format.rows, stretchMode);
+    const DibSource dib(format, bits, firstStoredRow, static_cast<int>(rows.first),
+                        static_cast<int>(rows.second - rows.first));
     MonochromeSource mono(dib);
     TransferSource source;
     source.picture = target.monochrome() ? static_cast<const BlitSource*>(&mono) : &dib;
@@ -57,9 +62,9 @@ int StretchDIBitsBounded(HDC hdc, int x, int y, int width, int height, int srcX,
     DcTransferTarget target(*dc);
     if (!target.valid()) return FailWith(ERROR_INVALID_PARAMETER, 0);
     if (!target.patternUsable(index)) return std::abs(srcHeight);
-    const DibSource dib(*format, readsSource ? BitsSpan(*format, bits, bitsBytes) : std::span<const std::uint8_t>{});
-    Draw(target, target.ToSurface(x, y, width, height), dib, SourceRect(*format, srcX, srcY, srcWidth, srcHeight),
-         dc->attr.stretchMode, index);
+    Draw(target, target.ToSurface(x, y, width, height), *format,
+         readsSource ? BitsSpan(*format, bits, bitsBytes) : std::span<const std::uint8_t>{}, 0,
+         SourceRect(*format, srcX, srcY, srcWidth, srcHeight), dc->attr.stretchMode, index);
     return std::abs(srcHeight);
 }
 
@@ -84,11 +89,11 @@ int SetDIBitsToDeviceBounded(HDC hdc, int x, int y, DWORD width, DWORD height, i
         data = data.first(std::min(data.size(), format->stride * static_cast<std::size_t>(scans)));
         firstRow = static_cast<int>(startScan);
     }
-    const DibSource dib(*format, data, firstRow);
     const DevicePoint corner = LogicalToDevice(*dc, x, y);
     const BlitRect dst{corner.x + dc->origin.x, corner.y + dc->origin.y, static_cast<std::int64_t>(width),
                        static_cast<std::int64_t>(height)};
-    Draw(target, dst, dib, SourceRect(*format, srcX, srcY, width, height), COLORONCOLOR, kSourceCopy);
+    Draw(target, dst, *format, data, firstRow, SourceRect(*format, srcX, srcY, width, height), COLORONCOLOR,
+         kSourceCopy);
     return scans;
 }
 
