@@ -35,6 +35,28 @@ TEST(PixelRuleTest, CosmeticLineToExcludesItsLastPixel) {
     }
 }
 
+// PolylineTo starts at the current position and leaves it at its last point; Polyline leaves it alone.
+TEST(PixelRuleTest, PolylineToContinuesFromTheCurrentPosition) {
+    Canvas canvas(20, 20);
+    HDC dc = canvas.dc();
+    MoveToEx(dc, 2, 2, nullptr);
+    const POINT to[] = {{10, 2}, {10, 12}};
+    ASSERT_TRUE(PolylineTo(dc, to, 2));
+    POINT cp{};
+    GetCurrentPositionEx(dc, &cp);
+    EXPECT_EQ(cp.x, 10);
+    EXPECT_EQ(cp.y, 12);
+    for (int x = 2; x <= 10; ++x) EXPECT_EQ(canvas.at(x, 2), kBlack) << x;
+    for (int y = 2; y < 12; ++y) EXPECT_EQ(canvas.at(10, y), kBlack) << y;
+    EXPECT_EQ(canvas.at(10, 12), kWhite) << "the last point stays out";
+    const POINT line[] = {{1, 15}, {6, 15}};
+    ASSERT_TRUE(Polyline(dc, line, 2));
+    GetCurrentPositionEx(dc, &cp);
+    EXPECT_EQ(cp.x, 10);
+    EXPECT_EQ(canvas.at(5, 15), kBlack);
+    EXPECT_FALSE(Polyline(dc, line, 1));
+}
+
 struct WideCase {
     int width;
     POINT from, to;
