@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "gdi/bitmap/bitmap_object.h"
-#include "gdi/blit/monochrome_source.h"
-#include "gdi/blit/transfer.h"
+#include "gdi/bitmap/copy_into_bitmap.h"
 #include "gdi/dc.h"
 #include "gdi/dib/default_palette.h"
 #include "gdi/dib/dib_rows.h"
@@ -20,8 +19,6 @@
 
 namespace gdisuite::gdi {
 namespace {
-
-constexpr std::uint8_t kSourceCopy = 0xCC;
 
 // The bitmap row that shows the DIB's top row `top`.
 std::int64_t BitmapRow(const DibFormat& f, int bitmapHeight, int top) {
@@ -100,17 +97,9 @@ int WINAPI SetDIBits(HDC /*hdc*/, HBITMAP hbitmap, UINT start, UINT lines, const
     const std::size_t bytes = format->rle() ? format->imageBytes : format->stride * scans;
     DibSource dib(*format, {static_cast<const std::uint8_t*>(bits), bytes},
                   format->rle() ? 0 : static_cast<int>(start));
-    MonochromeSource mono(dib);
 
     PullDibBits(*bitmap);
-    const RECT whole{0, 0, bitmap->width(), bitmap->height()};
-    TransferTarget target;
-    target.surface = &bitmap->surface;
-    target.clip = {&whole, 1};
-    TransferSource source;
-    source.picture = bitmap->monochrome() ? static_cast<const BlitSource*>(&mono) : &dib;
-    source.rect = {0, 0, format->width, format->rows};
-    Transfer(target, {0, BitmapRow(*format, bitmap->height(), 0), format->width, format->rows}, source, kSourceCopy);
+    CopyIntoBitmap(*bitmap, dib, BitmapRow(*format, bitmap->height(), 0));
     PushDibBits(*bitmap);
     return scans;
 }

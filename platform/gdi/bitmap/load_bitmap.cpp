@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "gdi/bitmap/bitmap_create.h"
-#include "gdi/blit/transfer.h"
+#include "gdi/bitmap/copy_into_bitmap.h"
 #include "gdi/dib/dib_source.h"
 #include "gdi/last_error.h"
 
@@ -17,14 +17,7 @@ HBITMAP BitmapFromPackedDib(std::span<const std::uint8_t> packed) {
     auto bitmap = MakeBitmap(format->width, format->rows, 32);
     if (!bitmap) return FailWith(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
     const DibSource dib(*format, packed.subspan(format->infoBytes));
-    const RECT whole{0, 0, format->width, format->rows};
-    TransferTarget target;
-    target.surface = &bitmap->surface;
-    target.clip = {&whole, 1};
-    TransferSource source;
-    source.picture = &dib;
-    source.rect = {0, 0, format->width, format->rows};
-    Transfer(target, source.rect, source, 0xCC);
+    CopyIntoBitmap(*bitmap, dib, 0);
     return InsertBitmap(std::move(*bitmap));
 }
 
