@@ -6,9 +6,11 @@
 namespace gdisuite::gdi {
 namespace {
 
-// Handle layout: bits 0-17 slot index + 1, bits 18-26 generation, bits 27-30 kind.
-constexpr std::uint32_t kIndexBits = 18;
-constexpr std::uint32_t kGenerationBits = 9;
+// Handle layout: bits 0-15 slot index + 1, bits 16-27 generation, bits 28-30
+// kind. 65535 live objects (the platform allows 10000 a process); a freed
+// slot comes back only after 4095 reuses, and freed slots queue up first.
+constexpr std::uint32_t kIndexBits = 16;
+constexpr std::uint32_t kGenerationBits = 12;
 constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
 constexpr std::uint32_t kGenerationMask = (1u << kGenerationBits) - 1;
 constexpr std::uint32_t kKindShift = kIndexBits + kGenerationBits;

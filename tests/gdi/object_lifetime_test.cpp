@@ -43,6 +43,17 @@ TEST(ObjectLifetimeTest, StaleHandlesFailWithoutACrash) {
     EXPECT_EQ(LiveObjectCount(), start);
 }
 
+TEST(ObjectLifetimeTest, AHandleStaysDeadWhileItsSlotIsReused) {
+    HBRUSH first = CreateSolidBrush(RGB(1, 1, 1));
+    DeleteObject(first);
+    for (int i = 0; i < 1000; ++i) {
+        HBRUSH next = CreateSolidBrush(RGB(2, 2, 2));
+        ASSERT_NE(next, first);
+        ASSERT_EQ(GetObjectType(first), 0u);
+        DeleteObject(next);
+    }
+}
+
 TEST(ObjectLifetimeTest, SelectedObjectsCannotBeDeleted) {
     int start = LiveObjectCount();
     {
