@@ -163,6 +163,19 @@ TEST_F(MenuTracking, UpdateHandlersDecideWhatTheDumpShows) {
               "  item id=200 text=\"&About\" disabled checked\n");
 }
 
+TEST_F(MenuTracking, NestedPopupsAreDumpedIndentedAndEscaped) {
+    HMENU sub = CreatePopupMenu();
+    AppendMenuA(sub, MF_STRING | MF_CHECKED, 300, "Say \"hi\" \\ there");
+    AppendMenuA(help, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&More");
+    std::string dump = DumpMenuBar(frame);
+    EXPECT_NE(dump.find("menu \"&Help\"\n"
+                        "  item id=200 text=\"&About\"\n"
+                        "  item id=-1 text=\"&More\" popup\n"
+                        "    item id=300 text=\"Say \\\"hi\\\" \\\\ there\" checked\n"),
+              std::string::npos)
+        << dump;
+}
+
 TEST_F(MenuTracking, ClickOnTheBarThenOnAnItemChoosesIt) {
     Click(POINT{4, kBarHeight / 2});                             // "File"
     Click(POINT{30, kBarHeight + 3 + 8});                        // its first item

@@ -146,5 +146,26 @@ TEST_F(MessageBoxTest, TextButtonsIconAndPlace) {
     EXPECT_LE(std::abs((seen.box.top + seen.box.bottom) - (o.top + o.bottom)), 1);
 }
 
+TEST_F(MessageBoxTest, LongTextWrapsWithinFiveEighthsOfTheScreen) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "word" + std::to_string(i) + " ";
+    RECT box{}, label{};
+    SetIdleHandler([&] {
+        HWND b = GetActiveWindow();
+        if (!b || b == owner) return;
+        GetWindowRect(b, &box);
+        GetWindowRect(GetWindow(b, GW_CHILD), &label);
+        PostMessageA(b, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(MessageBoxA(owner, text.c_str(), "Long", MB_OK), IDOK);
+    SetIdleHandler(nullptr);
+    int screen = GetSystemMetrics(SM_CXSCREEN);
+    EXPECT_LE(label.right - label.left, screen * 5 / 8);
+    EXPECT_GT(label.right - label.left, screen / 4);
+    // Several lines: taller than one line of the 13-pixel font.
+    EXPECT_GT(label.bottom - label.top, 13);
+    EXPECT_LE(box.right - box.left, screen * 5 / 8 + 2 * GetSystemMetrics(SM_CXDLGFRAME) + 2);
+}
+
 }  // namespace
 }  // namespace gdisuite::user::testing
