@@ -18,8 +18,6 @@ public:
     void Offset(POINT point) { Offset(point.x, point.y); }
     void Offset(SIZE size) { Offset(size.cx, size.cy); }
     void SetPoint(int X, int Y) { x = X, y = Y; }
-    BOOL operator==(POINT point) const { return x == point.x && y == point.y; }
-    BOOL operator!=(POINT point) const { return !(*this == point); }
     void operator+=(SIZE size) { Offset(size); }
     void operator-=(SIZE size) { Offset(-size.cx, -size.cy); }
     void operator+=(POINT point) { Offset(point); }
@@ -42,8 +40,6 @@ public:
     explicit CSize(DWORD dwSize) : tagSIZE{static_cast<SHORT>(LOWORD(dwSize)), static_cast<SHORT>(HIWORD(dwSize))} {}
 
     void SetSize(int CX, int CY) { cx = CX, cy = CY; }
-    BOOL operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
-    BOOL operator!=(SIZE size) const { return !(*this == size); }
     void operator+=(SIZE size) { cx += size.cx, cy += size.cy; }
     void operator-=(SIZE size) { cx -= size.cx, cy -= size.cy; }
     CSize operator+(SIZE size) const { return CSize(cx + size.cx, cy + size.cy); }
@@ -111,8 +107,6 @@ public:
     BOOL SubtractRect(const RECT* lpRectSrc1, const RECT* lpRectSrc2);
 
     void operator=(const RECT& srcRect) { CopyRect(&srcRect); }
-    BOOL operator==(const RECT& rect) const { return EqualRect(&rect); }
-    BOOL operator!=(const RECT& rect) const { return !EqualRect(&rect); }
     void operator+=(POINT point) { OffsetRect(point); }
     void operator+=(SIZE size) { OffsetRect(size); }
     void operator+=(const RECT* lpRect) { InflateRect(lpRect); }
@@ -162,6 +156,14 @@ public:
         return r;
     }
 };
+
+// Equality (and with it !=) of the value types, also against the platform's plain structures.
+inline bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const CPoint& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const CSize& a, const CSize& b) { return a.cx == b.cx && a.cy == b.cy; }
+inline bool operator==(const CSize& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
+inline bool operator==(const CRect& a, const CRect& b) { return a.EqualRect(&b) != FALSE; }
+inline bool operator==(const CRect& a, const RECT& b) { return a.EqualRect(&b) != FALSE; }
 
 inline CRect CPoint::operator+(const RECT* lpRect) const {
     return CRect(lpRect) + *this;
