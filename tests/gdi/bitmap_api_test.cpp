@@ -264,6 +264,26 @@ TEST(BitmapApi, SetDIBitsAndGetDIBitsRoundTrip) {
     DeleteDC(screen);
 }
 
+TEST(BitmapApi, GetDIBitsAtOneBitWritesItsColourTableAndTopDownRows) {
+    const BYTE rows[] = {0xA0, 0x00, 0x50, 0x00};  // 1010 / 0101
+    HBITMAP mono = CreateBitmap(4, 2, 1, 1, rows);
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[2];
+    } info{};
+    info.header = Header(4, -2, 1);
+    std::array<BYTE, 8> bits{};
+    bits.fill(0xEE);
+    EXPECT_EQ(GetDIBits(nullptr, mono, 0, 2, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS), 2);
+    EXPECT_EQ(info.colours[0].rgbRed, 0);
+    EXPECT_EQ(info.colours[1].rgbRed, 255);
+    EXPECT_EQ(info.colours[1].rgbBlue, 255);
+    // Top-down: the first stored row is the top one; rows padded to 32 bits with zeros.
+    const std::array<BYTE, 8> want = {0xA0, 0, 0, 0, 0x50, 0, 0, 0};
+    EXPECT_EQ(bits, want);
+    DeleteObject(mono);
+}
+
 TEST(BitmapApi, CreateDIBitmapInitialisesFromTheDib) {
     const std::vector<std::uint32_t> table = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
     const std::vector<std::vector<std::uint32_t>> indexes = {{1, 2}, {3, 0}};
