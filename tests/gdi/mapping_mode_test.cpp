@@ -97,6 +97,30 @@ TEST(MappingModeTest, LometricAt96DpiMakes500Logical189Pixels) {
     EXPECT_NEAR(back[0].y, 500, 2);
 }
 
+// One inch in each metric mode is 96 pixels across and up.
+TEST(MappingModeTest, MetricModesMapAnInchTo96Pixels) {
+    SetScreenSize(1024, 768);
+    struct Inch {
+        int mode;
+        int units;
+    };
+    const Inch inches[] = {{MM_LOMETRIC, 254}, {MM_HIMETRIC, 2540}, {MM_LOENGLISH, 100}, {MM_HIENGLISH, 1000},
+                           {MM_TWIPS, 1440}};
+    Canvas canvas(10, 10);
+    for (const Inch& inch : inches) {
+        ASSERT_NE(SetMapMode(canvas.dc(), inch.mode), 0);
+        POINT p{inch.units, inch.units};
+        LPtoDP(canvas.dc(), &p, 1);
+        EXPECT_EQ(p.x, 96) << inch.mode;
+        EXPECT_EQ(p.y, -96) << inch.mode;
+    }
+    SetMapMode(canvas.dc(), MM_TEXT);
+    POINT p{7, 9};
+    LPtoDP(canvas.dc(), &p, 1);
+    EXPECT_EQ(p.x, 7);
+    EXPECT_EQ(p.y, 9);
+}
+
 TEST(MappingModeTest, OriginsMoveTheFigure) {
     Canvas canvas(100, 100);
     HDC dc = canvas.dc();
