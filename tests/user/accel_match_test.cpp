@@ -18,10 +18,10 @@ constexpr BYTE V = FVIRTKEY;
 
 const std::vector<ACCEL>& Table128() {
     static const std::vector<ACCEL> table = {
-        {V | FCONTROL, 'N', 57600},       {V | FCONTROL, 'O', 57601},      {V | FCONTROL, 'S', 57603},
-        {V | FCONTROL, 'Z', 57643},       {V | FCONTROL, 'X', 57635},      {V | FCONTROL, 'C', 57634},
-        {V | FCONTROL, 'V', 57637},       {V | FALT, VK_BACK, 57643},      {V | FSHIFT, VK_DELETE, 57635},
-        {V | FCONTROL, VK_INSERT, 57634}, {V | FSHIFT, VK_INSERT, 57637},  {V, VK_F6, 57680},
+        {V | FCONTROL, 'N', 57600},       {V | FCONTROL, 'O', 57601},     {V | FCONTROL, 'S', 57603},
+        {V | FCONTROL, 'Z', 57643},       {V | FCONTROL, 'X', 57635},     {V | FCONTROL, 'C', 57634},
+        {V | FCONTROL, 'V', 57637},       {V | FALT, VK_BACK, 57643},     {V | FSHIFT, VK_DELETE, 57635},
+        {V | FCONTROL, VK_INSERT, 57634}, {V | FSHIFT, VK_INSERT, 57637}, {V, VK_F6, 57680},
         {V | FSHIFT, VK_F6, 57681},
     };
     return table;
@@ -71,9 +71,24 @@ TEST(AcceleratorMatch, CharacterEntries) {
 TEST(AcceleratorTable, ResourceEntriesEndAtTheLastFlag) {
     // fVirt, key, cmd, padding; 0x80 on the last entry; trailing bytes ignored.
     std::vector<std::uint8_t> bytes = {
-        FVIRTKEY | FCONTROL, 0, 'N', 0, 0x00, 0xE1, 0, 0,  //
-        FVIRTKEY | 0x80, 0, VK_F6, 0, 0x40, 0xE1, 0, 0,    //
-        0xFF, 0xFF,
+        FVIRTKEY | FCONTROL,
+        0,
+        'N',
+        0,
+        0x00,
+        0xE1,
+        0,
+        0,  //
+        FVIRTKEY | 0x80,
+        0,
+        VK_F6,
+        0,
+        0x40,
+        0xE1,
+        0,
+        0,  //
+        0xFF,
+        0xFF,
     };
     auto entries = gdisuite::user::ParseAcceleratorResource(bytes);
     ASSERT_TRUE(entries.has_value());

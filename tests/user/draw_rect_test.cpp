@@ -10,7 +10,9 @@ namespace {
 
 using gdisuite::gdi::Surface;
 
-std::uint32_t Px(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+std::uint32_t Px(COLORREF c) {
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
 
 class DrawRect : public ::testing::Test {
 protected:

@@ -12,7 +12,9 @@ using gdisuite::user::StripPrefix;
 using gdisuite::user::TextLine;
 using gdisuite::user::TextMeasure;
 
-int CharWidth(char c) { return c == 'W' ? 10 : c == 'i' ? 3 : 6; }
+int CharWidth(char c) {
+    return c == 'W' ? 10 : c == 'i' ? 3 : 6;
+}
 
 TextMeasure Measure() {
     TextMeasure m;
@@ -37,7 +39,7 @@ TEST(DrawTextLayout, PrefixMarks) {
         const char* out;
         int underline;
     } cases[] = {
-        {"E&xit", "Exit", 1},   {"&&Save", "&Save", -1}, {"A&&B&c", "A&Bc", 3},
+        {"E&xit", "Exit", 1},          {"&&Save", "&Save", -1},    {"A&&B&c", "A&Bc", 3},
         {"trailing&", "trailing", -1}, {"&Open...", "Open...", 0}, {"plain", "plain", -1},
     };
     for (const Case& c : cases) {
@@ -68,11 +70,9 @@ TEST(DrawTextLayout, WordBreakFillsEachLineAsFarAsItFits) {
     EXPECT_EQ(Texts(lines), (std::vector<std::string>{"aaa bbb", "ccc"}));
     EXPECT_EQ(lines[0].width, 42);
     // A word wider than the line is broken where it stops fitting.
-    EXPECT_EQ(Texts(LayoutText("WWWWW", DT_WORDBREAK, 25, Measure())),
-              (std::vector<std::string>{"WW", "WW", "W"}));
+    EXPECT_EQ(Texts(LayoutText("WWWWW", DT_WORDBREAK, 25, Measure())), (std::vector<std::string>{"WW", "WW", "W"}));
     // Several blanks at a break vanish.
-    EXPECT_EQ(Texts(LayoutText("aaa    bbb", DT_WORDBREAK, 30, Measure())),
-              (std::vector<std::string>{"aaa", "bbb"}));
+    EXPECT_EQ(Texts(LayoutText("aaa    bbb", DT_WORDBREAK, 30, Measure())), (std::vector<std::string>{"aaa", "bbb"}));
 }
 
 TEST(DrawTextLayout, UnderlineFollowsItsLine) {

@@ -17,8 +17,14 @@ using gdisuite::gdi::Surface;
 struct Bytes {
     std::vector<std::uint8_t> data;
     void u8(unsigned v) { data.push_back(static_cast<std::uint8_t>(v)); }
-    void u16(unsigned v) { u8(v & 0xFF); u8(v >> 8); }
-    void u32(unsigned v) { u16(v & 0xFFFF); u16(v >> 16); }
+    void u16(unsigned v) {
+        u8(v & 0xFF);
+        u8(v >> 8);
+    }
+    void u32(unsigned v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    }
 };
 
 // A 4 x 2 icon, 4 bits per pixel. Palette: 0 black, 1 red, 2 white.
@@ -26,14 +32,38 @@ struct Bytes {
 // Mask, top row: 0 0 1 1 (the last two show the screen); bottom row: 0 0 0 0.
 std::vector<std::uint8_t> SmallIcon() {
     Bytes b;
-    b.u32(40); b.u32(4); b.u32(4); b.u16(1); b.u16(4); b.u32(0); b.u32(0); b.u32(0); b.u32(0); b.u32(3); b.u32(0);
-    b.u32(0x00000000); b.u32(0x00FF0000); b.u32(0x00FFFFFF);  // B, G, R, 0 as little-endian 0x00RRGGBB
+    b.u32(40);
+    b.u32(4);
+    b.u32(4);
+    b.u16(1);
+    b.u16(4);
+    b.u32(0);
+    b.u32(0);
+    b.u32(0);
+    b.u32(0);
+    b.u32(3);
+    b.u32(0);
+    b.u32(0x00000000);
+    b.u32(0x00FF0000);
+    b.u32(0x00FFFFFF);  // B, G, R, 0 as little-endian 0x00RRGGBB
     // XOR rows bottom-up, each padded to 4 bytes.
-    b.u8(0x01); b.u8(0x21); b.u8(0); b.u8(0);  // bottom: 0 1 2 1
-    b.u8(0x11); b.u8(0x02); b.u8(0); b.u8(0);  // top:    1 1 0 2
+    b.u8(0x01);
+    b.u8(0x21);
+    b.u8(0);
+    b.u8(0);  // bottom: 0 1 2 1
+    b.u8(0x11);
+    b.u8(0x02);
+    b.u8(0);
+    b.u8(0);  // top:    1 1 0 2
     // AND rows bottom-up.
-    b.u8(0x00); b.u8(0); b.u8(0); b.u8(0);
-    b.u8(0x30); b.u8(0); b.u8(0); b.u8(0);
+    b.u8(0x00);
+    b.u8(0);
+    b.u8(0);
+    b.u8(0);
+    b.u8(0x30);
+    b.u8(0);
+    b.u8(0);
+    b.u8(0);
     return b.data;
 }
 
@@ -87,8 +117,8 @@ TEST(IconMask, StandardIconsAreOpaqueInsideAndClearAtTheCorners) {
         EXPECT_EQ(LoadIconA(nullptr, id), icon);  // shared
         std::vector<std::uint32_t> argb;
         ASSERT_TRUE(gdisuite::user::IconToARGB(icon, 32, argb));
-        EXPECT_EQ(argb[0] >> 24, 0u);                 // top-left corner shows the screen
-        EXPECT_EQ(argb[16 * 32 + 16] >> 24, 0xFFu);   // the middle is drawn
+        EXPECT_EQ(argb[0] >> 24, 0u);                // top-left corner shows the screen
+        EXPECT_EQ(argb[16 * 32 + 16] >> 24, 0xFFu);  // the middle is drawn
     }
     EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(1234)), nullptr);
 }
@@ -102,9 +132,25 @@ TEST(IconGroup, BestImageIsTheExactSizeWithTheMostColours) {
     EXPECT_EQ(gdisuite::user::BestIconEntry({}, 32, 32), -1);
 
     Bytes b;
-    b.u16(0); b.u16(1); b.u16(2);
-    b.u8(32); b.u8(32); b.u8(16); b.u8(0); b.u16(1); b.u16(4); b.u32(744); b.u16(7);
-    b.u8(16); b.u8(16); b.u8(16); b.u8(0); b.u16(1); b.u16(4); b.u32(296); b.u16(8);
+    b.u16(0);
+    b.u16(1);
+    b.u16(2);
+    b.u8(32);
+    b.u8(32);
+    b.u8(16);
+    b.u8(0);
+    b.u16(1);
+    b.u16(4);
+    b.u32(744);
+    b.u16(7);
+    b.u8(16);
+    b.u8(16);
+    b.u8(16);
+    b.u8(0);
+    b.u16(1);
+    b.u16(4);
+    b.u32(296);
+    b.u16(8);
     auto parsed = gdisuite::user::ParseGroupIcon(b.data);
     ASSERT_TRUE(parsed.has_value());
     ASSERT_EQ(parsed->size(), 2u);

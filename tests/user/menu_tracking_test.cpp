@@ -13,7 +13,9 @@ using display::Event;
 
 constexpr int kBarHeight = 19;
 
-std::uint32_t PixelOf(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+std::uint32_t PixelOf(COLORREF c) {
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
 
 class MenuTracking : public WindowTest {
 protected:
@@ -177,8 +179,8 @@ TEST_F(MenuTracking, NestedPopupsAreDumpedIndentedAndEscaped) {
 }
 
 TEST_F(MenuTracking, ClickOnTheBarThenOnAnItemChoosesIt) {
-    Click(POINT{4, kBarHeight / 2});                             // "File"
-    Click(POINT{30, kBarHeight + 3 + 8});                        // its first item
+    Click(POINT{4, kBarHeight / 2});       // "File"
+    Click(POINT{30, kBarHeight + 3 + 8});  // its first item
     Drain();
     EXPECT_EQ(Commands(), std::vector<WPARAM>{100});
     int enter = IndexOf(WM_ENTERMENULOOP);
@@ -202,9 +204,9 @@ TEST_F(MenuTracking, ClickOutsideClosesWithoutACommand) {
 
 TEST_F(MenuTracking, AltThenArrowsSkipSeparatorsAndEnterChooses) {
     Press(VK_MENU);
-    Press(VK_DOWN);    // opens File on "New"
-    Press(VK_DOWN);    // skips the separator to "Grayed"
-    Press(VK_DOWN);    // "Exit"
+    Press(VK_DOWN);  // opens File on "New"
+    Press(VK_DOWN);  // skips the separator to "Grayed"
+    Press(VK_DOWN);  // "Exit"
     Press(VK_RETURN);
     Drain();
     EXPECT_EQ(Commands(), std::vector<WPARAM>{102});

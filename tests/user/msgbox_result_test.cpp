@@ -46,9 +46,15 @@ protected:
             if (idles == 1) {
                 ownerEnabledWhileOpen = IsWindowEnabled(owner);
                 switch (action) {
-                    case Action::Enter: Inject(box, Event::Kind::KeyDown, VK_RETURN); break;
-                    case Action::Escape: Inject(box, Event::Kind::KeyDown, VK_ESCAPE); break;
-                    case Action::Close: Inject(box, Event::Kind::Close); break;
+                    case Action::Enter:
+                        Inject(box, Event::Kind::KeyDown, VK_RETURN);
+                        break;
+                    case Action::Escape:
+                        Inject(box, Event::Kind::KeyDown, VK_ESCAPE);
+                        break;
+                    case Action::Close:
+                        Inject(box, Event::Kind::Close);
+                        break;
                 }
             } else if (idles == 5) {
                 stayedOpen = true;

@@ -12,7 +12,9 @@ using namespace gdisuite::user;
 
 namespace {
 
-bool IsDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+bool IsDown(int vk) {
+    return (GetKeyState(vk) & 0x8000) != 0;
+}
 
 AcceleratorKey KeyOf(const MSG& msg) {
     AcceleratorKey key;
@@ -21,8 +23,8 @@ AcceleratorKey KeyOf(const MSG& msg) {
     key.ctrl = IsDown(VK_CONTROL);
     key.shift = IsDown(VK_SHIFT);
     // The system key messages carry Alt in the context bit, whatever the key state says.
-    key.alt = IsDown(VK_MENU) || ((msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSCHAR) &&
-                                  (msg.lParam & (LPARAM{1} << 29)) != 0);
+    key.alt = IsDown(VK_MENU) ||
+              ((msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSCHAR) && (msg.lParam & (LPARAM{1} << 29)) != 0);
     return key;
 }
 

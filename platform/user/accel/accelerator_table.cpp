@@ -54,6 +54,8 @@ const std::vector<ACCEL>* FindAcceleratorTable(HACCEL accel) {
     return &table->entries;
 }
 
-bool FreeAcceleratorTable(HACCEL accel) { return Tables().Remove(accel) != nullptr; }
+bool FreeAcceleratorTable(HACCEL accel) {
+    return Tables().Remove(accel) != nullptr;
+}
 
 }  // namespace gdisuite::user

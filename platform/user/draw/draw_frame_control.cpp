@@ -11,13 +11,16 @@ using namespace gdisuite::user;
 
 namespace {
 
-COLORREF GlyphColor(UINT state) { return GetSysColor((state & DFCS_INACTIVE) ? COLOR_GRAYTEXT : COLOR_BTNTEXT); }
+COLORREF GlyphColor(UINT state) {
+    return GetSysColor((state & DFCS_INACTIVE) ? COLOR_GRAYTEXT : COLOR_BTNTEXT);
+}
 
 // A raised (or, when pushed, sunken) face filled with the button colour.
 RECT DrawButtonFace(HDC hdc, const RECT& rect, UINT state) {
     RECT face = rect;
     UINT edge = (state & DFCS_PUSHED) ? EDGE_SUNKEN : EDGE_RAISED;
-    UINT flags = BF_RECT | BF_MIDDLE | BF_ADJUST | ((state & DFCS_FLAT) ? BF_FLAT : 0) | ((state & DFCS_MONO) ? BF_MONO : 0);
+    UINT flags =
+        BF_RECT | BF_MIDDLE | BF_ADJUST | ((state & DFCS_FLAT) ? BF_FLAT : 0) | ((state & DFCS_MONO) ? BF_MONO : 0);
     DrawEdge(hdc, &face, edge, flags);
     if (state & DFCS_PUSHED) {
         OffsetRect(&face, 1, 1);

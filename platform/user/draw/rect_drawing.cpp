@@ -8,7 +8,9 @@ using namespace gdisuite::user;
 
 namespace {
 
-bool IsEmpty(const RECT* rect) { return rect->right <= rect->left || rect->bottom <= rect->top; }
+bool IsEmpty(const RECT* rect) {
+    return rect->right <= rect->left || rect->bottom <= rect->top;
+}
 
 }  // namespace
 

@@ -50,7 +50,8 @@ void WrapLine(const Piece& line, int maxWidth, const TextMeasure& measure, bool 
     }
     while (i < s.size()) {
         std::size_t fit = i;
-        while (fit < s.size() && LineWidth(std::string_view(s).substr(i, fit + 1 - i), measure, expandTabs) <= maxWidth) {
+        while (fit < s.size() &&
+               LineWidth(std::string_view(s).substr(i, fit + 1 - i), measure, expandTabs) <= maxWidth) {
             ++fit;
         }
         if (fit == s.size()) {

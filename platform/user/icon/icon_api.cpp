@@ -32,8 +32,8 @@ HICON IconFromResource(HINSTANCE instance, LPCSTR name, int cx, int cy) {
     if (image.empty()) {
         return nullptr;
     }
-    return CreateIconFromResourceEx(const_cast<BYTE*>(image.data()), static_cast<DWORD>(image.size()), TRUE,
-                                    0x00030000, cx, cy, LR_DEFAULTCOLOR);
+    return CreateIconFromResourceEx(const_cast<BYTE*>(image.data()), static_cast<DWORD>(image.size()), TRUE, 0x00030000,
+                                    cx, cy, LR_DEFAULTCOLOR);
 }
 
 // Icons of a module loaded once: LoadIcon gives the same handle every time.

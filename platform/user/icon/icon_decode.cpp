@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kMaxSide = 256;
 
-std::size_t RowBytes(int width, int bits) { return ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4; }
+std::size_t RowBytes(int width, int bits) {
+    return ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+}
 
 std::uint32_t PaletteColor(std::span<const std::uint8_t> palette, unsigned index) {
     std::size_t at = static_cast<std::size_t>(index) * 4;

@@ -54,8 +54,8 @@ BOOL Compose(HDC target, int x, int y, int cx, int cy, const IconImage& image, U
     if (flags & DI_MASK) {
         std::vector<std::uint32_t> mask = MaskPixels(image);
         MemoryImage source(target, image.width, image.height, mask.data());
-        if (!source.ok() || !StretchBlt(target, x, y, cx, cy, source.dc(), 0, 0, image.width, image.height,
-                                        both ? SRCAND : SRCCOPY)) {
+        if (!source.ok() ||
+            !StretchBlt(target, x, y, cx, cy, source.dc(), 0, 0, image.width, image.height, both ? SRCAND : SRCCOPY)) {
             return FALSE;
         }
     }

@@ -12,10 +12,10 @@
 namespace gdisuite::user {
 
 struct GroupIconEntry {
-    int width = 0;   // 0 in the directory means 256
+    int width = 0;  // 0 in the directory means 256
     int height = 0;
     int bitCount = 0;
-    WORD id = 0;     // the RT_ICON resource
+    WORD id = 0;  // the RT_ICON resource
 };
 
 std::optional<std::vector<GroupIconEntry>> ParseGroupIcon(std::span<const std::uint8_t> bytes);

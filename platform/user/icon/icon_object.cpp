@@ -34,7 +34,9 @@ IconImage Resized(const IconImage& image, int width, int height) {
     return out;
 }
 
-HICON NewIconObject(IconImage image) { return Icons().Add(std::make_unique<IconImage>(std::move(image))); }
+HICON NewIconObject(IconImage image) {
+    return Icons().Add(std::make_unique<IconImage>(std::move(image)));
+}
 
 const IconImage* FindIconObject(HICON icon) {
     const IconImage* image = Icons().Find(icon);
@@ -44,6 +46,8 @@ const IconImage* FindIconObject(HICON icon) {
     return image;
 }
 
-bool FreeIconObject(HICON icon) { return Icons().Remove(icon) != nullptr; }
+bool FreeIconObject(HICON icon) {
+    return Icons().Remove(icon) != nullptr;
+}
 
 }  // namespace gdisuite::user

@@ -99,11 +99,21 @@ IconImage Draw(UINT id) {
     gdi::Surface surface(kSize, kSize, kKey);
     HDC hdc = gdi::CreateSurfaceDC(surface, POINT{0, 0}, nullptr);
     switch (id) {
-        case 32513: DrawHand(hdc); break;
-        case 32514: DrawQuestion(hdc); break;
-        case 32515: DrawExclamation(hdc); break;
-        case 32516: DrawAsterisk(hdc); break;
-        default: DrawApplication(hdc); break;
+        case 32513:
+            DrawHand(hdc);
+            break;
+        case 32514:
+            DrawQuestion(hdc);
+            break;
+        case 32515:
+            DrawExclamation(hdc);
+            break;
+        case 32516:
+            DrawAsterisk(hdc);
+            break;
+        default:
+            DrawApplication(hdc);
+            break;
     }
     DeleteDC(hdc);
     IconImage image;

@@ -56,8 +56,8 @@ private:
     };
 
     static Handle MakeHandle(std::size_t index, std::uint16_t generation) {
-        auto value = (static_cast<std::uintptr_t>(Tag) << 28) | (static_cast<std::uintptr_t>(generation) << 12) |
-                     (index + 1);
+        auto value =
+            (static_cast<std::uintptr_t>(Tag) << 28) | (static_cast<std::uintptr_t>(generation) << 12) | (index + 1);
         return reinterpret_cast<Handle>(value);
     }
 

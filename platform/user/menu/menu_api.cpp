@@ -78,9 +78,13 @@ void CopyText(const std::string& text, LPSTR out, UINT capacity, UINT& copied) {
 
 }  // namespace
 
-HMENU WINAPI CreateMenu(void) { return NewMenuObject(false); }
+HMENU WINAPI CreateMenu(void) {
+    return NewMenuObject(false);
+}
 
-HMENU WINAPI CreatePopupMenu(void) { return NewMenuObject(true); }
+HMENU WINAPI CreatePopupMenu(void) {
+    return NewMenuObject(true);
+}
 
 BOOL WINAPI DestroyMenu(HMENU menu) {
     if (!FindMenuObject(menu)) {
@@ -90,7 +94,9 @@ BOOL WINAPI DestroyMenu(HMENU menu) {
     return FreeMenuObject(menu) ? TRUE : FALSE;
 }
 
-BOOL WINAPI IsMenu(HMENU menu) { return PeekMenuObject(menu) ? TRUE : FALSE; }
+BOOL WINAPI IsMenu(HMENU menu) {
+    return PeekMenuObject(menu) ? TRUE : FALSE;
+}
 
 HMENU WINAPI LoadMenuIndirectA(const void* templ) {
     if (!templ) {
@@ -138,8 +144,7 @@ BOOL WINAPI SetMenu(HWND hwnd, HMENU menu) {
     }
     w->menu = menu;
     // The non-client height changes with the bar: the window manager recomputes the client area.
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return TRUE;
 }
 

@@ -16,7 +16,9 @@ ItemLabel SplitLabel(const std::string& text) {
 
 namespace {
 
-int LabelWidth(const std::string& text, const TextMeasure& measure) { return measure.width(StripPrefix(text).text); }
+int LabelWidth(const std::string& text, const TextMeasure& measure) {
+    return measure.width(StripPrefix(text).text);
+}
 
 }  // namespace
 
@@ -50,8 +52,8 @@ PopupLayout LayoutPopup(const Menu& menu, int cellHeight, const TextMeasure& mea
         widestLabel = std::max(widestLabel, LabelWidth(parts.label, measure));
         widestAccelerator = std::max(widestAccelerator, measure.width(parts.accelerator));
     }
-    int inner = kCheckColumn + widestLabel + (widestAccelerator > 0 ? kAcceleratorGap + widestAccelerator : 0) +
-                kArrowColumn;
+    int inner =
+        kCheckColumn + widestLabel + (widestAccelerator > 0 ? kAcceleratorGap + widestAccelerator : 0) + kArrowColumn;
     int y = kPopupBorder;
     for (const MenuItem& item : menu.items) {
         int height = item.IsSeparator() ? kSeparatorHeight : cellHeight + kTextItemExtra;

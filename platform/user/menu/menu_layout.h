@@ -14,13 +14,13 @@
 namespace gdisuite::user {
 
 namespace menu_metrics {
-inline constexpr int kBarItemPadding = 6;     // blank at each side of a bar item's text
-inline constexpr int kPopupBorder = 3;        // raised edge and one pixel of face
-inline constexpr int kCheckColumn = 17;       // check mark area before an item's text
-inline constexpr int kArrowColumn = 17;       // submenu arrow area after the accelerator
-inline constexpr int kAcceleratorGap = 12;    // between the longest text and the accelerators
+inline constexpr int kBarItemPadding = 6;   // blank at each side of a bar item's text
+inline constexpr int kPopupBorder = 3;      // raised edge and one pixel of face
+inline constexpr int kCheckColumn = 17;     // check mark area before an item's text
+inline constexpr int kArrowColumn = 17;     // submenu arrow area after the accelerator
+inline constexpr int kAcceleratorGap = 12;  // between the longest text and the accelerators
 inline constexpr int kSeparatorHeight = 8;
-inline constexpr int kTextItemExtra = 4;      // item height is the font's cell plus this
+inline constexpr int kTextItemExtra = 4;  // item height is the font's cell plus this
 }  // namespace menu_metrics
 
 // "E&xit\tCtrl+X" is the label "E&xit" and the accelerator "Ctrl+X".

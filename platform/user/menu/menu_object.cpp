@@ -33,7 +33,9 @@ MenuItemRef SearchByCommand(HMENU handle, UINT id, int depth) {
 
 }  // namespace
 
-Menu* PeekMenuObject(HMENU menu) { return Menus().Find(menu); }
+Menu* PeekMenuObject(HMENU menu) {
+    return Menus().Find(menu);
+}
 
 Menu* FindMenuObject(HMENU menu) {
     Menu* object = PeekMenuObject(menu);
@@ -113,6 +115,8 @@ std::vector<PopupStep> PathToCommand(HMENU bar, UINT id) {
     return path;
 }
 
-std::size_t LiveMenuCount() { return Menus().LiveCount(); }
+std::size_t LiveMenuCount() {
+    return Menus().LiveCount();
+}
 
 }  // namespace gdisuite::user

@@ -13,8 +13,7 @@ constexpr UINT kAcceleratorFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_N
 // Selects the menu font and transparent text for the lifetime of one paint.
 class MenuTextState {
 public:
-    explicit MenuTextState(HDC hdc)
-        : m_hdc(hdc), m_saved(SaveDC(hdc)), m_font(CreateMenuFont()) {
+    explicit MenuTextState(HDC hdc) : m_hdc(hdc), m_saved(SaveDC(hdc)), m_font(CreateMenuFont()) {
         SelectObject(hdc, m_font);
         SetBkMode(hdc, TRANSPARENT);
     }

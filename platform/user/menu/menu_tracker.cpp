@@ -33,7 +33,9 @@ bool IsMouseMessage(UINT m) {
 }
 
 // WM_KEYDOWN up to WM_SYSDEADCHAR.
-bool IsKeyMessage(UINT m) { return m >= WM_KEYDOWN && m <= 0x0107; }
+bool IsKeyMessage(UINT m) {
+    return m >= WM_KEYDOWN && m <= 0x0107;
+}
 
 // A surface DC for the tracker's own drawing; the changed pixels are presented by the loop.
 class SurfacePainter {
@@ -65,7 +67,9 @@ POINT FitInside(POINT origin, SIZE size, const gdi::Surface* surface) {
     return origin;
 }
 
-bool Selectable(const MenuItem& item) { return !item.IsSeparator(); }
+bool Selectable(const MenuItem& item) {
+    return !item.IsSeparator();
+}
 
 }  // namespace
 
@@ -83,7 +87,9 @@ MenuTracker::~MenuTracker() {
     ActiveSlot() = m_previous;
 }
 
-MenuTracker* MenuTracker::Active() { return ActiveSlot(); }
+MenuTracker* MenuTracker::Active() {
+    return ActiveSlot();
+}
 
 BarHighlight MenuTracker::barMode() const {
     if (m_barHot < 0) {
@@ -439,8 +445,8 @@ void MenuTracker::OnChar(char c) {
 void MenuTracker::OnMouse(UINT message, POINT p) {
     bool down = message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN || message == WM_RBUTTONDOWN ||
                 message == WM_NCRBUTTONDOWN;
-    bool up = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP || message == WM_RBUTTONUP ||
-              message == WM_NCRBUTTONUP;
+    bool up =
+        message == WM_LBUTTONUP || message == WM_NCLBUTTONUP || message == WM_RBUTTONUP || message == WM_NCRBUTTONUP;
     // The innermost popup under the point wins.
     for (std::size_t level = m_popups.size(); level-- > 0;) {
         OpenPopup& popup = m_popups[level];

@@ -5,8 +5,8 @@
 namespace gdisuite::user {
 
 SaveUnder::SaveUnder(gdi::Surface& surface, const RECT& area) : m_surface(&surface) {
-    m_area = RECT{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min<LONG>(area.right, surface.width()),
-                  std::min<LONG>(area.bottom, surface.height())};
+    m_area = RECT{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0),
+                  std::min<LONG>(area.right, surface.width()), std::min<LONG>(area.bottom, surface.height())};
     if (m_area.right <= m_area.left || m_area.bottom <= m_area.top) {
         m_area = RECT{};
         return;
@@ -19,7 +19,9 @@ SaveUnder::SaveUnder(gdi::Surface& surface, const RECT& area) : m_surface(&surfa
     }
 }
 
-SaveUnder::~SaveUnder() { Restore(); }
+SaveUnder::~SaveUnder() {
+    Restore();
+}
 
 void SaveUnder::Restore() {
     if (m_restored || m_pixels.empty()) {

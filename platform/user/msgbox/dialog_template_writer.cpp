@@ -41,7 +41,9 @@ const DLGTEMPLATE* DialogTemplateWriter::data() {
     return reinterpret_cast<const DLGTEMPLATE*>(m_words.data());
 }
 
-void DialogTemplateWriter::U16(unsigned v) { m_words.push_back(static_cast<std::uint16_t>(v)); }
+void DialogTemplateWriter::U16(unsigned v) {
+    m_words.push_back(static_cast<std::uint16_t>(v));
+}
 
 void DialogTemplateWriter::U32(std::uint32_t v) {
     U16(v & 0xFFFF);

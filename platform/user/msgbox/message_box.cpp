@@ -31,11 +31,16 @@ struct BoxRequest {
 
 UINT IconIdOf(UINT type) {
     switch (type & MB_ICONMASK) {
-        case MB_ICONHAND: return 32513;
-        case MB_ICONQUESTION: return 32514;
-        case MB_ICONEXCLAMATION: return 32515;
-        case MB_ICONASTERISK: return 32516;
-        default: return 0;
+        case MB_ICONHAND:
+            return 32513;
+        case MB_ICONQUESTION:
+            return 32514;
+        case MB_ICONEXCLAMATION:
+            return 32515;
+        case MB_ICONASTERISK:
+            return 32516;
+        default:
+            return 0;
     }
 }
 
@@ -160,7 +165,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
                       (static_cast<int>(i) == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         writer.AddItem(style, kButtonClass, static_cast<WORD>(request.buttons[i].id), request.buttons[i].text);
     }
-    INT_PTR result = DialogBoxIndirectParamA(nullptr, writer.data(), request.owner, BoxProc,
-                                             reinterpret_cast<LPARAM>(&request));
+    INT_PTR result =
+        DialogBoxIndirectParamA(nullptr, writer.data(), request.owner, BoxProc, reinterpret_cast<LPARAM>(&request));
     return result < 0 ? 0 : static_cast<int>(result);
 }

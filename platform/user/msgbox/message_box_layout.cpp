@@ -5,8 +5,12 @@
 namespace gdisuite::user {
 namespace {
 
-int Dx(int units, const MessageBoxMetrics& m) { return MulDiv(units, m.baseX, 4); }
-int Dy(int units, const MessageBoxMetrics& m) { return MulDiv(units, m.baseY, 8); }
+int Dx(int units, const MessageBoxMetrics& m) {
+    return MulDiv(units, m.baseX, 4);
+}
+int Dy(int units, const MessageBoxMetrics& m) {
+    return MulDiv(units, m.baseY, 8);
+}
 
 // In dialog units, as the platform's boxes use them.
 constexpr int kMargin = 7;

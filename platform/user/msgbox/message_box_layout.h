@@ -9,9 +9,9 @@
 namespace gdisuite::user {
 
 struct MessageBoxMetrics {
-    int baseX = 6;         // dialog base units of the box's font
+    int baseX = 6;  // dialog base units of the box's font
     int baseY = 13;
-    int iconSize = 32;     // 0 without an icon
+    int iconSize = 32;  // 0 without an icon
     int screenWidth = 1024;
 };
 
