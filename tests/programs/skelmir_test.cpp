@@ -120,13 +120,15 @@ TEST(Skelmir, ExchangeOrderReportsTheSecondXBeforeTheFirstY) {
         "key Escape\n"
         "screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const DumpWindow* open = WindowDump::Load(run.file("open.txt")).window("Graph Line");
+    const WindowDump openDump = WindowDump::Load(run.file("open.txt"));
+    const DumpWindow* open = openDump.window("Graph Line");
     ASSERT_NE(open, nullptr);
     int zeros = 0;
     for (const DumpControl& c : open->controls)
         if (c.className == "Edit" && c.text == "0") ++zeros;
     EXPECT_EQ(zeros, 4) << "all four edits show 0 at the first opening";
-    const DumpWindow* after = WindowDump::Load(run.file("after.txt")).window("Graph Line");
+    const WindowDump afterDump = WindowDump::Load(run.file("after.txt"));
+    const DumpWindow* after = afterDump.window("Graph Line");
     ASSERT_NE(after, nullptr) << "the dialog stays open";
     ASSERT_NE(after->control("x?"), nullptr);
     EXPECT_EQ(after->control("x?")->id, 1002);

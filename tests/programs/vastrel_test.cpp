@@ -120,7 +120,8 @@ TEST(Vastrel, TheDialogShowsTheCurrentPairWithTheFirstEditSelected) {
     ASSERT_NE(dialog->control("OK"), nullptr);
     EXPECT_TRUE(dialog->control("OK")->flags.contains("default"));
     ASSERT_NE(dialog->control("Cancel"), nullptr);
-    const DumpWindow* viewport = WindowDump::Load(run.file("viewport.txt")).window("Set Viewport Origin");
+    const WindowDump viewportDump = WindowDump::Load(run.file("viewport.txt"));
+    const DumpWindow* viewport = viewportDump.window("Set Viewport Origin");
     ASSERT_NE(viewport, nullptr);
     EXPECT_NE(viewport->control("0"), nullptr) << "the viewport origin is still 0,0";
 }
@@ -141,7 +142,8 @@ TEST(Vastrel, ARefusedNumberKeepsTheDialogAndCancelChangesNothing) {
     for (const DumpWindow& w : refused.windows)
         if (w.control("Please enter an integer.")) message = true;
     EXPECT_TRUE(message) << "the framework's message";
-    const DumpWindow* back = WindowDump::Load(run.file("back.txt")).window("Set Viewport Origin");
+    const WindowDump backDump = WindowDump::Load(run.file("back.txt"));
+    const DumpWindow* back = backDump.window("Set Viewport Origin");
     ASSERT_NE(back, nullptr) << "the dialog stays open";
     ASSERT_NE(back->control("12a"), nullptr);
     EXPECT_TRUE(back->control("12a")->flags.contains("focus")) << "the first refused edit in exchange order";
