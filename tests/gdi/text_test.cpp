@@ -144,5 +144,25 @@ TEST(TextTest, StockFontsIgnoreTheMappingModeButCreatedFontsScale) {
     DeleteObject(font);
 }
 
+TEST(TextTest, FontWidthStretchesTheGlyphs) {
+    Canvas canvas(10, 10);
+    HDC dc = canvas.dc();
+    SIZE natural{}, wide{};
+    HFONT normal = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    HFONT stretched = CreateFontA(-20, 20, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    HGDIOBJ old = SelectObject(dc, normal);
+    GetTextExtentPoint32A(dc, "abcdefgh", 8, &natural);
+    SelectObject(dc, stretched);
+    GetTextExtentPoint32A(dc, "abcdefgh", 8, &wide);
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    EXPECT_NEAR(tm.tmAveCharWidth, 20, 1);
+    EXPECT_GT(wide.cx, natural.cx * 3 / 2);
+    EXPECT_EQ(wide.cy, natural.cy);
+    SelectObject(dc, old);
+    DeleteObject(normal);
+    DeleteObject(stretched);
+}
+
 }  // namespace
 }  // namespace gdisuite::gdi::test

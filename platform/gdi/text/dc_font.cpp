@@ -19,7 +19,12 @@ DcFont RealizeDcFont(DcState& dc) {
         int magnitude = static_cast<int>(std::clamp(scaled, 1.0, 4096.0));
         height = height < 0 ? -magnitude : magnitude;
     }
-    out.font = RealizedFont::Get(ChooseFont(log), height);
+    int width = 0;
+    if (log.lfWidth != 0) {
+        double scale = out.object->deviceSized ? 1.0 : std::fabs(ScaleX(dc));
+        width = static_cast<int>(std::clamp(std::floor(std::fabs(double(log.lfWidth)) * scale + 0.5), 1.0, 4096.0));
+    }
+    out.font = RealizedFont::Get(ChooseFont(log), height, width);
     return out;
 }
 

@@ -37,29 +37,34 @@ struct RealizedFont::Face {
     }
 };
 
-RealizedFont::RealizedFont(std::unique_ptr<Face> face, int ppem) : m_face(std::move(face)) {
+RealizedFont::RealizedFont(std::unique_ptr<Face> face, int ppem, int averageWidth) : m_face(std::move(face)) {
     FT_Face f = m_face->face;
-    FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(ppem));
     int upem = f->units_per_EM ? f->units_per_EM : 2048;
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
+    // The horizontal size that gives the asked average width, or the em.
+    int xppem = ppem;
+    if (averageWidth > 0 && os2 && os2->xAvgCharWidth > 0)
+        xppem = std::clamp(Scaled(averageWidth, upem, os2->xAvgCharWidth), 1, 4096);
+    FT_Set_Pixel_Sizes(f, static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
     FontMetrics& m = m_metrics;
     m.ascent = Scaled(f->ascender, ppem, upem);
     m.descent = Scaled(-f->descender, ppem, upem);
     m.height = m.ascent + m.descent;
     m.internalLeading = std::max(0, m.height - ppem);
-    m.maxCharWidth = Scaled(f->max_advance_width, ppem, upem);
-    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
-    m.aveCharWidth = os2 ? Scaled(os2->xAvgCharWidth, ppem, upem) : m.maxCharWidth / 2;
+    m.maxCharWidth = Scaled(f->max_advance_width, xppem, upem);
+    m.aveCharWidth = os2 ? Scaled(os2->xAvgCharWidth, xppem, upem) : m.maxCharWidth / 2;
     m.lineThickness = std::max(1, Scaled(f->underline_thickness, ppem, upem));
     m.underlinePosition = std::max(1, Scaled(-f->underline_position, ppem, upem));
 }
 
 RealizedFont::~RealizedFont() = default;
 
-RealizedFont* RealizedFont::Get(const FontChoice& choice, int deviceHeight) {
+RealizedFont* RealizedFont::Get(const FontChoice& choice, int deviceHeight, int deviceWidth) {
     std::optional<std::string> file = FontFile(choice);
     if (!file || !Library()) return nullptr;
-    static std::map<std::tuple<std::string, int>, std::unique_ptr<RealizedFont>> cache;
-    auto key = std::make_tuple(*file, deviceHeight);
+    static std::map<std::tuple<std::string, int, int>, std::unique_ptr<RealizedFont>> cache;
+    deviceWidth = std::clamp(deviceWidth, 0, 4096);
+    auto key = std::make_tuple(*file, deviceHeight, deviceWidth);
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
 
     auto open = [&]() -> std::unique_ptr<Face> {
@@ -80,7 +85,7 @@ RealizedFont* RealizedFont::Get(const FontChoice& choice, int deviceHeight) {
         while (ppem > 1 && Scaled(face->face->ascender, ppem, upem) + Scaled(-face->face->descender, ppem, upem) > cell)
             --ppem;
     }
-    auto font = std::make_unique<RealizedFont>(std::move(face), std::max(ppem, 1));
+    auto font = std::make_unique<RealizedFont>(std::move(face), std::max(ppem, 1), deviceWidth);
     RealizedFont* result = font.get();
     cache.emplace(key, std::move(font));
     return result;

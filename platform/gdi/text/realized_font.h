@@ -47,14 +47,16 @@ public:
 
     // The realized font for a face at a device height: > 0 asks for the cell
     // height, < 0 for the character height (em), 0 for the default cell of 16.
-    // Fonts stay cached for the life of the process; nullptr when the file is missing.
-    static RealizedFont* Get(const FontChoice& choice, int deviceHeight);
+    // A device width > 0 stretches the glyphs to that average character
+    // width. Fonts stay cached for the life of the process; nullptr when the
+    // file is missing.
+    static RealizedFont* Get(const FontChoice& choice, int deviceHeight, int deviceWidth = 0);
 
 private:
     struct Face;
 
 public:
-    RealizedFont(std::unique_ptr<Face> face, int ppem);  // only Get can make a Face
+    RealizedFont(std::unique_ptr<Face> face, int ppem, int averageWidth);  // only Get can make a Face
 
 private:
     std::unique_ptr<Face> m_face;
