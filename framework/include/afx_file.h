@@ -69,7 +69,7 @@ protected:
 
 // The file name of a path (after the last '/' or '\\').
 CString AFXAPI AfxGetFileName(LPCSTR lpszPathName);
-// The file name without its extension, as captions show a document.
+// The name a caption shows for a document: the file name without its folders.
 CString AFXAPI AfxGetFileTitle(LPCSTR lpszPathName);
 // The absolute form of a path, with "." and ".." resolved.
 CString AFXAPI AfxFullPath(LPCSTR lpszFileIn);
