@@ -21,7 +21,8 @@ constexpr std::array<CombineMode, 5> kModes{{
 }};
 
 const CombineMode& Lookup(int mode) {
-    const auto* found = std::find_if(kModes.begin(), kModes.end(), [mode](const CombineMode& m) { return m.mode == mode; });
+    const auto* found =
+        std::find_if(kModes.begin(), kModes.end(), [mode](const CombineMode& m) { return m.mode == mode; });
     return found != kModes.end() ? *found : kModes.back();
 }
 

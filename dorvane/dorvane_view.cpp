@@ -15,10 +15,21 @@ struct Tile {
 
 // The fifteen named codes in alphabetical order, three rows of five.
 constexpr std::array<Tile, 15> kTiles{{
-    {10, 10, BLACKNESS},    {100, 10, DSTINVERT},   {190, 10, MERGECOPY},    {280, 10, MERGEPAINT},
-    {370, 10, NOTSRCCOPY},  {10, 100, NOTSRCERASE}, {100, 100, PATCOPY},     {190, 100, PATINVERT},
-    {280, 100, PATPAINT},   {370, 100, SRCAND},     {10, 190, SRCCOPY},      {100, 190, SRCERASE},
-    {190, 190, SRCINVERT},  {280, 190, SRCPAINT},   {370, 190, WHITENESS},
+    {10, 10, BLACKNESS},
+    {100, 10, DSTINVERT},
+    {190, 10, MERGECOPY},
+    {280, 10, MERGEPAINT},
+    {370, 10, NOTSRCCOPY},
+    {10, 100, NOTSRCERASE},
+    {100, 100, PATCOPY},
+    {190, 100, PATINVERT},
+    {280, 100, PATPAINT},
+    {370, 100, SRCAND},
+    {10, 190, SRCCOPY},
+    {100, 190, SRCERASE},
+    {190, 190, SRCINVERT},
+    {280, 190, SRCPAINT},
+    {370, 190, WHITENESS},
 }};
 
 void DrawLines(CDC* pDC) {

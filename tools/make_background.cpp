@@ -18,7 +18,9 @@ constexpr int kWidth = 500;
 constexpr int kHeight = 300;
 constexpr int kGrays = 40;
 
-std::uint8_t Cube(int r, int g, int b) { return static_cast<std::uint8_t>(36 * r + 6 * g + b); }
+std::uint8_t Cube(int r, int g, int b) {
+    return static_cast<std::uint8_t>(36 * r + 6 * g + b);
+}
 
 constexpr std::uint8_t kCubeBlack = 0;
 constexpr std::uint8_t kCubeWhite = 215;
@@ -36,7 +38,9 @@ std::array<Rgb, 256> Palette() {
     return palette;
 }
 
-std::uint8_t Gradient(int x, int y) { return Cube(x * 6 / kWidth, y * 6 / kHeight, (x / 25 + y / 25) % 6); }
+std::uint8_t Gradient(int x, int y) {
+    return Cube(x * 6 / kWidth, y * 6 / kHeight, (x / 25 + y / 25) % 6);
+}
 
 std::uint8_t Pixel(int x, int y) {
     if (x >= 20 && x < 140 && y >= 20 && y < 100) return kCubeBlack;

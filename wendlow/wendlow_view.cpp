@@ -48,6 +48,10 @@ void CWendlowView::OnSize(UINT nType, int cx, int cy) {
     m_cyClient = cy;
 }
 
-void CWendlowView::OnUpdateModeAnisotropic(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_nMappingMode == MM_ANISOTROPIC ? 1 : 0); }
+void CWendlowView::OnUpdateModeAnisotropic(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_nMappingMode == MM_ANISOTROPIC ? 1 : 0);
+}
 
-void CWendlowView::OnUpdateModeIsotropic(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_nMappingMode == MM_ISOTROPIC ? 1 : 0); }
+void CWendlowView::OnUpdateModeIsotropic(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_nMappingMode == MM_ISOTROPIC ? 1 : 0);
+}

@@ -3,7 +3,9 @@
 // No parent: the framework makes the main window the owner.
 CAboutDialog::CAboutDialog() : CDialog(IDD_ABOUTBOX) {}
 
-void CAboutDialog::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void CAboutDialog::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+}
 
 BEGIN_MESSAGE_MAP(CAboutDialog, CDialog)
 END_MESSAGE_MAP()

@@ -19,7 +19,9 @@ END_MESSAGE_MAP()
 // A null name: the framework takes the application name from string 57344.
 CShellApp::CShellApp(const ShellProgram& program) : CWinApp(nullptr), m_program(program) {}
 
-CShellApp* CShellApp::Current() { return dynamic_cast<CShellApp*>(AfxGetApp()); }
+CShellApp* CShellApp::Current() {
+    return dynamic_cast<CShellApp*>(AfxGetApp());
+}
 
 BOOL CShellApp::InitInstance() {
     AfxEnableControlContainer();

@@ -58,9 +58,9 @@ TEST_F(RealDisplay, PellorinShowsItsChartAndARealClickTogglesTheBars) {
 struct Sighting {
     const char* program;
     const char* windowName;
-    int clickX, clickY;          // in the view
-    int button;                  // 1 left, 3 right
-    int probeX, probeY;          // a view pixel whose colour the click decides
+    int clickX, clickY;  // in the view
+    int button;          // 1 left, 3 right
+    int probeX, probeY;  // a view pixel whose colour the click decides
     std::uint32_t before, after;
 };
 
@@ -74,13 +74,15 @@ TEST_P(RealDisplayPrograms, StartsPaintsAndAnswersARealClick) {
     ASSERT_TRUE(before);
     const BmpImage first = BmpImage::Load(*before);
     EXPECT_GT(CountColour(first, Rgb(255, 0, 0)) + CountColour(first, Rgb(176, 150, 33)), 0) << "nothing painted";
-    EXPECT_EQ(first.at(kViewX + s.probeX, kViewY + s.probeY), s.before) << programs_test::Describe(first.at(kViewX + s.probeX, kViewY + s.probeY));
+    EXPECT_EQ(first.at(kViewX + s.probeX, kViewY + s.probeY), s.before)
+        << programs_test::Describe(first.at(kViewX + s.probeX, kViewY + s.probeY));
 
     ASSERT_TRUE(program.click(kViewX + s.clickX, kViewY + s.clickY, s.button));
     const auto after = program.screenshot("after");
     ASSERT_TRUE(after);
     const BmpImage second = BmpImage::Load(*after);
-    EXPECT_EQ(second.at(kViewX + s.probeX, kViewY + s.probeY), s.after) << programs_test::Describe(second.at(kViewX + s.probeX, kViewY + s.probeY));
+    EXPECT_EQ(second.at(kViewX + s.probeX, kViewY + s.probeY), s.after)
+        << programs_test::Describe(second.at(kViewX + s.probeX, kViewY + s.probeY));
 }
 
 // Probes: Brunvik's XOR turns into AND, which drops the rectangle's part

@@ -56,7 +56,9 @@ std::optional<std::string> Capture(const std::string& display, const std::string
     return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
 }
 
-bool ToolsPresent() { return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import"); }
+bool ToolsPresent() {
+    return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import");
+}
 
 XServer::XServer() {
     for (int number = 90; number < 190; ++number) {
@@ -118,8 +120,8 @@ std::string RunningProgram::findWindow(const std::string& name) {
 }
 
 bool RunningProgram::click(int x, int y, int button) {
-    const bool done = Capture(m_server.display(), "xdotool mousemove --window " + m_window + " " + std::to_string(x) + " " +
-                                                      std::to_string(y) + " click " + std::to_string(button))
+    const bool done = Capture(m_server.display(), "xdotool mousemove --window " + m_window + " " + std::to_string(x) +
+                                                      " " + std::to_string(y) + " click " + std::to_string(button))
                           .has_value();
     std::this_thread::sleep_for(300ms);  // the repaint
     return done;

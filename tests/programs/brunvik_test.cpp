@@ -24,7 +24,9 @@ enum class Mode { And, Or, Xor, Diff, Copy };
 
 // Shapes are tested at doubled coordinates, where every pixel centre is an
 // integer: X = 2x + 1, Y = 2y + 1.
-bool InRectangle(std::int64_t X, std::int64_t Y) { return X > 80 && X < 600 && Y > 80 && Y < 600; }
+bool InRectangle(std::int64_t X, std::int64_t Y) {
+    return X > 80 && X < 600 && Y > 80 && Y < 600;
+}
 
 bool InEllipse(std::int64_t X, std::int64_t Y) {
     // Inscribed in 160,160 - 550,300: centre (355, 230), semi-axes 195 and 70.
@@ -47,11 +49,16 @@ bool InPolygon(std::int64_t X, std::int64_t Y) {
 
 bool Combine(Mode mode, bool a, bool b) {
     switch (mode) {
-        case Mode::And: return a && b;
-        case Mode::Or: return a || b;
-        case Mode::Xor: return a != b;
-        case Mode::Diff: return a && !b;
-        case Mode::Copy: return a;
+        case Mode::And:
+            return a && b;
+        case Mode::Or:
+            return a || b;
+        case Mode::Xor:
+            return a != b;
+        case Mode::Diff:
+            return a && !b;
+        case Mode::Copy:
+            return a;
     }
     return false;
 }
@@ -141,7 +148,8 @@ TEST(BrunvikRules, CopyIsTheRectangleAndAndLeavesTheSmallOverlap) {
 }
 
 TEST(BrunvikDisplays, TheRegionCountTextIsShorterForTwo) {
-    const ProgramRun run = RunHeadless(PROGRAM_EXECUTABLE, "screenshot three.bmp\nclick right 650 420\nscreenshot two.bmp\n");
+    const ProgramRun run =
+        RunHeadless(PROGRAM_EXECUTABLE, "screenshot three.bmp\nclick right 650 420\nscreenshot two.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage three = BmpImage::Load(run.file("three.bmp"));
     const BmpImage two = BmpImage::Load(run.file("two.bmp"));

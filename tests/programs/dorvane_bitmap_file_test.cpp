@@ -41,7 +41,7 @@ TEST_F(DorvaneBitmapFile, InfoHeaderHasEveryFieldAsGiven) {
         std::size_t offset, size;
         unsigned value;
     };
-    const Field fields[] = {{0, 4, 40}, {4, 4, 80}, {8, 4, 80},  {12, 2, 1}, {14, 2, 4}, {16, 4, 0},
+    const Field fields[] = {{0, 4, 40},    {4, 4, 80}, {8, 4, 80}, {12, 2, 1}, {14, 2, 4}, {16, 4, 0},
                             {20, 4, 3200}, {24, 4, 0}, {28, 4, 0}, {32, 4, 0}, {36, 4, 0}};
     for (const Field& f : fields) {
         const std::size_t at = 14 + f.offset;

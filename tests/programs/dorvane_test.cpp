@@ -34,10 +34,21 @@ struct Tile {
 };
 
 constexpr std::array<Tile, 15> kTiles{{
-    {10, 10, 0x00000042},   {100, 10, 0x00550009},  {190, 10, 0x00C000CA},  {280, 10, 0x00BB0226},
-    {370, 10, 0x00330008},  {10, 100, 0x001100A6},  {100, 100, 0x00F00021}, {190, 100, 0x005A0049},
-    {280, 100, 0x00FB0A09}, {370, 100, 0x008800C6}, {10, 190, 0x00CC0020},  {100, 190, 0x00440328},
-    {190, 190, 0x00660046}, {280, 190, 0x00EE0086}, {370, 190, 0x00FF0062},
+    {10, 10, 0x00000042},
+    {100, 10, 0x00550009},
+    {190, 10, 0x00C000CA},
+    {280, 10, 0x00BB0226},
+    {370, 10, 0x00330008},
+    {10, 100, 0x001100A6},
+    {100, 100, 0x00F00021},
+    {190, 100, 0x005A0049},
+    {280, 100, 0x00FB0A09},
+    {370, 100, 0x008800C6},
+    {10, 190, 0x00CC0020},
+    {100, 190, 0x00440328},
+    {190, 190, 0x00660046},
+    {280, 190, 0x00EE0086},
+    {370, 190, 0x00FF0062},
 }};
 
 // The ternary operation's truth table is the third byte of the code, indexed
@@ -64,7 +75,9 @@ bool OnLine(int y) {
     return false;
 }
 
-std::uint32_t Background(const Display& d, int y) { return d.lines && OnLine(y) ? kRed : kKhaki; }
+std::uint32_t Background(const Display& d, int y) {
+    return d.lines && OnLine(y) ? kRed : kKhaki;
+}
 
 // HS_CROSS: row 3 and column 4 of every 8 x 8 cell from the view's origin;
 // the other pattern pixels take the white background colour.

@@ -101,9 +101,9 @@ TEST(GdiLeaks, OstrelanInAllThreeModes) {
 
 TEST(GdiLeaks, WendlowInBothModesAndAnySize) {
     WendlowProbe view;
-    ExpectNoLeak<WendlowProbe>(view, {[](WendlowProbe& v) { v.Size(600, 400); }, [](WendlowProbe& v) { v.Anisotropic(); },
-                                      [](WendlowProbe& v) { v.Size(0, 0); }, [](WendlowProbe& v) { v.Size(1, 3); },
-                                      [](WendlowProbe& v) { v.Isotropic(); }});
+    ExpectNoLeak<WendlowProbe>(view, {[](WendlowProbe& v) { v.Size(600, 400); },
+                                      [](WendlowProbe& v) { v.Anisotropic(); }, [](WendlowProbe& v) { v.Size(0, 0); },
+                                      [](WendlowProbe& v) { v.Size(1, 3); }, [](WendlowProbe& v) { v.Isotropic(); }});
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ Place Locate(int x, int y) {
 }
 
 // HS_DIAGCROSS: both diagonals of every 8 x 8 cell, on the white background.
-std::uint32_t Hatch(int x, int y) { return (x % 8 == y % 8 || x % 8 == 7 - y % 8) ? kBlue : kWhite; }
+std::uint32_t Hatch(int x, int y) {
+    return (x % 8 == y % 8 || x % 8 == 7 - y % 8) ? kBlue : kWhite;
+}
 
 struct Mode {
     const char* name;
@@ -73,7 +75,9 @@ constexpr std::array<Mode, 4> kCycle{{
     {"stroked_again", true, false},
 }};
 
-bool InLabel(int x, int y) { return x >= 200 && x < 430 && y >= 20 && y < 36; }
+bool InLabel(int x, int y) {
+    return x >= 200 && x < 430 && y >= 20 && y < 36;
+}
 
 std::string CycleScript() {
     std::string script;
@@ -81,9 +85,13 @@ std::string CycleScript() {
     return script;
 }
 
-const ProgramRun& CycleRun() { return RunOnce(PROGRAM_EXECUTABLE, CycleScript()); }
+const ProgramRun& CycleRun() {
+    return RunOnce(PROGRAM_EXECUTABLE, CycleScript());
+}
 
-BmpImage Shot(const std::string& name) { return BmpImage::Load(CycleRun().file(name + ".bmp")); }
+BmpImage Shot(const std::string& name) {
+    return BmpImage::Load(CycleRun().file(name + ".bmp"));
+}
 
 class OstrelanModes : public ::testing::TestWithParam<Mode> {};
 
@@ -146,8 +154,8 @@ TEST(OstrelanMenus, FullFileAndEditWithTheEditItemsDisabled) {
 }
 
 TEST(OstrelanMenus, TheEditKeysChangeNothing) {
-    const ProgramRun run = RunHeadless(PROGRAM_EXECUTABLE,
-                                       "key X ctrl\nkey C ctrl\nkey V ctrl\nkey Z ctrl\nkey F6\nscreenshot after.bmp\n");
+    const ProgramRun run = RunHeadless(
+        PROGRAM_EXECUTABLE, "key X ctrl\nkey C ctrl\nkey V ctrl\nkey Z ctrl\nkey F6\nscreenshot after.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("after.bmp"));
     // Still the first display: the outlines without a fill, the label of the stroke.

@@ -18,7 +18,9 @@ void ExpectViewSize(const BmpImage& image) {
     EXPECT_EQ(image.height(), kViewHeight);
 }
 
-ProgramRun RunProgram(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
+ProgramRun RunProgram(const std::string& script) {
+    return RunHeadless(PROGRAM_EXECUTABLE, script);
+}
 
 TEST(Pellorin, FirstDisplayIsTheChartWithoutBars) {
     const ProgramRun run = RunProgram("screenshot view.bmp client\n");
@@ -95,11 +97,11 @@ class PellorinAboutBox : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PellorinAboutBox, OpensOverTheViewAndEndsLeavingItUnchanged) {
     const ProgramRun run = RunProgram(std::string("menu Help \"About Pellorin...\"\n"
-                                           "dump open.txt\n") +
-                               GetParam() +
-                               "\n"
-                               "dump closed.txt\n"
-                               "screenshot view.bmp\n");
+                                                  "dump open.txt\n") +
+                                      GetParam() +
+                                      "\n"
+                                      "dump closed.txt\n"
+                                      "screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     ExpectAboutBox(WindowDump::Load(run.file("open.txt")));
     EXPECT_EQ(WindowDump::Load(run.file("closed.txt")).window("About Pellorin"), nullptr);

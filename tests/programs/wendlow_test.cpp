@@ -26,7 +26,9 @@ std::string ResizeForClient(int width, int height) {
            "\n";
 }
 
-int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int Round(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
 
 // The rectangle 50..950 and its diagonals, mapped onto a w x h client area.
 void ExpectFigure(const BmpImage& image, int w, int h, bool isotropic) {
@@ -56,7 +58,9 @@ void ExpectFigure(const BmpImage& image, int w, int h, bool isotropic) {
     check.expectRect(0, bottom + gap, w, h, kWhite, "below the figure");
 }
 
-ProgramRun RunProgram(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
+ProgramRun RunProgram(const std::string& script) {
+    return RunHeadless(PROGRAM_EXECUTABLE, script);
+}
 
 // Screenshots of a w x h client, first isotropic, then anisotropic.
 struct BothModes {
@@ -100,9 +104,9 @@ TEST(Wendlow, ASquareClientGivesTheSamePictureInBothModes) {
 
 TEST(Wendlow, AResizeIsFollowedByThePictureOfTheNewSize) {
     const ProgramRun run = RunProgram(ResizeForClient(600, 400) + ResizeForClient(800, 300) +
-                               "screenshot iso.bmp\n"
-                               "menu Mode MM_ANISOTROPIC\n" +
-                               ResizeForClient(500, 450) + "screenshot aniso.bmp\n");
+                                      "screenshot iso.bmp\n"
+                                      "menu Mode MM_ANISOTROPIC\n" +
+                                      ResizeForClient(500, 450) + "screenshot aniso.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     ExpectFigure(BmpImage::Load(run.file("iso.bmp")), 800, 300, true);
     ExpectFigure(BmpImage::Load(run.file("aniso.bmp")), 500, 450, false);
@@ -143,14 +147,14 @@ TEST(Wendlow, ModePopupChecksTheCurrentModeOnly) {
 TEST(Wendlow, TinyAndEmptyClientAreasPaintNothingAndDoNotCrash) {
     // Client heights of 0: the frame holds the caption, menu bar and edges only.
     const ProgramRun run = RunProgram("resize 300 " + std::to_string(19 + 2 * 4 + 19 + 2 * 2) +
-                               "\n"
-                               "screenshot empty.bmp frame\n"
-                               "menu Mode MM_ANISOTROPIC\n"
-                               "screenshot empty_aniso.bmp frame\n"
-                               "resize 0 0\n"
-                               "resize 1 1\n"
-                               "dump state.txt\n" +
-                               ResizeForClient(600, 400) + "screenshot back.bmp\n");
+                                      "\n"
+                                      "screenshot empty.bmp frame\n"
+                                      "menu Mode MM_ANISOTROPIC\n"
+                                      "screenshot empty_aniso.bmp frame\n"
+                                      "resize 0 0\n"
+                                      "resize 1 1\n"
+                                      "dump state.txt\n" +
+                                      ResizeForClient(600, 400) + "screenshot back.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     for (const char* name : {"empty.bmp", "empty_aniso.bmp"}) {
         const BmpImage frame = BmpImage::Load(run.file(name));

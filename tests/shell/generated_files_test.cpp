@@ -17,15 +17,23 @@ Bytes Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-unsigned U16(const Bytes& d, std::size_t o) { return d.at(o) | (d.at(o + 1) << 8); }
-unsigned U32(const Bytes& d, std::size_t o) { return U16(d, o) | (U16(d, o + 2) << 16); }
-int I32(const Bytes& d, std::size_t o) { return static_cast<int>(U32(d, o)); }
+unsigned U16(const Bytes& d, std::size_t o) {
+    return d.at(o) | (d.at(o + 1) << 8);
+}
+unsigned U32(const Bytes& d, std::size_t o) {
+    return U16(d, o) | (U16(d, o + 2) << 16);
+}
+int I32(const Bytes& d, std::size_t o) {
+    return static_cast<int>(U32(d, o));
+}
 
 constexpr std::array<unsigned, 16> kStandard16{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                                0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
                                                0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-unsigned PaletteEntry(const Bytes& d, std::size_t o) { return (d.at(o + 2) << 16) | (d.at(o + 1) << 8) | d.at(o); }
+unsigned PaletteEntry(const Bytes& d, std::size_t o) {
+    return (d.at(o + 2) << 16) | (d.at(o + 1) << 8) | d.at(o);
+}
 
 class IconFile : public ::testing::TestWithParam<const char*> {};
 

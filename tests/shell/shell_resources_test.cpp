@@ -15,8 +15,7 @@ namespace {
 
 using namespace shell_test;
 
-constexpr std::uint16_t kRtIcon = 3, kRtMenu = 4, kRtDialog = 5, kRtAccelerator = 9, kRtGroupIcon = 14,
-                        kRtVersion = 16;
+constexpr std::uint16_t kRtIcon = 3, kRtMenu = 4, kRtDialog = 5, kRtAccelerator = 9, kRtGroupIcon = 14, kRtVersion = 16;
 
 struct Program {
     const char* name;
@@ -26,9 +25,8 @@ struct Program {
 };
 
 constexpr Program kPrograms[] = {
-    {"Pellorin", 34, 145, 19, false}, {"Vastrel", 34, 154, 18, false},
-    {"Quombit", 25, 119, 0, true},   {"Dorvane", 34, 150, 19, false},
-    {"Skelmir", 34, 142, 19, false}, {"Brunvik", 35, 163, 18, false},
+    {"Pellorin", 34, 145, 19, false}, {"Vastrel", 34, 154, 18, false}, {"Quombit", 25, 119, 0, true},
+    {"Dorvane", 34, 150, 19, false},  {"Skelmir", 34, 142, 19, false}, {"Brunvik", 35, 163, 18, false},
     {"Ostrelan", 25, 119, 0, true},   {"Wendlow", 35, 157, 18, false},
 };
 
@@ -54,8 +52,8 @@ protected:
 TEST_P(ShellResources, TitleAndDocumentStrings) {
     const auto strings = res.strings();
     EXPECT_EQ(strings.at(57344), name());
-    EXPECT_EQ(strings.at(128), name() + "\n\n" + shortName() + "\n\n\n" + name() + ".Document\n" + shortName() +
-                                   " Document");
+    EXPECT_EQ(strings.at(128),
+              name() + "\n\n" + shortName() + "\n\n\n" + name() + ".Document\n" + shortName() + " Document");
 }
 
 TEST_P(ShellResources, TheFortyFourPromptStrings) {
@@ -177,9 +175,14 @@ TEST_P(ShellResources, MenuStartsWithFileAndEndsWithHelp) {
         return;
     }
     // The full File and Edit menus: ids and texts in order, 0 a separator.
-    const std::vector<std::pair<unsigned, std::string>> fullFile{
-        {57600, "&New\tCtrl+N"}, {57601, "&Open...\tCtrl+O"}, {57603, "&Save\tCtrl+S"}, {57604, "Save &As..."},
-        {0, ""}, {57616, "Recent File"}, {0, ""}, {57665, "E&xit"}};
+    const std::vector<std::pair<unsigned, std::string>> fullFile{{57600, "&New\tCtrl+N"},
+                                                                 {57601, "&Open...\tCtrl+O"},
+                                                                 {57603, "&Save\tCtrl+S"},
+                                                                 {57604, "Save &As..."},
+                                                                 {0, ""},
+                                                                 {57616, "Recent File"},
+                                                                 {0, ""},
+                                                                 {57665, "E&xit"}};
     ASSERT_EQ(file.size(), fullFile.size());
     for (std::size_t i = 0; i < file.size(); ++i) {
         EXPECT_EQ(file[i].id, fullFile[i].first) << i;
@@ -188,8 +191,11 @@ TEST_P(ShellResources, MenuStartsWithFileAndEndsWithHelp) {
     EXPECT_EQ(file[5].flags & 1, 1u) << "Recent File is grayed";
     ASSERT_EQ(bar.size(), 3u);
     EXPECT_EQ(bar[1].text, "&Edit");
-    const std::vector<std::pair<unsigned, std::string>> edit{
-        {57643, "&Undo\tCtrl+Z"}, {0, ""}, {57635, "Cu&t\tCtrl+X"}, {57634, "&Copy\tCtrl+C"}, {57637, "&Paste\tCtrl+V"}};
+    const std::vector<std::pair<unsigned, std::string>> edit{{57643, "&Undo\tCtrl+Z"},
+                                                             {0, ""},
+                                                             {57635, "Cu&t\tCtrl+X"},
+                                                             {57634, "&Copy\tCtrl+C"},
+                                                             {57637, "&Paste\tCtrl+V"}};
     ASSERT_EQ(bar[1].items.size(), edit.size());
     for (std::size_t i = 0; i < edit.size(); ++i) {
         EXPECT_EQ(bar[1].items[i].id, edit[i].first) << i;
@@ -206,10 +212,9 @@ TEST_P(ShellResources, AcceleratorsOnlyWithTheFullMenus) {
     ASSERT_NE(table, nullptr);
     constexpr unsigned V = 1, S = 4, C = 8, A = 0x10;
     const std::vector<Accelerator> expected{
-        {V | C, 'N', 57600},       {V | C, 'O', 57601},       {V | C, 'S', 57603},      {V | C, 'Z', 57643},
-        {V | C, 'X', 57635},       {V | C, 'C', 57634},       {V | C, 'V', 57637},      {V | A, 0x08, 57643},
-        {V | S, 0x2E, 57635},      {V | C, 0x2D, 57634},      {V | S, 0x2D, 57637},     {V, 0x75, 57680},
-        {V | S, 0x75, 57681}};
+        {V | C, 'N', 57600},  {V | C, 'O', 57601}, {V | C, 'S', 57603},  {V | C, 'Z', 57643},  {V | C, 'X', 57635},
+        {V | C, 'C', 57634},  {V | C, 'V', 57637}, {V | A, 0x08, 57643}, {V | S, 0x2E, 57635}, {V | C, 0x2D, 57634},
+        {V | S, 0x2D, 57637}, {V, 0x75, 57680},    {V | S, 0x75, 57681}};
     const std::vector<Accelerator> actual = ParseAccelerators(table->data);
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -235,16 +240,15 @@ TEST_P(ShellResources, VersionBlock) {
     EXPECT_EQ(v.fixed[10], 0u);
     EXPECT_EQ(Lower(v.stringBlockName), "040904b0");
     ASSERT_EQ(v.strings.size(), 9u);
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"CompanyName", ""},
-        {"FileDescription", name() + " MFC Application"},
-        {"FileVersion", "1, 0, 0, 1"},
-        {"InternalName", name()},
-        {"LegalCopyright", v.strings[4].second},
-        {"LegalTrademarks", ""},
-        {"OriginalFilename", name() + ".EXE"},
-        {"ProductName", name() + " Application"},
-        {"ProductVersion", "1, 0, 0, 1"}};
+    const std::vector<std::pair<std::string, std::string>> expected{{"CompanyName", ""},
+                                                                    {"FileDescription", name() + " MFC Application"},
+                                                                    {"FileVersion", "1, 0, 0, 1"},
+                                                                    {"InternalName", name()},
+                                                                    {"LegalCopyright", v.strings[4].second},
+                                                                    {"LegalTrademarks", ""},
+                                                                    {"OriginalFilename", name() + ".EXE"},
+                                                                    {"ProductName", name() + " Application"},
+                                                                    {"ProductVersion", "1, 0, 0, 1"}};
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(v.strings[i], expected[i]) << i;
     EXPECT_FALSE(v.strings[4].second.empty()) << "a legal notice";
     EXPECT_EQ(v.translation, (std::vector<std::uint16_t>{0x409, 1200}));

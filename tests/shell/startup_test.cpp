@@ -92,6 +92,8 @@ TEST_P(StartUpWithoutWindow, EndsWithoutAMainFrame) {
 INSTANTIATE_TEST_SUITE_P(Shell, StartUpWithoutWindow,
                          ::testing::Values(std::vector<std::string>{"/nonexistent/missing.txt"},
                                            std::vector<std::string>{"-p", "present.txt"}),
-                         [](const auto& info) { return info.index == 0 ? std::string("MissingFile") : std::string("PrintSwitch"); });
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("MissingFile") : std::string("PrintSwitch");
+                         });
 
 }  // namespace

@@ -5,24 +5,26 @@
 
 #include <afxwin.h>
 
-#define SHELL_DECLARE_DOCUMENT(ClassName)             \
-    class ClassName : public CDocument {              \
-    protected:                                        \
-        ClassName() = default;                        \
-        DECLARE_DYNCREATE(ClassName)                  \
-                                                      \
-    public:                                           \
-        BOOL OnNewDocument() override;                \
-        void Serialize(CArchive& ar) override;        \
-                                                      \
-    protected:                                        \
-        DECLARE_MESSAGE_MAP()                         \
+#define SHELL_DECLARE_DOCUMENT(ClassName)      \
+    class ClassName : public CDocument {       \
+    protected:                                 \
+        ClassName() = default;                 \
+        DECLARE_DYNCREATE(ClassName)           \
+                                               \
+    public:                                    \
+        BOOL OnNewDocument() override;         \
+        void Serialize(CArchive& ar) override; \
+                                               \
+    protected:                                 \
+        DECLARE_MESSAGE_MAP()                  \
     }
 
 // The document stores nothing, so Serialize neither writes nor reads.
-#define SHELL_IMPLEMENT_DOCUMENT(ClassName)                                            \
-    IMPLEMENT_DYNCREATE(ClassName, CDocument)                                          \
-    BEGIN_MESSAGE_MAP(ClassName, CDocument)                                            \
-    END_MESSAGE_MAP()                                                                  \
-    BOOL ClassName::OnNewDocument() { return CDocument::OnNewDocument() ? TRUE : FALSE; } \
+#define SHELL_IMPLEMENT_DOCUMENT(ClassName)               \
+    IMPLEMENT_DYNCREATE(ClassName, CDocument)             \
+    BEGIN_MESSAGE_MAP(ClassName, CDocument)               \
+    END_MESSAGE_MAP()                                     \
+    BOOL ClassName::OnNewDocument() {                     \
+        return CDocument::OnNewDocument() ? TRUE : FALSE; \
+    }                                                     \
     void ClassName::Serialize(CArchive&) {}

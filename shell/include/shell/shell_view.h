@@ -6,18 +6,20 @@
 #include <afxwin.h>
 
 // Opens the view's class body; leaves the access at protected.
-#define SHELL_VIEW_SKELETON(ClassName)                \
-protected:                                            \
-    ClassName();                                      \
-    DECLARE_DYNCREATE(ClassName)                      \
-                                                      \
-public:                                               \
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;  \
-    void OnDraw(CDC* pDC) override;                   \
-                                                      \
-protected:                                            \
+#define SHELL_VIEW_SKELETON(ClassName)               \
+protected:                                           \
+    ClassName();                                     \
+    DECLARE_DYNCREATE(ClassName)                     \
+                                                     \
+public:                                              \
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override; \
+    void OnDraw(CDC* pDC) override;                  \
+                                                     \
+protected:                                           \
     DECLARE_MESSAGE_MAP()
 
-#define SHELL_IMPLEMENT_VIEW(ClassName)   \
-    IMPLEMENT_DYNCREATE(ClassName, CView) \
-    BOOL ClassName::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
+#define SHELL_IMPLEMENT_VIEW(ClassName)                 \
+    IMPLEMENT_DYNCREATE(ClassName, CView)               \
+    BOOL ClassName::PreCreateWindow(CREATESTRUCT& cs) { \
+        return CView::PreCreateWindow(cs);              \
+    }

@@ -9,8 +9,12 @@ namespace programs_test {
 
 namespace {
 
-std::uint32_t U16(const std::vector<unsigned char>& d, std::size_t o) { return d.at(o) | (d.at(o + 1) << 8); }
-std::uint32_t U32(const std::vector<unsigned char>& d, std::size_t o) { return U16(d, o) | (U16(d, o + 2) << 16); }
+std::uint32_t U16(const std::vector<unsigned char>& d, std::size_t o) {
+    return d.at(o) | (d.at(o + 1) << 8);
+}
+std::uint32_t U32(const std::vector<unsigned char>& d, std::size_t o) {
+    return U16(d, o) | (U16(d, o + 2) << 16);
+}
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 namespace programs_test {
 
 // The standard 16-colour palette as 0x00RRGGBB.
-inline constexpr std::array<std::uint32_t, 16> kStandard16{
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+inline constexpr std::array<std::uint32_t, 16> kStandard16{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                                           0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                                           0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 // Palette index of the pixel in column x, row y (row 0 at the top), both 0..79.
 inline int DorvanePictureIndex(int x, int y) {

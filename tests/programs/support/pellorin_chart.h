@@ -87,7 +87,8 @@ inline void ExpectChart(const BmpImage& image, bool bars, int originX = 0, int o
     check.expect(5, 5, kKhaki, "background");
     check.expect(495, 330, kKhaki, "background right of the bars");
     for (int c : kBarCentres) {
-        for (int x = c - 7; x <= c + 6; ++x) check.expect(x, kViewHeight - 1, bars ? kRed : kKhaki, "bar at the bottom");
+        for (int x = c - 7; x <= c + 6; ++x)
+            check.expect(x, kViewHeight - 1, bars ? kRed : kKhaki, "bar at the bottom");
         check.expect(c, 1, kKhaki, "above the bar's round end");
         check.expect(c - 10, 150, kKhaki, "left of a bar");
         check.expect(c + 10, 150, kKhaki, "right of a bar");

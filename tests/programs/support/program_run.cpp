@@ -38,16 +38,16 @@ ProgramRun RunHeadless(const std::string& executable, const std::string& script,
     return RunHeadlessIn(ScratchFolder("gdisuite-program"), executable, script, arguments);
 }
 
-ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string& executable,
-                         const std::string& script, const std::vector<std::string>& arguments) {
+ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string& executable, const std::string& script,
+                         const std::vector<std::string>& arguments) {
     ProgramRun run;
     run.folder = folder;
     std::ofstream(run.folder / "script.txt") << script;
 
     std::ostringstream command;
     command << "cd " << Quoted(run.folder.string()) << " && env -u DISPLAY -u WAYLAND_DISPLAY"
-            << " GDISUITE_REGISTRY=" << Quoted((run.folder / "registry.reg").string()) << ' '
-            << Quoted(executable) << " --headless --script script.txt";
+            << " GDISUITE_REGISTRY=" << Quoted((run.folder / "registry.reg").string()) << ' ' << Quoted(executable)
+            << " --headless --script script.txt";
     for (const std::string& argument : arguments) command << ' ' << Quoted(argument);
     command << " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.str().c_str());

@@ -21,8 +21,8 @@ ProgramRun RunHeadless(const std::string& executable, const std::string& script,
                        const std::vector<std::string>& arguments = {});
 
 // The same in a folder the caller prepared (with the files the program reads).
-ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string& executable,
-                         const std::string& script, const std::vector<std::string>& arguments = {});
+ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string& executable, const std::string& script,
+                         const std::vector<std::string>& arguments = {});
 
 // The same run for every test of a suite that reads one script's
 // screenshots: the first call runs the program, later calls with the same
