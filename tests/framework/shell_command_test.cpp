@@ -118,4 +118,30 @@ TEST_F(ShellCommand, DdeSucceedsWithoutAWindow) {
     EXPECT_EQ(framework_test::App().m_pMainWnd, nullptr);
 }
 
+TEST_F(ShellCommand, TheMessageLoopEndsWhenTheMainFrameCloses) {
+    auto& app = framework_test::App();
+    CCommandLineInfo info;
+    ASSERT_TRUE(app.ProcessShellCommand(info));
+    HWND main = app.m_pMainWnd->m_hWnd;
+    bool closedSent = false;
+    framework_test::RunWhenIdle({[&] {
+        closedSent = true;
+        ::PostMessageA(main, WM_CLOSE, 0, 0);  // as the close box does
+    }});
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(closedSent);
+    EXPECT_FALSE(::IsWindow(main));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST_F(ShellCommand, AppExitClosesTheMainFrame) {
+    auto& app = framework_test::App();
+    CCommandLineInfo info;
+    ASSERT_TRUE(app.ProcessShellCommand(info));
+    HWND main = app.m_pMainWnd->m_hWnd;
+    framework_test::RunWhenIdle({[&] { ::PostMessageA(main, WM_COMMAND, ID_APP_EXIT, 0); }});
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(::IsWindow(main));
+}
+
 }  // namespace
