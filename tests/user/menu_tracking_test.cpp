@@ -4,6 +4,7 @@
 #include <random>
 
 #include "user/menu/menu_automation.h"
+#include "user/menu/menu_font.h"
 #include "window_test_support.h"
 
 namespace gdisuite::user::testing {
@@ -189,6 +190,29 @@ TEST_F(MenuTracking, ClickOnTheBarThenOnAnItemChoosesIt) {
     EXPECT_GT(IndexOf(WM_INITMENUPOPUP), enter);
     EXPECT_GT(exit, IndexOf(WM_INITMENUPOPUP));
     EXPECT_GT(IndexOf(WM_COMMAND), exit);
+    ExpectBelowBarUnchanged();
+}
+
+TEST_F(MenuTracking, MovingAlongTheBarSwitchesThePopup) {
+    // Where "Help" starts: after "File" and the blanks around its text.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateMenuFont();
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE file{};
+    GetTextExtentPoint32A(dc, "File", 4, &file);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+    POINT helpItem{file.cx + 12 + 4, kBarHeight / 2};
+    Click(POINT{4, kBarHeight / 2});
+    Mouse(frame, Event::Kind::MouseMove, helpItem);
+    Click(POINT{helpItem.x + 20, kBarHeight + 3 + 8});  // the first item of Help's popup
+    Drain();
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{200});
+    int helpPopups = 0;
+    for (const auto& m : MessageLog())
+        if (m.message == WM_INITMENUPOPUP && reinterpret_cast<HMENU>(m.wParam) == help) ++helpPopups;
+    EXPECT_EQ(helpPopups, 1);
     ExpectBelowBarUnchanged();
 }
 
