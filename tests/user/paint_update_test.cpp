@@ -155,6 +155,22 @@ TEST_F(PaintUpdate, ClientEdgeIsTheSunkenTwoPixelEdge) {
     }
 }
 
+TEST_F(PaintUpdate, ChildBorderIsOneBlackPixel) {
+    HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+    HWND box = CreateChild(frame, WS_VISIBLE | WS_BORDER, 0, RECT{10, 10, 60, 40});
+    Drain();
+    RECT client{};
+    GetClientRect(box, &client);
+    ASSERT_EQ(client.right, 48);
+    ASSERT_EQ(client.bottom, 28);
+    const POINT border[] = {{-1, -1}, {48, -1}, {-1, 28}, {48, 28}, {20, -1}, {-1, 10}};
+    for (POINT p : border) {
+        EXPECT_EQ(Pixel(box, p), kBlack) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(Pixel(box, POINT{0, 0}), kWhite);
+    EXPECT_EQ(Pixel(box, POINT{47, 27}), kWhite);
+}
+
 TEST_F(PaintUpdate, ClipChildrenKeepsParentDrawingOffItsChildren) {
     for (DWORD clip : {DWORD{0}, DWORD{WS_CLIPCHILDREN}}) {
         HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE | clip, 300, 200);

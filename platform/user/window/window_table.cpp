@@ -154,14 +154,4 @@ POINT ParentClientOrigin(const Window& w) {
     return parent ? POINT{parent->clientRect.left, parent->clientRect.top} : POINT{0, 0};
 }
 
-std::vector<HWND> AllWindows() {
-    std::vector<HWND> result;
-    for (const Slot& slot : Slots()) {
-        if (slot.window && !IsDesktop(slot.window->handle)) {
-            result.push_back(slot.window->handle);
-        }
-    }
-    return result;
-}
-
 }  // namespace gdisuite::user

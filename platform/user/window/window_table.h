@@ -45,7 +45,4 @@ inline int RectHeight(const RECT& r) {
     return r.bottom - r.top;
 }
 
-// Every live window, in no particular order (for clean-ups).
-std::vector<HWND> AllWindows();
-
 }  // namespace gdisuite::user
