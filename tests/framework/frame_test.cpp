@@ -278,3 +278,31 @@ TEST_F(FrameTest, LoadsTheAcceleratorTable) {
     EXPECT_EQ(::CopyAcceleratorTableA(frame->m_hAccelTable, entries, 8), 3);
 }
 }  // namespace
+
+namespace {
+TEST_F(FrameTest, ControlsOfThePlatformAreJoinedToTheirObjects) {
+    CFrameWnd* frame = Open(RUNTIME_CLASS(CSizeableFrame));
+    ASSERT_NE(frame, nullptr);
+    CView* view = frame->GetActiveView();
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 5, 105, 25), view, 4242));
+    EXPECT_EQ(CWnd::FromHandlePermanent(edit.m_hWnd), &edit);
+    EXPECT_EQ(view->GetDlgItem(4242), &edit);
+    edit.SetWindowText("typed");
+    CString text;
+    view->GetDlgItemText(4242, text);
+    EXPECT_EQ(text, "typed");
+    edit.SetSel(0, -1);
+    int start = -1, end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 5);
+    // The window goes with its parent; the object is left without one, cleanly.
+    HWND editWindow = edit.m_hWnd;
+    frame->DestroyWindow();
+    framework_test::App().m_pMainWnd = nullptr;
+    EXPECT_FALSE(::IsWindow(editWindow));
+    EXPECT_EQ(edit.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(editWindow), nullptr);
+}
+}  // namespace
