@@ -175,6 +175,28 @@ TEST_F(WindowGeometry, SurfaceHoldsMenuBarEdgesAndClient) {
     EXPECT_TRUE(native->desc.has_close_box);
 }
 
+TEST_F(WindowGeometry, ExtremeSizesAndPositionsStayUsable) {
+    HWND popup = CreateWindowExA(0, PlainClass(), "big", WS_POPUP | WS_VISIBLE, 0x7FFFFFF0, -0x7FFFFFF0, 0x7FFFFFFF,
+                                 0x7FFFFFFF, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(popup);
+    RECT r{};
+    GetWindowRect(popup, &r);
+    EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMAXTRACK));
+    EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMAXTRACK));
+    EXPECT_LT(r.left, r.right);
+    EXPECT_NE(TopLevelSurface(popup), nullptr);
+    HWND child = CreateChild(popup, WS_VISIBLE, 0, RECT{0, 0, 10, 10});
+    EXPECT_TRUE(SetWindowPos(child, nullptr, -0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, SWP_NOZORDER));
+    GetWindowRect(child, &r);
+    EXPECT_LT(r.left, r.right);
+    EXPECT_LT(r.top, r.bottom);
+    EXPECT_TRUE(SetWindowPos(popup, nullptr, 0, 0, -5, -5, SWP_NOZORDER));
+    GetClientRect(popup, &r);
+    EXPECT_EQ(r.right, 0);
+    EXPECT_EQ(r.bottom, 0);
+    Drain();
+}
+
 TEST_F(WindowGeometry, SystemMetricsAreTheClassicOnes) {
     const std::pair<int, int> metrics[] = {
         {SM_CYCAPTION, 19},   {SM_CXBORDER, 1},    {SM_CXFIXEDFRAME, 3}, {SM_CXSIZEFRAME, 4}, {SM_CYMENU, 19},

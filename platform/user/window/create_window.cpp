@@ -52,7 +52,9 @@ Placement ResolveDefaults(DWORD style, int x, int y, int width, int height) {
             width = height = 0;
         }
     }
-    return Placement{x, y, std::max(0, width), std::max(0, height)};
+    constexpr int kFar = 1 << 24;
+    return Placement{std::clamp(x, -kFar, kFar), std::clamp(y, -kFar, kFar), std::clamp(width, 0, kFar),
+                     std::clamp(height, 0, kFar)};
 }
 
 // Sends the top-level window's WM_GETMINMAXINFO and keeps the size inside its limits.
@@ -67,6 +69,12 @@ void ApplyMinMax(Window& w, Placement& p) {
     SendMessageA(w.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     p.width = std::min<int>(p.width, info.ptMaxTrackSize.x);
     p.height = std::min<int>(p.height, info.ptMaxTrackSize.y);
+}
+
+// Every top-level window stays inside the maximum tracking size: its surface must be allocatable.
+void LimitTopLevelSize(Placement& p) {
+    p.width = std::min(p.width, GetSystemMetrics(SM_CXMAXTRACK));
+    p.height = std::min(p.height, GetSystemMetrics(SM_CYMAXTRACK));
 }
 
 // Fails creation after WM_NCCREATE or WM_CREATE said no.
@@ -140,6 +148,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     POINT origin{container.clientRect.left, container.clientRect.top};
     if (!child && !(style & WS_POPUP)) {
         ApplyMinMax(w, place);
+    }
+    if (!child) {
+        LimitTopLevelSize(place);
     }
     Window* self = PeekWindowObject(hwnd);
     if (!self) {

@@ -132,6 +132,17 @@ void SyncTopLevel(Window& w, bool boundsChanged, bool visibilityChanged, bool ra
     }
 }
 
+// Positions stay far from int overflow; a top-level window is never larger
+// than the maximum tracking size, so its surface stays allocatable.
+void KeepInRange(const Window& w, WINDOWPOS& wp) {
+    constexpr int kFar = 1 << 24;
+    wp.x = std::clamp(wp.x, -kFar, kFar);
+    wp.y = std::clamp(wp.y, -kFar, kFar);
+    bool topLevel = IsTopLevel(w);
+    wp.cx = std::clamp(wp.cx, 0, topLevel ? GetSystemMetrics(SM_CXMAXTRACK) : kFar);
+    wp.cy = std::clamp(wp.cy, 0, topLevel ? GetSystemMetrics(SM_CYMAXTRACK) : kFar);
+}
+
 }  // namespace
 
 WPARAM SizeType(HWND hwnd) {
@@ -189,8 +200,7 @@ BOOL ChangeWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT f
         }
         origin = ParentClientOrigin(*w);
     }
-    wp.cx = std::max(0, wp.cx);
-    wp.cy = std::max(0, wp.cy);
+    KeepInRange(*w, wp);
     const RECT oldWindow = w->windowRect;
     const RECT oldClient = w->clientRect;
     const bool wasVisible = w->IsVisible();
