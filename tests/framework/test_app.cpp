@@ -120,10 +120,3 @@ void StopIdleSteps() {
 }
 
 }  // namespace framework_test
-
-// Until the window manager's message boxes land, the tests answer them at once:
-// a weak stand-in that the real one replaces.
-extern "C" __attribute__((weak)) int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR, UINT type) {
-    framework_test::MessageBoxTexts().push_back(text ? text : "");
-    return (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDNO : IDOK;
-}
