@@ -94,6 +94,20 @@ TEST(Vastrel, NegativeViewportOriginMovesLeftAndUp) {
     EXPECT_TRUE(HasBlack(image, 50, 80, 40, kCell)) << "text 6 at (50, 80)";
 }
 
+TEST(Vastrel, BothIntLimitsInEveryEditPaintWithoutFault) {
+    const ProgramRun run = RunProgram(SetOrigin("Set Viewport Origin...", "2147483647", "-2147483648") +
+                                      SetOrigin("Set Window Origin...", "-2147483648", "2147483647") +
+                                      "screenshot far.bmp\n" + SetOrigin("Set Window Origin...", "2147483647", "2147483647") +
+                                      "screenshot near.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    // Origins at opposite limits put every logical point about 2^32 pixels away: nothing of the figure shows.
+    const BmpImage far = BmpImage::Load(run.file("far.bmp"));
+    PixelCheck check(far);
+    for (int y = 0; y < far.height(); y += 4)
+        for (int x = 0; x < far.width(); x += 4) check.expectNot(x, y, kRed, "the figure lies far outside");
+    EXPECT_NO_THROW(BmpImage::Load(run.file("near.bmp")));
+}
+
 TEST(Vastrel, EqualOriginsPlaceTheFigureAsAtZero) {
     const ProgramRun run = RunProgram(SetOrigin("Set Viewport Origin...", "30", "40") +
                                SetOrigin("Set Window Origin...", "30", "40") + "screenshot view.bmp\n");
