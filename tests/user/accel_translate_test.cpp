@@ -75,5 +75,16 @@ TEST_F(AcceleratorTranslate, CommandWithoutItemIsSentAndOtherKeysPass) {
     accel = nullptr;
 }
 
+TEST_F(AcceleratorTranslate, AltReleasedAfterAnAcceleratorDoesNotSelectTheBar) {
+    // Alt down, Alt+Backspace taken by the table, Alt up: no menu loop.
+    DefWindowProcA(frame, WM_SYSKEYDOWN, VK_MENU, LPARAM{1} << 29);
+    MSG msg = SysKey(VK_BACK);
+    TranslateAcceleratorA(frame, accel, &msg);
+    SetIdleHandler([this] { PostMessageA(frame, WM_CANCELMODE, 0, 0); });
+    DefWindowProcA(frame, WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
+    SetIdleHandler(nullptr);
+    EXPECT_TRUE(OnlyThese(MessagesOf(frame), {WM_ENTERMENULOOP}).empty());
+}
+
 }  // namespace
 }  // namespace gdisuite::user::testing

@@ -5,6 +5,7 @@
 
 #include "user/accel/accelerator_match.h"
 #include "user/accel/accelerator_table.h"
+#include "user/menu/menu_keys.h"
 #include "user/menu/menu_object.h"
 #include "user/menu/resource_bytes.h"
 
@@ -103,6 +104,7 @@ int WINAPI TranslateAcceleratorA(HWND hwnd, HACCEL accel, LPMSG msg) {
     if (index < 0) {
         return 0;
     }
+    ForgetPendingAltKey();
     UINT cmd = (*entries)[static_cast<std::size_t>(index)].cmd;
     // A disabled command swallows its key: nothing is sent, but the key counts as translated.
     if (!CommandEnabledAfterInit(hwnd, cmd)) {

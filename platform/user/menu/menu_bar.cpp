@@ -6,6 +6,7 @@
 
 #include "user/dialog/mnemonic.h"
 #include "user/menu/menu_font.h"
+#include "user/menu/menu_keys.h"
 #include "user/menu/menu_layout.h"
 #include "user/menu/menu_object.h"
 #include "user/menu/menu_paint.h"
@@ -72,6 +73,10 @@ void PostChoice(HWND frame, UINT command, bool systemMenu) {
 }
 
 }  // namespace
+
+void ForgetPendingAltKey() {
+    PendingAlt() = nullptr;
+}
 
 int MenuBarHeight(HWND frame) {
     Window* w = PeekWindowObject(frame);
