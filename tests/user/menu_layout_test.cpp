@@ -105,9 +105,20 @@ TEST_F(FrameMenu, TrackPopupMenuReturnsTheChosenCommandAndRestoresThePixels) {
         e.vk = 'E';
         m_driver->inject(e);
     });
+    std::uint32_t corner = 0;
+    MessageHandler() = [&](HWND, UINT msg, WPARAM wParam, LPARAM, LRESULT&) {
+        if (msg == WM_MENUSELECT && HIWORD(wParam) != 0xFFFF) {  // an item highlighted, the popup open
+            const gdi::Surface* s = TopLevelSurface(frame);
+            corner = s->pixel(s->width() - 1, s->height() - 1);
+        }
+        return false;
+    };
     BOOL chosen = TrackPopupMenu(popup, TPM_RETURNCMD, client.x, client.y, 0, frame, nullptr);
     SetIdleHandler(nullptr);
     EXPECT_EQ(chosen, 8);
+    // Moved to fit: the popup's dark outer edge ends in the surface's last pixel.
+    COLORREF dark = GetSysColor(COLOR_3DDKSHADOW);
+    EXPECT_EQ(corner, static_cast<std::uint32_t>((GetRValue(dark) << 16) | (GetGValue(dark) << 8) | GetBValue(dark)));
     const gdi::Surface* after = TopLevelSurface(frame);
     ASSERT_EQ(after->pixels().size(), before.pixels().size());
     EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), after->pixels().begin()));
