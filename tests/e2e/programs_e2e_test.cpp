@@ -4,6 +4,8 @@
 // the 2-pixel client edge lie above and left of the view.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "support/bmp_image.h"
@@ -63,6 +65,11 @@ struct Sighting {
     int probeX, probeY;  // a view pixel whose colour the click decides
     std::uint32_t before, after;
 };
+
+// Test names and messages show the case by its name.
+void PrintTo(const Sighting& value, std::ostream* out) {
+    *out << value.program;
+}
 
 class RealDisplayPrograms : public RealDisplay, public ::testing::WithParamInterface<Sighting> {};
 

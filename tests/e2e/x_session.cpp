@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +43,13 @@ bool WaitFor(int seconds, Ready ready) {
         std::this_thread::sleep_for(100ms);
     }
     return ready();
+}
+
+// The text as one single-quoted shell word.
+std::string Quoted(const std::string& text) {
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
 }
 
 }  // namespace
@@ -108,8 +116,9 @@ std::optional<int> RunningProgram::exitThroughMenu() {
 }
 
 std::string RunningProgram::findWindow(const std::string& name) {
-    // The first start may build the program: allow for it.
+    // The first start may build the program: allow for it, unless the start ends.
     WaitFor(600, [&] {
+        if (waitForExit(0)) return true;
         const auto found = Capture(m_server.display(), "xdotool search --onlyvisible --name '" + name + "'");
         if (!found || found->empty()) return false;
         m_window = found->substr(0, found->find('\n'));
@@ -142,6 +151,60 @@ std::optional<int> RunningProgram::waitForExit(int seconds) {
         return true;
     });
     return m_status;
+}
+
+std::string RunningProgram::waitForWindow(const std::string& name, int seconds) {
+    std::string window;
+    WaitFor(seconds, [&] {
+        const auto found = Capture(m_server.display(), "xdotool search --onlyvisible --name " + Quoted(name));
+        if (!found) return false;
+        for (std::size_t at = 0; at < found->size();) {
+            const std::size_t end = std::min(found->find('\n', at), found->size());
+            const std::string id = found->substr(at, end - at);
+            if (!id.empty() && id != m_window) {
+                window = id;
+                return true;
+            }
+            at = end + 1;
+        }
+        return false;
+    });
+    if (!window.empty()) std::this_thread::sleep_for(300ms);  // its first paint
+    return window;
+}
+
+bool RunningProgram::waitUntilGone(const std::string& name, int seconds) {
+    return WaitFor(seconds, [&] {
+        const auto found = Capture(m_server.display(), "xdotool search --onlyvisible --name " + Quoted(name));
+        return !found || found->find_first_not_of(" \n") == std::string::npos;
+    });
+}
+
+bool RunningProgram::focus(const std::string& window) {
+    // windowfocus --sync waits until the server reports the change; the
+    // timeout keeps a window that never takes the focus from hanging the test.
+    return Capture(m_server.display(), "timeout 10 xdotool windowfocus --sync " + window).has_value();
+}
+
+bool RunningProgram::pressKeys(const std::string& window, const std::string& keys) {
+    // Without --window xdotool sends XTEST events, which SDL takes as real
+    // input; events sent to a window are ignored by it.
+    const bool done = focus(window) && Capture(m_server.display(), "xdotool key --delay 40 " + keys).has_value();
+    std::this_thread::sleep_for(200ms);
+    return done;
+}
+
+bool RunningProgram::typeText(const std::string& window, const std::string& text) {
+    const bool done =
+        focus(window) && Capture(m_server.display(), "xdotool type --delay 40 -- " + Quoted(text)).has_value();
+    std::this_thread::sleep_for(200ms);
+    return done;
+}
+
+std::optional<std::filesystem::path> RunningProgram::screenshotOf(const std::string& window, const std::string& name) {
+    const std::filesystem::path file = m_folder / (name + ".bmp");
+    if (!Capture(m_server.display(), "import -window " + window + " bmp3:" + file.string())) return std::nullopt;
+    return file;
 }
 
 }  // namespace e2e

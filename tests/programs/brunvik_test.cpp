@@ -4,6 +4,8 @@
 // inside a shape when its centre (x + 0.5, y + 0.5) is; the texts stay clear.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -68,6 +70,11 @@ struct Display {
     Mode mode;
     bool twoRegions;
 };
+
+// Test names and messages show the case by its name.
+void PrintTo(const Display& value, std::ostream* out) {
+    *out << value.name;
+}
 
 bool Filled(const Display& d, int x, int y) {
     const std::int64_t X = 2 * x + 1, Y = 2 * y + 1;

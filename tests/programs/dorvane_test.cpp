@@ -5,6 +5,8 @@
 // the 3-pixel red lines.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -68,6 +70,11 @@ struct Display {
     bool lines;
     bool hatch;
 };
+
+// Test names and messages show the case by its name.
+void PrintTo(const Display& value, std::ostream* out) {
+    *out << value.name;
+}
 
 bool OnLine(int y) {
     for (int line = 0; line < 350; line += 35)

@@ -3,6 +3,8 @@
 // cycle of the left button, and the label at (200, 20).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -67,6 +69,11 @@ struct Mode {
     bool stroke;
     bool fill;
 };
+
+// Test names and messages show the case by its name.
+void PrintTo(const Mode& value, std::ostream* out) {
+    *out << value.name;
+}
 
 constexpr std::array<Mode, 4> kCycle{{
     {"stroked", true, false},

@@ -4,6 +4,8 @@
 // the version block.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <string>
 #include <utility>
@@ -23,6 +25,11 @@ struct Program {
     int authorY;  // 0: no author line
     bool fullMenus;
 };
+
+// Test names and messages show the case by its name.
+void PrintTo(const Program& value, std::ostream* out) {
+    *out << value.name;
+}
 
 constexpr Program kPrograms[] = {
     {"Pellorin", 34, 145, 19, false}, {"Vastrel", 34, 154, 18, false}, {"Quombit", 25, 119, 0, true},

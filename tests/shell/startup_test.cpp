@@ -3,6 +3,8 @@
 // missing file, the print switch) and the registry key left behind.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -27,6 +29,11 @@ struct Frame {
     int outerWidth, outerHeight;
     int border;  // fixed frame 3, sizing frame 4
 };
+
+// Test names and messages show the case by its name.
+void PrintTo(const Frame& value, std::ostream* out) {
+    *out << value.name;
+}
 
 // The frame's surface is its outer size less the caption (19) and the border on each side.
 class MainFrame : public ::testing::TestWithParam<Frame> {};
