@@ -179,6 +179,30 @@ TEST_F(MenuTracking, NestedPopupsAreDumpedIndentedAndEscaped) {
         << dump;
 }
 
+TEST_F(MenuTracking, SubmenusOpenWithRightAndCloseWithLeft) {
+    HMENU sub = CreatePopupMenu();
+    AppendMenuA(sub, MF_STRING, 300, "&Deeper");
+    AppendMenuA(help, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&More");
+    Press(VK_MENU);
+    Press(VK_RIGHT);  // "Help" selected
+    Press(VK_DOWN);   // its popup, on "About"
+    Press(VK_DOWN);   // "More"
+    Press(VK_RIGHT);  // the submenu, on "Deeper"
+    Press(VK_LEFT);   // back to "More"
+    Press(VK_RIGHT);
+    Press(VK_RETURN);  // "Deeper"
+    Drain();
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{300});
+    int subPopups = 0;
+    for (const auto& m : MessageLog())
+        if (m.message == WM_INITMENUPOPUP && reinterpret_cast<HMENU>(m.wParam) == sub) {
+            ++subPopups;
+            EXPECT_EQ(LOWORD(m.lParam), 1);  // its place in Help's popup
+        }
+    EXPECT_EQ(subPopups, 2);
+    ExpectBelowBarUnchanged();
+}
+
 TEST_F(MenuTracking, ClickOnTheBarThenOnAnItemChoosesIt) {
     Click(POINT{4, kBarHeight / 2});       // "File"
     Click(POINT{30, kBarHeight + 3 + 8});  // its first item
