@@ -1,0 +1,46 @@
+# Reading a 24-bit, bottom-up BMP from a CMake script.
+include_guard(GLOBAL)
+
+# Little-endian unsigned value of SIZE bytes at OFFSET of FILE.
+function(bmp_read_le file offset size out)
+  file(READ "${file}" bytes OFFSET ${offset} LIMIT ${size} HEX)
+  set(value 0)
+  foreach(index RANGE 1 ${size})
+    math(EXPR start "(${size} - ${index}) * 2")
+    string(SUBSTRING "${bytes}" ${start} 2 byte)
+    math(EXPR value "${value} * 256 + 0x${byte}")
+  endforeach()
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# Checks the file header and sets <prefix>_WIDTH, <prefix>_HEIGHT.
+function(bmp_read_header file prefix)
+  file(READ "${file}" magic LIMIT 2)
+  bmp_read_le("${file}" 28 2 bits)
+  bmp_read_le("${file}" 18 4 width)
+  bmp_read_le("${file}" 22 4 height)
+  if(NOT magic STREQUAL "BM" OR NOT bits EQUAL 24)
+    message(FATAL_ERROR "${file}: not a 24-bit BMP (magic '${magic}', ${bits} bits)")
+  endif()
+  # A negative height (top-down rows) reads as a huge unsigned value here.
+  if(height GREATER_EQUAL 2147483648)
+    message(FATAL_ERROR "${file}: rows are top-down, a bottom-up picture was expected")
+  endif()
+  set(${prefix}_WIDTH ${width} PARENT_SCOPE)
+  set(${prefix}_HEIGHT ${height} PARENT_SCOPE)
+endfunction()
+
+# The pixel at (X, Y), Y counted from the top, as "RRGGBB" in upper case.
+function(bmp_pixel file x y out)
+  bmp_read_le("${file}" 10 4 bits_offset)
+  bmp_read_le("${file}" 18 4 width)
+  bmp_read_le("${file}" 22 4 height)
+  math(EXPR stride "(${width} * 3 + 3) / 4 * 4")
+  math(EXPR offset "${bits_offset} + (${height} - 1 - ${y}) * ${stride} + ${x} * 3")
+  file(READ "${file}" bgr OFFSET ${offset} LIMIT 3 HEX)
+  string(TOUPPER "${bgr}" bgr)
+  string(SUBSTRING "${bgr}" 0 2 blue)
+  string(SUBSTRING "${bgr}" 2 2 green)
+  string(SUBSTRING "${bgr}" 4 2 red)
+  set(${out} "${red}${green}${blue}" PARENT_SCOPE)
+endfunction()

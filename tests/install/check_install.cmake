@@ -1,0 +1,119 @@
+# Installs the build tree BUILD_DIR into WORK_DIR/prefix, checks what an outside
+# program finds there, builds SAMPLE_DIR against it and reads the sample's
+# headless screenshot. Run with cmake -P (see CMakeLists.txt for the -D values).
+include(${CMAKE_CURRENT_LIST_DIR}/bmp_pixel.cmake)
+
+set(prefix ${WORK_DIR}/prefix)
+set(home ${WORK_DIR}/home)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR} ${home})
+
+# Runs a command; stops the test with its output when it fails.
+function(run_checked what)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY;OUTPUT" "COMMAND")
+  if(NOT arg_WORKING_DIRECTORY)
+    set(arg_WORKING_DIRECTORY ${WORK_DIR})
+  endif()
+  # The programs read and write the registry and their settings only inside the work folder.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY HOME=${home}
+                          XDG_CONFIG_HOME=${home}/.config GDISUITE_REGISTRY=${home}/registry.reg ${arg_COMMAND}
+                  WORKING_DIRECTORY ${arg_WORKING_DIRECTORY}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${output}\n${errors}")
+  endif()
+  if(arg_OUTPUT)
+    set(${arg_OUTPUT} "${output}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(expect_file path)
+  if(NOT EXISTS ${prefix}/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endfunction()
+
+run_checked("cmake --install" COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+
+# What a program outside the tree needs, and the programs themselves.
+foreach(path
+    lib/cmake/GdiSuite/GdiSuiteConfig.cmake lib/cmake/GdiSuite/GdiSuiteConfigVersion.cmake
+    lib/cmake/GdiSuite/GdiSuiteTargets.cmake lib/cmake/GdiSuite/GdiSuiteResources.cmake
+    lib/libgdisuite_kernel.a lib/libgdisuite_gdi.a lib/libgdisuite_user.a lib/libgdisuite_framework_core.a
+    include/gdisuite/windows.h include/gdisuite/winuser.h include/gdisuite/framework/afxwin.h
+    include/gdisuite/framework/afxres.h include/gdisuite/kernel/resource_module.h include/gdisuite/user/startup.h
+    include/gdisuite/display/driver.h include/gdisuite/gdi/surface_dc.h
+    share/pixmaps/gdisuite.xpm share/gdisuite/quombit/backgrnd.bmp)
+  expect_file(${path})
+endforeach()
+foreach(program pellorin vastrel quombit dorvane skelmir brunvik ostrelan wendlow)
+  expect_file(bin/${program})
+  expect_file(share/applications/${program}.desktop)
+endforeach()
+
+# The package stands on its own: nothing in it points back into the tree.
+file(GLOB package_files ${prefix}/lib/cmake/GdiSuite/*.cmake)
+foreach(package_file IN LISTS package_files)
+  file(READ ${package_file} text)
+  foreach(tree ${SOURCE_DIR} ${BUILD_DIR})
+    string(FIND "${text}" "${tree}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "${package_file} names ${tree}")
+    endif()
+  endforeach()
+endforeach()
+
+# Quombit's desktop entry starts it where its picture lies, and it finds it there.
+set(quombit_data ${prefix}/share/gdisuite/quombit)
+file(READ ${prefix}/share/applications/quombit.desktop entry)
+if(NOT entry MATCHES "\nPath=${quombit_data}\n")
+  message(FATAL_ERROR "quombit.desktop does not start Quombit in ${quombit_data}:\n${entry}")
+endif()
+file(WRITE ${WORK_DIR}/quombit_dump.txt "dump ${WORK_DIR}/quombit_state.txt\n")
+run_checked("Quombit from its desktop entry's folder"
+  COMMAND ${prefix}/bin/quombit --headless --script ${WORK_DIR}/quombit_dump.txt
+  WORKING_DIRECTORY ${quombit_data})
+file(READ ${WORK_DIR}/quombit_state.txt state)
+if(state MATCHES "backgrnd.bmp")
+  message(FATAL_ERROR "installed Quombit did not find its picture:\n${state}")
+endif()
+
+# An outside program: find_package, the framework's main, its own resources.
+set(sample_build ${WORK_DIR}/sample-build)
+run_checked("configuring the sample"
+  COMMAND ${CMAKE_COMMAND} -S ${SAMPLE_DIR} -B ${sample_build} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+          -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_PREFIX_PATH=${prefix}
+          -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "-DCMAKE_CXX_FLAGS=${SAMPLE_FLAGS}"
+          "-DCMAKE_EXE_LINKER_FLAGS=${SAMPLE_FLAGS}")
+file(STRINGS ${sample_build}/CMakeCache.txt package_dir REGEX "^GdiSuite_DIR:")
+if(NOT package_dir STREQUAL "GdiSuite_DIR:PATH=${prefix}/lib/cmake/GdiSuite")
+  message(FATAL_ERROR "the sample found another GdiSuite: ${package_dir}")
+endif()
+run_checked("building the sample" COMMAND ${CMAKE_COMMAND} --build ${sample_build})
+
+run_checked("sample --version" COMMAND ${sample_build}/sample --version OUTPUT version)
+if(NOT version STREQUAL "Sample 2.3.4.5\n")
+  message(FATAL_ERROR "sample --version printed '${version}', not its version block's 'Sample 2.3.4.5'")
+endif()
+
+set(shot ${WORK_DIR}/out.bmp)
+run_checked("sample --headless --screenshot" COMMAND ${sample_build}/sample --headless --screenshot ${shot})
+bmp_read_header(${shot} shot)
+if(shot_WIDTH LESS 64 OR shot_HEIGHT LESS 64)
+  message(FATAL_ERROR "the sample's view is only ${shot_WIDTH} x ${shot_HEIGHT}")
+endif()
+# The view: 20 60 A0 everywhere, F0 C0 10 on the 30 x 40 block at (10, 20); a
+# fill leaves out its right and bottom edges, so x 40 and y 60 are outside.
+set(background 2060A0)
+set(block F0C010)
+foreach(probe 0,0=background 5,5=background 10,20=block 39,59=block 40,20=background 10,60=background
+        9,30=background 25,19=background 25,40=block)
+  string(REGEX MATCH "^([0-9]+),([0-9]+)=(.+)$" parts "${probe}")
+  set(expected ${${CMAKE_MATCH_3}})
+  bmp_pixel(${shot} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} actual)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "pixel (${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}) of the sample's view is ${actual}, not ${expected}"
+                        " (FF0000: its own or the framework's strings were missing)")
+  endif()
+endforeach()
+message(STATUS "installed package: ${prefix}; the sample drew ${shot_WIDTH} x ${shot_HEIGHT} as expected")
