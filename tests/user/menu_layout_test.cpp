@@ -41,6 +41,15 @@ TEST(MenuLayout, BarItemsWrapIntoRowsWhenTheBarIsNarrow) {
     EXPECT_EQ(narrow.items[2].top, 19);
 }
 
+TEST(MenuLayout, RightJustifiedItemsMoveToTheBarsRightEdge) {
+    Menu menu = MenuOf({"&File", "&Help"});
+    menu.items[1].type |= MF_RIGHTJUSTIFY;
+    BarLayout layout = LayoutMenuBar(menu, 300, 19, SixPixels());
+    EXPECT_EQ(layout.items[0].left, 0);
+    EXPECT_EQ(layout.items[1].right, 300);
+    EXPECT_EQ(layout.items[1].left, 300 - 36);
+}
+
 TEST(MenuLayout, PopupItemsStackWithSeparatorsAndRoomForAccelerators) {
     Menu menu = MenuOf({"&New\tCtrl+N", "", "E&xit"});
     PopupLayout popup = LayoutPopup(menu, 13, SixPixels());

@@ -20,6 +20,27 @@ int LabelWidth(const std::string& text, const TextMeasure& measure) {
     return measure.width(StripPrefix(text).text);
 }
 
+// From an MF_RIGHTJUSTIFY item to the end of its row, items move to the bar's right edge.
+void PushRightJustified(const Menu& menu, int barWidth, BarLayout& layout) {
+    std::size_t i = 0;
+    while (i < layout.items.size()) {
+        std::size_t rowEnd = i;
+        while (rowEnd < layout.items.size() && layout.items[rowEnd].top == layout.items[i].top) {
+            ++rowEnd;
+        }
+        for (std::size_t j = i; j < rowEnd; ++j) {
+            if (menu.items[j].type & MF_RIGHTJUSTIFY) {
+                int shift = std::max(0, barWidth - static_cast<int>(layout.items[rowEnd - 1].right));
+                for (std::size_t k = j; k < rowEnd; ++k) {
+                    OffsetRect(&layout.items[k], shift, 0);
+                }
+                break;
+            }
+        }
+        i = rowEnd;
+    }
+}
+
 }  // namespace
 
 BarLayout LayoutMenuBar(const Menu& menu, int barWidth, int rowHeight, const TextMeasure& measure) {
@@ -37,6 +58,7 @@ BarLayout LayoutMenuBar(const Menu& menu, int barWidth, int rowHeight, const Tex
         x += width;
     }
     layout.height = menu.items.empty() ? rowHeight : y + rowHeight;
+    PushRightJustified(menu, barWidth, layout);
     return layout;
 }
 
