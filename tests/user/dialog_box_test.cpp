@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi/surface_dc.h"
 #include "user/dialog/dialog_template_writer.h"
 #include "window_test_support.h"
 
@@ -447,11 +448,37 @@ TEST_F(DialogBoxTest, AControlThatCannotBeMadeFailsTheDialog) {
                                       RecordingDialogProc, 0),
               -1);
     EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr);
-    std::vector<DWORD> garbage{0xFFFF0001u, 0};
-    EXPECT_EQ(CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(garbage.data()), nullptr,
-                                         RecordingDialogProc, 0),
-              nullptr);
+    dialog.items = {Item(0x99, 1000, "", 5, 25, 60, 40, WS_CHILD | WS_VISIBLE)};  // no such class atom
+    EXPECT_EQ(CreateModeless(dialog), nullptr);
     EXPECT_EQ(EndDialog(nullptr, 1), FALSE);
+}
+
+TEST_F(DialogBoxTest, DialogsAndTheirPaintsLeaveNoGdiObjects) {
+    DialogTemplate dialog = GraphLine();
+    dialog.items.push_back(Item(0x80, 20, "&Check", 5, 75, 50, 10, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX));
+    dialog.items.push_back(Item(0x80, 21, "&Radio", 60, 75, 50, 10, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON));
+    dialog.items.push_back(
+        Item(0x83, 22, "", 120, 45, 60, 40, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY));
+    // The first round makes what the platform keeps for good (system colour brushes and the like).
+    int before = 0;
+    for (int round = 0; round < 3; ++round) {
+        if (round == 1) {
+            before = gdi::LiveObjectCount();
+        }
+        HWND hwnd = CreateModeless(dialog);
+        ASSERT_NE(hwnd, nullptr);
+        for (int i = 0; i < 10; ++i) {
+            SendDlgItemMessageA(hwnd, 22, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("entry"));
+        }
+        CheckDlgButton(hwnd, 20, BST_CHECKED);
+        CheckDlgButton(hwnd, 21, BST_CHECKED);
+        ShowWindow(hwnd, SW_SHOW);
+        Drain();
+        Key(hwnd, VK_TAB);
+        DestroyWindow(hwnd);
+        Drain();
+    }
+    EXPECT_EQ(gdi::LiveObjectCount(), before);
 }
 
 TEST_F(DialogBoxTest, ItemTextsNumbersAndChecks) {
