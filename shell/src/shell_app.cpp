@@ -17,7 +17,7 @@ ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
 END_MESSAGE_MAP()
 
 // A null name: the framework takes the application name from string 57344.
-CShellApp::CShellApp(const ShellProgram& program) : CWinApp(nullptr), m_program(program) {}
+CShellApp::CShellApp(const shell::ShellProgram& program) : CWinApp(nullptr), m_program(program) {}
 
 CShellApp* CShellApp::Current() {
     return dynamic_cast<CShellApp*>(AfxGetApp());

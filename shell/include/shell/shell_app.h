@@ -7,15 +7,20 @@
 
 #include "shell/frame_layout.h"
 
+namespace shell {
+
+// What one program hands to the shared application class.
 struct ShellProgram {
     CRuntimeClass* documentClass;
     CRuntimeClass* viewClass;
-    shell::FrameLayout frame;
+    FrameLayout frame;
 };
+
+}  // namespace shell
 
 class CShellApp : public CWinApp {
 public:
-    explicit CShellApp(const ShellProgram& program);
+    explicit CShellApp(const shell::ShellProgram& program);
 
     BOOL InitInstance() override;
 
@@ -29,5 +34,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    ShellProgram m_program;
+    shell::ShellProgram m_program;
 };

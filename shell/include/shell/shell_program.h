@@ -8,11 +8,11 @@
 #include "shell/shell_app.h"
 #include "shell/shell_document.h"
 
-#define SHELL_PROGRAM(AppClass, DocClass, ViewClass, Layout)                                               \
-    SHELL_DECLARE_DOCUMENT(DocClass);                                                                      \
-    SHELL_IMPLEMENT_DOCUMENT(DocClass)                                                                     \
-    class AppClass : public CShellApp {                                                                    \
-    public:                                                                                                \
-        AppClass() : CShellApp(ShellProgram{RUNTIME_CLASS(DocClass), RUNTIME_CLASS(ViewClass), Layout}) {} \
-    };                                                                                                     \
+#define SHELL_PROGRAM(AppClass, DocClass, ViewClass, Layout)                                                        \
+    SHELL_DECLARE_DOCUMENT(DocClass);                                                                               \
+    SHELL_IMPLEMENT_DOCUMENT(DocClass)                                                                              \
+    class AppClass : public CShellApp {                                                                             \
+    public:                                                                                                         \
+        AppClass() : CShellApp(::shell::ShellProgram{RUNTIME_CLASS(DocClass), RUNTIME_CLASS(ViewClass), Layout}) {} \
+    };                                                                                                              \
     AppClass theApp
