@@ -69,8 +69,9 @@ TEST(DrawTextLayout, WordBreakFillsEachLineAsFarAsItFits) {
     auto lines = LayoutText("aaa bbb ccc", DT_WORDBREAK, 45, Measure());
     EXPECT_EQ(Texts(lines), (std::vector<std::string>{"aaa bbb", "ccc"}));
     EXPECT_EQ(lines[0].width, 42);
-    // A word wider than the line is broken where it stops fitting.
-    EXPECT_EQ(Texts(LayoutText("WWWWW", DT_WORDBREAK, 25, Measure())), (std::vector<std::string>{"WW", "WW", "W"}));
+    // A word wider than the line is not cut; the next word starts a line of its own.
+    EXPECT_EQ(Texts(LayoutText("WWWWW aa", DT_WORDBREAK, 25, Measure())), (std::vector<std::string>{"WWWWW", "aa"}));
+    EXPECT_EQ(Texts(LayoutText("aa WWWWW", DT_WORDBREAK, 25, Measure())), (std::vector<std::string>{"aa", "WWWWW"}));
     // Several blanks at a break vanish.
     EXPECT_EQ(Texts(LayoutText("aaa    bbb", DT_WORDBREAK, 30, Measure())), (std::vector<std::string>{"aaa", "bbb"}));
 }

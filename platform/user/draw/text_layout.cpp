@@ -39,8 +39,8 @@ std::vector<Piece> SplitHardLines(const std::string& text, bool singleLine) {
     return lines;
 }
 
-// Greedy wrapping at blanks; a word wider than the line is broken where it
-// stops fitting, and at least one character goes on every line.
+// Greedy wrapping at blanks. A word wider than the line is not cut: it
+// stands alone on its line and the clip takes what does not fit.
 void WrapLine(const Piece& line, int maxWidth, const TextMeasure& measure, bool expandTabs, std::vector<Piece>& out) {
     const std::string& s = line.text;
     std::size_t i = 0;
@@ -62,10 +62,9 @@ void WrapLine(const Piece& line, int maxWidth, const TextMeasure& measure, bool 
         std::size_t blank = s.rfind(' ', fit);
         if (blank != std::string::npos && blank > i) {
             end = blank;
-        } else if (s[fit] == ' ') {
-            end = fit;
-        } else if (end == i) {
-            end = i + 1;
+        } else {
+            std::size_t wordEnd = s.find(' ', std::max(fit, i + 1));
+            end = wordEnd == std::string::npos ? s.size() : wordEnd;
         }
         std::size_t trimmed = end;
         while (trimmed > i && s[trimmed - 1] == ' ') {
