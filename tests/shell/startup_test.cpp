@@ -59,6 +59,19 @@ INSTANTIATE_TEST_SUITE_P(Shell, MainFrame,
                                            Frame{"Wendlow", WENDLOW_EXECUTABLE, "Untitled - Wendlow", 768, 576, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StartUp, VersionComesFromTheVersionBlock) {
+    const std::pair<const char*, const char*> programs[] = {{PELLORIN_EXECUTABLE, "Pellorin"},
+                                                            {DORVANE_EXECUTABLE, "Dorvane"},
+                                                            {BRUNVIK_EXECUTABLE, "Brunvik"},
+                                                            {OSTRELAN_EXECUTABLE, "Ostrelan"},
+                                                            {WENDLOW_EXECUTABLE, "Wendlow"}};
+    for (const auto& [executable, name] : programs) {
+        const ProgramRun run = RunHeadless(executable, "quit\n", {"--version"});
+        EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+        EXPECT_EQ(run.output, std::string(name) + " 1.0.0.1\n");
+    }
+}
+
 TEST(StartUp, WritesTheProgramsRegistryKey) {
     const ProgramRun run = RunHeadless(PELLORIN_EXECUTABLE, "quit\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;

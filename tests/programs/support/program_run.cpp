@@ -52,6 +52,7 @@ ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string&
     command << " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.str().c_str());
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.output = ReadAll(run.folder / "stdout.txt");
     run.errorOutput = ReadAll(run.folder / "stderr.txt");
     return run;
 }

@@ -10,6 +10,7 @@ namespace programs_test {
 
 struct ProgramRun {
     int exitStatus = -1;
+    std::string output;  // standard output
     std::string errorOutput;
     std::filesystem::path folder;  // where the script's relative file names land
 
