@@ -203,6 +203,30 @@ TEST_F(MenuTracking, SubmenusOpenWithRightAndCloseWithLeft) {
     ExpectBelowBarUnchanged();
 }
 
+TEST_F(MenuTracking, AltSpaceOpensTheSystemMenuWhoseCloseSendsSysCommand) {
+    Key(Event::Kind::KeyDown, VK_MENU, display::ModAlt);
+    Key(Event::Kind::KeyDown, VK_SPACE, display::ModAlt);
+    Key(Event::Kind::KeyUp, VK_SPACE, display::ModAlt);
+    Key(Event::Kind::KeyUp, VK_MENU);
+    MessageHandler() = [&](HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
+        if (hwnd == frame && msg == WM_SYSCOMMAND && wParam == SC_CLOSE) {
+            result = 0;
+            return true;  // keep the window for the checks below
+        }
+        return false;
+    };
+    Press(VK_RETURN);
+    Drain();
+    bool closeCommand = false, systemPopup = false;
+    for (const auto& m : MessageLog()) {
+        closeCommand = closeCommand || (m.message == WM_SYSCOMMAND && m.wParam == SC_CLOSE);
+        systemPopup = systemPopup || (m.message == WM_INITMENUPOPUP && HIWORD(m.lParam) == TRUE);
+    }
+    EXPECT_TRUE(closeCommand);
+    EXPECT_TRUE(systemPopup);
+    ExpectBelowBarUnchanged();
+}
+
 TEST_F(MenuTracking, ClickOnTheBarThenOnAnItemChoosesIt) {
     Click(POINT{4, kBarHeight / 2});       // "File"
     Click(POINT{30, kBarHeight + 3 + 8});  // its first item

@@ -72,6 +72,24 @@ void PostChoice(HWND frame, UINT command, bool systemMenu) {
     }
 }
 
+// Alt+Space: the window's system menu at the top-left corner of its surface.
+bool TrackSystemMenu(HWND frame) {
+    Window* w = PeekWindowObject(frame);
+    if (!w || w->IsChild() || !(w->style & WS_SYSMENU) || MenuTracker::Active()) {
+        return false;
+    }
+    HMENU menu = GetSystemMenu(frame, FALSE);
+    UINT chosen = 0;
+    {
+        MenuTracker tracker(frame, nullptr);
+        tracker.OpenPopupAt(menu, POINT{0, 0}, TPM_LEFTALIGN);
+        tracker.OnKeyForOpen();
+        chosen = tracker.Run();
+    }
+    PostChoice(frame, chosen, true);
+    return true;
+}
+
 }  // namespace
 
 void ForgetPendingAltKey() {
@@ -135,6 +153,10 @@ void TrackMenuBar(HWND frame, int popupIndex, bool byKeyboard) {
 }
 
 BOOL HandleMenuKey(HWND frame, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_SYSCHAR && wParam == ' ') {
+        PendingAlt() = nullptr;
+        return TrackSystemMenu(frame) ? TRUE : FALSE;
+    }
     FrameBar fb = BarOf(frame);
     if (!fb.menu) {
         return FALSE;

@@ -183,7 +183,9 @@ void MenuTracker::OpenPopupAt(HMENU handle, POINT origin, UINT alignFlags) {
     if (!m_popups.empty() || m_barHot >= 0) {
         index = m_popups.empty() ? m_barHot : m_popups.back().hot;
     }
-    SendMessageA(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(handle), MAKELPARAM(index, FALSE));
+    Menu* target = PeekMenuObject(handle);
+    BOOL systemMenu = target && target->systemMenuOf ? TRUE : FALSE;
+    SendMessageA(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(handle), MAKELPARAM(index, systemMenu));
     Menu* menu = PeekMenuObject(handle);
     if (!menu) {
         return;
