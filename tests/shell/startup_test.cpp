@@ -93,27 +93,34 @@ TEST(StartUp, AnExistingFileGivesItsTitleAndTheFirstRecentFile) {
     EXPECT_EQ(ReadText(file), "left as it is\n") << "nothing is written to the opened file";
 }
 
-// Start-ups that end without a main window: a file that is not there (the
-// framework says so in a message box) and the print switch.
-class StartUpWithoutWindow : public ::testing::TestWithParam<std::vector<std::string>> {};
-
-TEST_P(StartUpWithoutWindow, EndsWithoutAMainFrame) {
-    const std::filesystem::path folder = ScratchFolder("gdisuite-startup");
-    std::ofstream(folder / "present.txt") << "x\n";
-    std::vector<std::string> arguments;
-    for (const std::string& a : GetParam()) arguments.push_back(a == "present.txt" ? (folder / a).string() : a);
-    const ProgramRun run = RunHeadless(OSTRELAN_EXECUTABLE, "dump state.txt\n", arguments);
-    EXPECT_NE(run.exitStatus, 2) << run.errorOutput;
+// Start-ups that end without a main window: each main frame's caption ends in
+// " - Ostrelan"; a message box has the program's name alone.
+void ExpectNoMainFrame(const ProgramRun& run) {
     if (!std::filesystem::exists(run.file("state.txt"))) return;
     for (const DumpWindow& w : WindowDump::Load(run.file("state.txt")).windows)
         EXPECT_EQ(w.caption.find(" - Ostrelan"), std::string::npos) << "a main frame: " << w.caption;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, StartUpWithoutWindow,
-                         ::testing::Values(std::vector<std::string>{"/nonexistent/missing.txt"},
-                                           std::vector<std::string>{"-p", "present.txt"}),
-                         [](const auto& info) {
-                             return info.index == 0 ? std::string("MissingFile") : std::string("PrintSwitch");
-                         });
+TEST(StartUp, AMissingFileIsReportedAndNoFrameIsShown) {
+    const ProgramRun run = RunHeadless(OSTRELAN_EXECUTABLE, "dump state.txt\n", {"/nonexistent/missing.txt"});
+    EXPECT_NE(run.exitStatus, 0) << "start-up ends";
+    EXPECT_NE(run.exitStatus, 2) << run.errorOutput;
+    ExpectNoMainFrame(run);
+    const WindowDump dump = WindowDump::Load(run.file("state.txt"));
+    const DumpWindow* box = dump.window("Ostrelan");
+    ASSERT_NE(box, nullptr) << "the framework's message box";
+    bool named = false;
+    for (const DumpControl& c : box->controls) named = named || c.text.find("missing.txt") != std::string::npos;
+    EXPECT_TRUE(named) << "the message names the file";
+}
+
+TEST(StartUp, ThePrintSwitchEndsWithoutShowingAWindow) {
+    const std::filesystem::path folder = ScratchFolder("gdisuite-startup");
+    std::ofstream(folder / "present.txt") << "x\n";
+    const ProgramRun run =
+        RunHeadless(OSTRELAN_EXECUTABLE, "dump state.txt\n", {"-p", (folder / "present.txt").string()});
+    EXPECT_NE(run.exitStatus, 2) << run.errorOutput;
+    ExpectNoMainFrame(run);
+}
 
 }  // namespace
