@@ -21,6 +21,15 @@ TEST_F(WindowLifecycle, TopLevelCreationSendsTheDocumentedOrder) {
     char text[16] = {};
     EXPECT_EQ(GetWindowTextA(frame, text, sizeof text), 4);
     EXPECT_STREQ(text, "Test");
+    // A top-level window's text is the display's title.
+    const display::HeadlessWindow* native = m_driver->window(NativeWindowOf(frame));
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(native->desc.title, "Test");
+    EXPECT_TRUE(SetWindowTextA(frame, "Untitled - Vastrel"));
+    EXPECT_EQ(native->desc.title, "Untitled - Vastrel");
+    EXPECT_EQ(GetWindowTextLengthA(frame), 18);
+    EXPECT_EQ(GetWindowTextA(frame, text, 5), 4);  // cut to the buffer
+    EXPECT_STREQ(text, "Unti");
 }
 
 TEST_F(WindowLifecycle, ChildCreationHasNoMinMaxInfoAndNotifiesTheParent) {
