@@ -108,11 +108,8 @@ std::string DisplaysScript() {
 
 class BrunvikDisplays : public ::testing::TestWithParam<Display> {};
 
-TEST_P(BrunvikDisplays, RedExactlyWhereTheCombinationIsAndTextsClear) {
-    const ProgramRun& run = RunOnce(PROGRAM_EXECUTABLE, DisplaysScript());
-    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const Display& display = GetParam();
-    const BmpImage image = BmpImage::Load(run.file(std::string(display.name) + ".bmp"));
+// Every view pixel of the display against the combination, and the two texts.
+void ExpectDisplay(const BmpImage& image, const Display& display) {
     ASSERT_GE(image.width(), 551);
     ASSERT_GE(image.height(), 301);
     PixelCheck check(image);
@@ -132,6 +129,25 @@ TEST_P(BrunvikDisplays, RedExactlyWhereTheCombinationIsAndTextsClear) {
     EXPECT_GT(red, 0) << "every display fills something";
     EXPECT_EQ(CheckTextCell(image, 400, 20, 40, 16), "") << "mode name";
     EXPECT_EQ(CheckTextCell(image, 400, 40, 40, 16), "") << "region count";
+}
+
+TEST_P(BrunvikDisplays, RedExactlyWhereTheCombinationIsAndTextsClear) {
+    const ProgramRun& run = RunOnce(PROGRAM_EXECUTABLE, DisplaysScript());
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    ExpectDisplay(BmpImage::Load(run.file(std::string(GetParam().name) + ".bmp")), GetParam());
+}
+
+TEST(BrunvikMouse, ADoubleClickStepsOnceAndFiveStepsComeRound) {
+    const ProgramRun run = RunHeadless(PROGRAM_EXECUTABLE,
+                                       "dblclick left 650 420\n"
+                                       "screenshot once.bmp\n"
+                                       "click left 650 420\nclick left 650 420\nclick left 650 420\n"
+                                       "click left 650 420\n"
+                                       "dblclick right 650 420\nclick right 650 420\n"
+                                       "screenshot round.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    ExpectDisplay(BmpImage::Load(run.file("once.bmp")), {"and_three", Mode::And, false});
+    ExpectDisplay(BmpImage::Load(run.file("round.bmp")), {"xor_three", Mode::Xor, false});
 }
 
 INSTANTIATE_TEST_SUITE_P(Brunvik, BrunvikDisplays, ::testing::ValuesIn(kDisplays),

@@ -118,11 +118,8 @@ constexpr const char* kDisplaysScript =
 
 class DorvaneDisplays : public ::testing::TestWithParam<Display> {};
 
-TEST_P(DorvaneDisplays, TilesAreTheirOperationsOverKhakiAndLines) {
-    const ProgramRun& run = RunOnce(PROGRAM_EXECUTABLE, kDisplaysScript);
-    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const Display& display = GetParam();
-    const BmpImage image = BmpImage::Load(run.file(std::string(display.name) + ".bmp"));
+// Every view pixel of the display against the rules.
+void ExpectDisplay(const BmpImage& image, const Display& display) {
     ASSERT_EQ(image.width(), kViewWidth);
     ASSERT_EQ(image.height(), kViewHeight);
     PixelCheck check(image);
@@ -137,6 +134,24 @@ TEST_P(DorvaneDisplays, TilesAreTheirOperationsOverKhakiAndLines) {
             }
         }
     }
+}
+
+TEST_P(DorvaneDisplays, TilesAreTheirOperationsOverKhakiAndLines) {
+    const ProgramRun& run = RunOnce(PROGRAM_EXECUTABLE, kDisplaysScript);
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    ExpectDisplay(BmpImage::Load(run.file(std::string(GetParam().name) + ".bmp")), GetParam());
+}
+
+TEST(DorvaneMouse, ADoubleClickFlipsOnceAndTheButtonReleaseNothing) {
+    const ProgramRun run = RunHeadless(PROGRAM_EXECUTABLE,
+                                       "dblclick right 455 150\n"
+                                       "press left 455 150\n"
+                                       "screenshot after.bmp\n"
+                                       "release left 455 150\n"
+                                       "screenshot released.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    ExpectDisplay(BmpImage::Load(run.file("after.bmp")), {"lines_and_hatch", true, true});
+    ExpectDisplay(BmpImage::Load(run.file("released.bmp")), {"lines_and_hatch", true, true});
 }
 
 INSTANTIATE_TEST_SUITE_P(Dorvane, DorvaneDisplays, ::testing::ValuesIn(kDisplays),
