@@ -60,6 +60,19 @@ TEST_F(InputFocus, ActivationAndFocusMessagesInOrder) {
     }
 }
 
+TEST_F(InputFocus, ShowingWithActivationBringsTheWindowToTheFront) {
+    HWND first = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
+    HWND second = CreateTopLevel(WS_OVERLAPPEDWINDOW, 200, 100);
+    SetWindowPos(second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_EQ(GetTopWindow(nullptr), first);
+    ShowWindow(second, SW_SHOW);
+    EXPECT_EQ(GetTopWindow(nullptr), second);
+    EXPECT_EQ(GetActiveWindow(), second);
+    EXPECT_EQ(m_driver->windows_bottom_to_top().back(), NativeWindowOf(second));
+    ShowWindow(first, SW_SHOWNA);  // already visible, not activated: stays behind
+    EXPECT_EQ(GetTopWindow(nullptr), second);
+}
+
 TEST_F(InputFocus, KeysGoToTheFocusOrAsSystemKeysToTheActiveWindow) {
     HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
     HWND child = CreateChild(frame, WS_VISIBLE, 0, RECT{0, 0, 50, 20});

@@ -223,6 +223,10 @@ BOOL ChangeWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT f
     if (!(wp.flags & SWP_NOZORDER)) {
         Restack(*w, wp.hwndInsertAfter);
         raised = wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST;
+    } else if ((wp.flags & SWP_SHOWWINDOW) && !(wp.flags & SWP_NOACTIVATE) && IsTopLevel(*w)) {
+        // A top-level window shown with activation comes to the front.
+        Restack(*w, HWND_TOP);
+        raised = true;
     }
     if (wp.flags & SWP_SHOWWINDOW) {
         w->style |= WS_VISIBLE;
