@@ -91,29 +91,54 @@ if(NOT package_dir STREQUAL "GdiSuite_DIR:PATH=${prefix}/lib/cmake/GdiSuite")
 endif()
 run_checked("building the sample" COMMAND ${CMAKE_COMMAND} --build ${sample_build})
 
-run_checked("sample --version" COMMAND ${sample_build}/sample --version OUTPUT version)
-if(NOT version STREQUAL "Sample 2.3.4.5\n")
-  message(FATAL_ERROR "sample --version printed '${version}', not its version block's 'Sample 2.3.4.5'")
-endif()
-
-set(shot ${WORK_DIR}/out.bmp)
-run_checked("sample --headless --screenshot" COMMAND ${sample_build}/sample --headless --screenshot ${shot})
-bmp_read_header(${shot} shot)
-if(shot_WIDTH LESS 64 OR shot_HEIGHT LESS 64)
-  message(FATAL_ERROR "the sample's view is only ${shot_WIDTH} x ${shot_HEIGHT}")
-endif()
-# The view: 20 60 A0 everywhere, F0 C0 10 on the 30 x 40 block at (10, 20); a
-# fill leaves out its right and bottom edges, so x 40 and y 60 are outside.
-set(background 2060A0)
-set(block F0C010)
-foreach(probe 0,0=background 5,5=background 10,20=block 39,59=block 40,20=background 10,60=background
-        9,30=background 25,19=background 25,40=block)
-  string(REGEX MATCH "^([0-9]+),([0-9]+)=(.+)$" parts "${probe}")
-  set(expected ${${CMAKE_MATCH_3}})
-  bmp_pixel(${shot} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} actual)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "pixel (${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}) of the sample's view is ${actual}, not ${expected}"
-                        " (FF0000: its own or the framework's strings were missing)")
+# A program's --version, the size of its headless screenshot ("WxH") and its
+# colours at probes "X,Y=RRGGBB" (Y from the top).
+function(check_program program version size)
+  set(binary ${sample_build}/${program})
+  run_checked("${program} --version" COMMAND ${binary} --version OUTPUT printed)
+  if(NOT printed STREQUAL "${version}\n")
+    message(FATAL_ERROR "${program} --version printed '${printed}', not its version block's '${version}'")
   endif()
-endforeach()
-message(STATUS "installed package: ${prefix}; the sample drew ${shot_WIDTH} x ${shot_HEIGHT} as expected")
+  set(shot ${WORK_DIR}/${program}.bmp)
+  run_checked("${program} --headless --screenshot" COMMAND ${binary} --headless --screenshot ${shot})
+  bmp_read_header(${shot} shot)
+  if(NOT "${shot_WIDTH}x${shot_HEIGHT}" STREQUAL size)
+    message(FATAL_ERROR "${program}'s view is ${shot_WIDTH} x ${shot_HEIGHT}, not ${size}")
+  endif()
+  foreach(probe IN LISTS ARGN)
+    string(REGEX MATCH "^([0-9]+),([0-9]+)=([0-9A-F]+)$" parts "${probe}")
+    set(x ${CMAKE_MATCH_1})
+    set(y ${CMAKE_MATCH_2})
+    set(expected ${CMAKE_MATCH_3})
+    bmp_pixel(${shot} ${x} ${y} actual)
+    if(NOT actual STREQUAL expected)
+      message(FATAL_ERROR "pixel (${x}, ${y}) of ${program}'s view is ${actual}, not ${expected}")
+    endif()
+  endforeach()
+  message(STATUS "${program}: ${shot_WIDTH} x ${shot_HEIGHT}, the expected colours")
+endfunction()
+
+# Both windows take the default size, 768 x 576 on the headless screen, with a
+# sizing frame (4) and a caption (19) that a window manager would draw.
+math(EXPR client_width "768 - 2 * 4")
+math(EXPR client_height "576 - 19 - 2 * 4")
+
+# The framework sample: its view lies below the menu bar (19) within client
+# edges (2). It is 20 60 A0 everywhere, F0 C0 10 on the 30 x 40 block at
+# (10, 20), all red (FF 00 00) when its own or the framework's strings are
+# missing. A fill leaves out its right and bottom edges: x 40 and y 60 are outside.
+set(back 2060A0)
+set(block F0C010)
+math(EXPR view_width "${client_width} - 2 * 2")
+math(EXPR view_height "${client_height} - 19 - 2 * 2")
+check_program(sample "Sample 2.3.4.5" ${view_width}x${view_height}
+  0,0=${back} 5,5=${back} 10,20=${block} 39,59=${block} 40,20=${back} 10,60=${back} 9,30=${back}
+  25,19=${back} 25,40=${block})
+
+# The platform sample, no menu and no client edge: 10 50 30 everywhere, E0 F0 D0
+# on the rectangle (50, 30) to (70, 45).
+set(back 105030)
+set(block E0F0D0)
+check_program(platform_sample "PlatformSample 3.1.0.7" ${client_width}x${client_height}
+  0,0=${back} 50,30=${block} 69,44=${block} 70,30=${back} 50,45=${back} 49,44=${back} 60,29=${back})
+message(STATUS "installed package: ${prefix}")
