@@ -146,7 +146,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     }
     Window& container = *PeekWindowObject(w.parent);
     POINT origin{container.clientRect.left, container.clientRect.top};
-    if (!child && !(style & WS_POPUP)) {
+    if (!child && (!(style & WS_POPUP) || (style & WS_THICKFRAME))) {
         ApplyMinMax(w, place);
     }
     if (!child) {
