@@ -263,6 +263,8 @@ void Automation::InjectKey(display::Event::Kind kind, unsigned vk, unsigned modi
     driver->inject(event);
 }
 
+// The presses go in one round and the releases in the next, so the key's
+// message is handled while the modifiers are still held, as a person types.
 void Automation::Key(const ScriptCommand& command) {
     struct Held {
         unsigned bit;
@@ -278,13 +280,15 @@ void Automation::Key(const ScriptCommand& command) {
         }
     }
     InjectKey(display::Event::Kind::KeyDown, command.vk, held);
-    InjectKey(display::Event::Kind::KeyUp, command.vk, held);
-    for (int i = 2; i >= 0; --i) {
-        if (command.modifiers & kModifiers[i].bit) {
-            held &= ~kModifiers[i].bit;
-            InjectKey(display::Event::Kind::KeyUp, kModifiers[i].vk, held);
+    m_pending.push_back([this, command, held]() mutable {
+        InjectKey(display::Event::Kind::KeyUp, command.vk, held);
+        for (int i = 2; i >= 0; --i) {
+            if (command.modifiers & kModifiers[i].bit) {
+                held &= ~kModifiers[i].bit;
+                InjectKey(display::Event::Kind::KeyUp, kModifiers[i].vk, held);
+            }
         }
-    }
+    });
 }
 
 void Automation::Type(const std::string& text) {

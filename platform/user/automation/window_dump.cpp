@@ -19,6 +19,12 @@ std::string ClassName(HWND hwnd) {
     return name;
 }
 
+// Controls without an id of their own carry 0xFFFF from their 16-bit template field.
+int ControlId(HWND control) {
+    int id = GetDlgCtrlID(control);
+    return id == 0xFFFF ? -1 : id;
+}
+
 bool IsDefaultButton(HWND control) {
     if (lstrcmpiA(ClassName(control).c_str(), "Button") != 0) {
         return false;
@@ -31,7 +37,7 @@ void DumpControls(HWND parent, std::string& out) {
         if (!IsWindowVisible(child)) {
             continue;
         }
-        out += "  control id=" + std::to_string(static_cast<short>(GetDlgCtrlID(child))) + " class=" +
+        out += "  control id=" + std::to_string(ControlId(child)) + " class=" +
                ClassName(child) + " text=\"" + EscapeDumpText(WindowText(child)) + "\"";
         if (GetFocus() == child) {
             out += " focus";
