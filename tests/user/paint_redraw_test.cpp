@@ -34,6 +34,18 @@ TEST_F(PaintRedraw, ChildrenFollowTheFlagsAndClipChildren) {
     EXPECT_TRUE(PaintsWaiting().empty());
 }
 
+TEST_F(PaintRedraw, AnInvalidFrameAloneIsPaintedWithoutWmPaint) {
+    HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+    HWND view = CreateChild(frame, WS_VISIBLE, WS_EX_CLIENTEDGE, RECT{0, 0, 100, 100});
+    Drain();
+    MessageLog().clear();
+    RedrawWindow(view, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    ValidateRect(view, nullptr);
+    Drain();
+    EXPECT_EQ(OnlyThese(MessagesOf(view), {WM_NCPAINT, WM_PAINT}), std::vector<UINT>{WM_NCPAINT});
+    EXPECT_TRUE(PaintsWaiting().empty());
+}
+
 TEST_F(PaintRedraw, InternalPaintHasAnEmptyPaintRect) {
     HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
     Drain();

@@ -48,6 +48,13 @@ bool TakePaintMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove)
         if (!w || !NeedsPaint(*w) || !IsReallyVisible(*w) || (filter && filter != hwnd)) {
             continue;
         }
+        if (remove && w->frameInvalid && !w->update && !w->internalPaint) {
+            // Only the frame: it is painted here, so a WM_PAINT handler that never
+            // calls BeginPaint cannot keep the window in need of painting.
+            w->frameInvalid = false;
+            SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+            continue;
+        }
         out = MSG{hwnd, WM_PAINT, 0, 0, CurrentTime(), CurrentCursorPos()};
         if (remove) {
             w->internalPaint = false;
