@@ -1,4 +1,5 @@
 // RedrawWindow's flags, internal paints, update regions as regions, ScrollWindow.
+#include "gdi/surface_dc.h"
 #include "window_test_support.h"
 
 namespace gdisuite::user::testing {
@@ -44,6 +45,30 @@ TEST_F(PaintRedraw, AnInvalidFrameAloneIsPaintedWithoutWmPaint) {
     Drain();
     EXPECT_EQ(OnlyThese(MessagesOf(view), {WM_NCPAINT, WM_PAINT}), std::vector<UINT>{WM_NCPAINT});
     EXPECT_TRUE(PaintsWaiting().empty());
+}
+
+TEST_F(PaintRedraw, WindowsLeaveNoGdiObjectsBehind) {
+    // The system colour brushes live for the whole process: make them first.
+    for (int color = 0; color <= COLOR_MENUBAR; ++color) {
+        GetSysColorBrush(color);
+    }
+    int before = gdi::LiveObjectCount();
+    for (int round = 0; round < 3; ++round) {
+        HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+        HWND view = CreateChild(frame, WS_VISIBLE | WS_BORDER, WS_EX_CLIENTEDGE, RECT{0, 0, 100, 100}, 1, ViewClass());
+        Drain();
+        RECT part{1, 1, 5, 5};
+        InvalidateRect(view, &part, TRUE);
+        GetDC(view);  // never released: destroying the window releases it
+        HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(view, rgn, FALSE);
+        DeleteObject(rgn);
+        SetWindowPos(view, nullptr, 5, 5, 120, 90, SWP_NOZORDER);
+        ScrollWindow(view, 3, 3, nullptr, nullptr);
+        DestroyWindow(frame);
+        Drain();
+    }
+    EXPECT_EQ(gdi::LiveObjectCount(), before);
 }
 
 TEST_F(PaintRedraw, InternalPaintHasAnEmptyPaintRect) {
