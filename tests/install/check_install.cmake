@@ -1,6 +1,6 @@
 # Installs the build tree BUILD_DIR into WORK_DIR/prefix, checks what an outside
-# program finds there, builds SAMPLE_DIR against it and reads the sample's
-# headless screenshot. Run with cmake -P (see CMakeLists.txt for the -D values).
+# program finds there, builds the programs of SAMPLE_DIR against it and reads their
+# headless screenshots. Run with cmake -P (see CMakeLists.txt for the -D values).
 include(${CMAKE_CURRENT_LIST_DIR}/bmp_pixel.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
@@ -36,23 +36,26 @@ endfunction()
 run_checked("cmake --install" COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
 # What a program outside the tree needs, and the programs themselves.
+set(package ${LIBDIR}/cmake/GdiSuite)
+set(headers ${INCLUDEDIR}/gdisuite)
 foreach(path
-    lib/cmake/GdiSuite/GdiSuiteConfig.cmake lib/cmake/GdiSuite/GdiSuiteConfigVersion.cmake
-    lib/cmake/GdiSuite/GdiSuiteTargets.cmake lib/cmake/GdiSuite/GdiSuiteResources.cmake
-    lib/libgdisuite_kernel.a lib/libgdisuite_gdi.a lib/libgdisuite_user.a lib/libgdisuite_framework_core.a
-    include/gdisuite/windows.h include/gdisuite/winuser.h include/gdisuite/framework/afxwin.h
-    include/gdisuite/framework/afxres.h include/gdisuite/kernel/resource_module.h include/gdisuite/user/startup.h
-    include/gdisuite/display/driver.h include/gdisuite/gdi/surface_dc.h
-    share/pixmaps/gdisuite.xpm share/gdisuite/quombit/backgrnd.bmp)
+    ${package}/GdiSuiteConfig.cmake ${package}/GdiSuiteConfigVersion.cmake ${package}/GdiSuiteTargets.cmake
+    ${package}/GdiSuiteResources.cmake
+    ${LIBDIR}/libgdisuite_kernel.a ${LIBDIR}/libgdisuite_gdi.a ${LIBDIR}/libgdisuite_user.a
+    ${LIBDIR}/libgdisuite_framework_core.a
+    ${headers}/windows.h ${headers}/winuser.h ${headers}/framework/afxwin.h ${headers}/framework/afxres.h
+    ${headers}/kernel/resource_module.h ${headers}/user/startup.h ${headers}/display/driver.h
+    ${headers}/gdi/surface_dc.h
+    ${DATADIR}/pixmaps/gdisuite.xpm ${DATADIR}/gdisuite/quombit/backgrnd.bmp)
   expect_file(${path})
 endforeach()
 foreach(program pellorin vastrel quombit dorvane skelmir brunvik ostrelan wendlow)
-  expect_file(bin/${program})
-  expect_file(share/applications/${program}.desktop)
+  expect_file(${BINDIR}/${program})
+  expect_file(${DATADIR}/applications/${program}.desktop)
 endforeach()
 
 # The package stands on its own: nothing in it points back into the tree.
-file(GLOB package_files ${prefix}/lib/cmake/GdiSuite/*.cmake)
+file(GLOB package_files ${prefix}/${package}/*.cmake)
 foreach(package_file IN LISTS package_files)
   file(READ ${package_file} text)
   foreach(tree ${SOURCE_DIR} ${BUILD_DIR})
@@ -64,14 +67,14 @@ foreach(package_file IN LISTS package_files)
 endforeach()
 
 # Quombit's desktop entry starts it where its picture lies, and it finds it there.
-set(quombit_data ${prefix}/share/gdisuite/quombit)
-file(READ ${prefix}/share/applications/quombit.desktop entry)
+set(quombit_data ${prefix}/${DATADIR}/gdisuite/quombit)
+file(READ ${prefix}/${DATADIR}/applications/quombit.desktop entry)
 if(NOT entry MATCHES "\nPath=${quombit_data}\n")
   message(FATAL_ERROR "quombit.desktop does not start Quombit in ${quombit_data}:\n${entry}")
 endif()
 file(WRITE ${WORK_DIR}/quombit_dump.txt "dump ${WORK_DIR}/quombit_state.txt\n")
 run_checked("Quombit from its desktop entry's folder"
-  COMMAND ${prefix}/bin/quombit --headless --script ${WORK_DIR}/quombit_dump.txt
+  COMMAND ${prefix}/${BINDIR}/quombit --headless --script ${WORK_DIR}/quombit_dump.txt
   WORKING_DIRECTORY ${quombit_data})
 file(READ ${WORK_DIR}/quombit_state.txt state)
 if(state MATCHES "backgrnd.bmp")
@@ -83,10 +86,10 @@ set(sample_build ${WORK_DIR}/sample-build)
 run_checked("configuring the sample"
   COMMAND ${CMAKE_COMMAND} -S ${SAMPLE_DIR} -B ${sample_build} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
           -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_PREFIX_PATH=${prefix}
-          -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "-DCMAKE_CXX_FLAGS=${SAMPLE_FLAGS}"
-          "-DCMAKE_EXE_LINKER_FLAGS=${SAMPLE_FLAGS}")
+          -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "-DCMAKE_CXX_FLAGS=${SAMPLE_CXX_FLAGS}"
+          "-DCMAKE_EXE_LINKER_FLAGS=${SAMPLE_LINK_FLAGS}")
 file(STRINGS ${sample_build}/CMakeCache.txt package_dir REGEX "^GdiSuite_DIR:")
-if(NOT package_dir STREQUAL "GdiSuite_DIR:PATH=${prefix}/lib/cmake/GdiSuite")
+if(NOT package_dir STREQUAL "GdiSuite_DIR:PATH=${prefix}/${package}")
   message(FATAL_ERROR "the sample found another GdiSuite: ${package_dir}")
 endif()
 run_checked("building the sample" COMMAND ${CMAKE_COMMAND} --build ${sample_build})
