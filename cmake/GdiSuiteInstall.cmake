@@ -61,8 +61,7 @@ set_property(TARGET gdisuite_framework PROPERTY INTERFACE_SOURCES "${installed_f
 install(TARGETS ${gdisuite_install_targets}
   EXPORT GdiSuiteTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/gdisuite
-  INCLUDES DESTINATION ${GDISUITE_INSTALL_INCLUDEDIR})
+  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/gdisuite)
 install(EXPORT GdiSuiteTargets NAMESPACE GdiSuite:: DESTINATION ${GDISUITE_INSTALL_CMAKEDIR})
 
 # Headers: the Win32-style ones at the top, the framework's in framework/, and

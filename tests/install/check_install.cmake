@@ -72,6 +72,14 @@ file(READ ${prefix}/${DATADIR}/applications/quombit.desktop entry)
 if(NOT entry MATCHES "\nPath=${quombit_data}\n")
   message(FATAL_ERROR "quombit.desktop does not start Quombit in ${quombit_data}:\n${entry}")
 endif()
+# A staged install (DESTDIR, as packagers do) names the final folder, not the stage.
+set(stage ${WORK_DIR}/stage)
+run_checked("cmake --install to a stage"
+  COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${stage} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /opt/gdisuite)
+file(READ ${stage}/opt/gdisuite/${DATADIR}/applications/quombit.desktop staged_entry)
+if(NOT staged_entry MATCHES "\nPath=/opt/gdisuite/${DATADIR}/gdisuite/quombit\n")
+  message(FATAL_ERROR "the staged quombit.desktop names the wrong folder:\n${staged_entry}")
+endif()
 file(WRITE ${WORK_DIR}/quombit_dump.txt "dump ${WORK_DIR}/quombit_state.txt\n")
 run_checked("Quombit from its desktop entry's folder"
   COMMAND ${prefix}/${BINDIR}/quombit --headless --script ${WORK_DIR}/quombit_dump.txt
