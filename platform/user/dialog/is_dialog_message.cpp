@@ -13,8 +13,6 @@
 namespace gdisuite::user {
 namespace {
 
-bool Held(int vk) { return GetKeyState(vk) < 0; }
-
 LRESULT DialogCode(HWND control, const MSG& msg) {
     if (!control) {
         return 0;
@@ -100,7 +98,7 @@ bool HandleKeyDown(HWND dialog, HWND focus, const MSG& msg, LRESULT code) {
             if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) {
                 return false;
             }
-            if (HWND next = GetNextDlgTabItem(dialog, focus, Held(VK_SHIFT))) {
+            if (HWND next = GetNextDlgTabItem(dialog, focus, KeyDown(VK_SHIFT))) {
                 SetDialogFocus(dialog, next);
             }
             return true;
