@@ -266,6 +266,14 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? w->bigIcon : w->smallIcon);
         case WM_QUERYDRAGICON:
             return reinterpret_cast<LRESULT>(w->bigIcon);
+        case WM_SETREDRAW:
+            // Redrawing off: the window counts as hidden for painting, but nothing moves or is shown.
+            if (wParam) {
+                w->style |= WS_VISIBLE;
+            } else {
+                w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+            }
+            return 0;
         case WM_CANCELMODE:
             if (GetCapture() == hwnd) {
                 ReleaseCapture();

@@ -71,6 +71,18 @@ TEST_F(PaintRedraw, WindowsLeaveNoGdiObjectsBehind) {
     EXPECT_EQ(gdi::LiveObjectCount(), before);
 }
 
+TEST_F(PaintRedraw, SetRedrawOffHoldsPaintingBack) {
+    HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+    HWND list = CreateChild(frame, WS_VISIBLE, 0, RECT{0, 0, 100, 100});
+    Drain();
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    EXPECT_TRUE(PaintsWaiting().empty());
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    EXPECT_EQ(PaintsWaiting(), std::vector<HWND>{list});
+}
+
 TEST_F(PaintRedraw, InternalPaintHasAnEmptyPaintRect) {
     HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
     Drain();
