@@ -24,6 +24,13 @@ TEST_F(MessageQueue, PostedMessagesComeInOrderAndFiltersSelect) {
     ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
     EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 2));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    // A window filter takes the window's children too.
+    HWND child = CreateChild(a, 0, 0, RECT{0, 0, 10, 10});
+    PostMessageA(b, WM_USER + 6, 0, 0);
+    PostMessageA(child, WM_USER + 7, 0, 0);
+    ASSERT_TRUE(PeekMessageA(&msg, a, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, child);
+    Drain();
     // Thread messages have no window; the -1 filter takes only them.
     PostMessageA(a, WM_USER + 4, 0, 0);
     PostThreadMessageA(0, WM_USER + 5, 0, 0);

@@ -62,8 +62,8 @@ bool MatchesFilter(HWND hwnd, UINT message, HWND filter, UINT first, UINT last) 
         if (hwnd) {
             return false;
         }
-    } else if (filter && hwnd != filter) {
-        return false;
+    } else if (filter && hwnd != filter && !IsChild(filter, hwnd)) {
+        return false;  // a window filter takes the window and its children
     }
     if (first == 0 && last == 0) {
         return true;

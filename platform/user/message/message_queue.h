@@ -19,7 +19,8 @@ void PostInputToQueue(const MSG& msg);
 // Puts a message in front of the queue (the characters TranslateMessage makes).
 void PostToQueueFront(const MSG& msg);
 
-// True when a message matches GetMessage's window and range filters.
+// True when a message matches GetMessage's window filter (the window or one of
+// its children; -1 for thread messages) and its range.
 bool MatchesFilter(HWND hwnd, UINT message, HWND filter, UINT first, UINT last);
 
 // Takes (or reads) the first posted message that passes the filters, WM_QUIT included.

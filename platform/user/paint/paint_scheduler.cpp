@@ -45,7 +45,7 @@ bool TakePaintMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove)
     }
     for (HWND hwnd : PaintOrder(nullptr)) {
         Window* w = PeekWindowObject(hwnd);
-        if (!w || !NeedsPaint(*w) || !IsReallyVisible(*w) || (filter && filter != hwnd)) {
+        if (!w || !NeedsPaint(*w) || !IsReallyVisible(*w) || !MatchesFilter(hwnd, WM_PAINT, filter, first, last)) {
             continue;
         }
         if (remove && w->frameInvalid && !w->update && !w->internalPaint) {
