@@ -153,11 +153,12 @@ LRESULT SetCursorDefault(Window& w, WPARAM wParam, LPARAM lParam) {
 }
 
 void SendSizeAndMove(HWND hwnd, const WINDOWPOS& wp) {
-    if (!(wp.flags & kSwpNoClientMove)) {
-        SendMessageA(hwnd, WM_MOVE, 0, ClientPosParam(hwnd));
-    }
-    if (!(wp.flags & kSwpNoClientSize) && IsWindow(hwnd)) {
+    // In the order creation sends them.
+    if (!(wp.flags & kSwpNoClientSize)) {
         SendMessageA(hwnd, WM_SIZE, SizeType(hwnd), ClientSizeParam(hwnd));
+    }
+    if (!(wp.flags & kSwpNoClientMove) && IsWindow(hwnd)) {
+        SendMessageA(hwnd, WM_MOVE, 0, ClientPosParam(hwnd));
     }
 }
 
