@@ -227,6 +227,21 @@ TEST_F(MenuTracking, AltSpaceOpensTheSystemMenuWhoseCloseSendsSysCommand) {
     ExpectBelowBarUnchanged();
 }
 
+TEST_F(MenuTracking, ALetterNoItemHasIsOfferedToTheOwner) {
+    MessageHandler() = [&](HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        if (msg == WM_MENUCHAR && LOWORD(wParam) == 'q' && reinterpret_cast<HMENU>(lParam) == file) {
+            result = MAKELRESULT(3, MNC_EXECUTE);  // "Exit"
+            return true;
+        }
+        return false;
+    };
+    Press(VK_F10);
+    Press(VK_DOWN);
+    Press('Q');
+    Drain();
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{102});
+}
+
 TEST_F(MenuTracking, ClickOnTheBarThenOnAnItemChoosesIt) {
     Click(POINT{4, kBarHeight / 2});       // "File"
     Click(POINT{30, kBarHeight + 3 + 8});  // its first item

@@ -427,6 +427,7 @@ void MenuTracker::OnChar(char c) {
                 return;
             }
         }
+        AskOwnerForChar(c);
         return;
     }
     Menu* bar = PeekMenuObject(m_bar);
@@ -441,6 +442,34 @@ void MenuTracker::OnChar(char c) {
             }
             return;
         }
+    }
+}
+
+// No item has the letter: the owner may name one (WM_MENUCHAR).
+void MenuTracker::AskOwnerForChar(char c) {
+    HMENU popup = m_popups.back().menu;
+    Menu* menu = PeekMenuObject(popup);
+    UINT flags = MF_POPUP | (menu && menu->systemMenuOf ? MF_SYSMENU : 0);
+    LRESULT answer = SendMessageA(m_owner, WM_MENUCHAR, MAKEWPARAM(static_cast<unsigned char>(c), flags),
+                                  reinterpret_cast<LPARAM>(popup));
+    int index = LOWORD(answer);
+    menu = PeekMenuObject(popup);
+    if (!menu || (HIWORD(answer) >= MNC_EXECUTE && static_cast<std::size_t>(index) >= menu->items.size())) {
+        return;
+    }
+    switch (HIWORD(answer)) {
+        case MNC_CLOSE:
+            Finish(0);
+            break;
+        case MNC_EXECUTE:
+            SetPopupHot(index);
+            Choose(index);
+            break;
+        case MNC_SELECT:
+            SetPopupHot(index);
+            break;
+        default:
+            break;
     }
 }
 

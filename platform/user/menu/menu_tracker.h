@@ -75,6 +75,7 @@ private:
     void OnMouse(UINT message, POINT surfacePoint);
     void OnKey(UINT vk);
     void OnChar(char c);
+    void AskOwnerForChar(char c);
     void MoveInPopup(int step);
     void MoveAlongBar(int step);
 
