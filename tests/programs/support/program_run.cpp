@@ -27,6 +27,12 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 }  // namespace
 
+ScratchFolderOwner::~ScratchFolderOwner() {
+    if (m_folder.empty() || std::getenv("GDISUITE_KEEP_TEST_FILES") != nullptr) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
 std::filesystem::path ScratchFolder(const std::string& prefix) {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) return {};
@@ -35,7 +41,11 @@ std::filesystem::path ScratchFolder(const std::string& prefix) {
 
 ProgramRun RunHeadless(const std::string& executable, const std::string& script,
                        const std::vector<std::string>& arguments) {
-    return RunHeadlessIn(ScratchFolder("gdisuite-program"), executable, script, arguments);
+    // The folder is the run's own: it goes when the last copy of the run does.
+    const std::filesystem::path folder = ScratchFolder("gdisuite-program");
+    ProgramRun run = RunHeadlessIn(folder, executable, script, arguments);
+    run.owner = std::make_shared<const ScratchFolderOwner>(folder);
+    return run;
 }
 
 ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string& executable, const std::string& script,

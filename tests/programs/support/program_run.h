@@ -3,16 +3,31 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace programs_test {
+
+// Removes a scratch folder with everything in it when the last owner goes,
+// unless GDISUITE_KEEP_TEST_FILES is set (to look at a failure's pictures).
+class ScratchFolderOwner {
+public:
+    explicit ScratchFolderOwner(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+    ~ScratchFolderOwner();
+    ScratchFolderOwner(const ScratchFolderOwner&) = delete;
+    ScratchFolderOwner& operator=(const ScratchFolderOwner&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+};
 
 struct ProgramRun {
     int exitStatus = -1;
     std::string output;  // standard output
     std::string errorOutput;
     std::filesystem::path folder;  // where the script's relative file names land
+    std::shared_ptr<const ScratchFolderOwner> owner;
 
     std::filesystem::path file(const std::string& name) const { return folder / name; }
 };
