@@ -125,8 +125,12 @@ TEST(Quombit, EachClickDrawsOrRemovesTheRectangles) {
     ExpectView(one, picture, true);
     for (int y = 60; y < 250; ++y)
         for (int x = 30; x < 50; ++x) {
-            if (picture.at(x, y) == kWhite) EXPECT_EQ(one.at(x, y), kYellow);
-            if (picture.at(x, y) == 0) EXPECT_EQ(one.at(x, y), kBluePen);
+            if (picture.at(x, y) == kWhite) {
+                EXPECT_EQ(one.at(x, y), kYellow);
+            }
+            if (picture.at(x, y) == 0) {
+                EXPECT_EQ(one.at(x, y), kBluePen);
+            }
         }
     ExpectView(BmpImage::Load(run.file("two.bmp")), picture, false);  // a double-click acts as one click
 }
