@@ -339,6 +339,30 @@ TEST_F(EditControlTest, MousePlacesTheCaretDragsAndDoubleClickSelectsAWord) {
     EXPECT_EQ(Selection(edit), std::make_pair(6, 11));  // "beta " with its blank
 }
 
+TEST_F(EditControlTest, BordersOfAPlainAndASunkenEdit) {
+    HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+    HWND plain = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 20, parent, nullptr,
+                                 nullptr, nullptr);
+    HWND sunken = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 40, 100, 20, parent,
+                                  nullptr, nullptr, nullptr);
+    Drain();
+    const gdi::Surface* surface = TopLevelSurface(parent);
+    auto at = [&](HWND hwnd, int x, int y) {
+        POINT p = OnSurface(hwnd, POINT{x, y});
+        return surface->pixel(p.x, p.y);
+    };
+    auto pixel = [](int index) {
+        COLORREF c = GetSysColor(index);
+        return static_cast<std::uint32_t>((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
+    };
+    EXPECT_EQ(at(plain, 0, 0), pixel(COLOR_WINDOWFRAME));
+    EXPECT_EQ(at(plain, 99, 19), pixel(COLOR_WINDOWFRAME));
+    EXPECT_EQ(at(plain, 1, 1), pixel(COLOR_WINDOW));
+    EXPECT_EQ(at(sunken, 0, 0), pixel(COLOR_BTNSHADOW));  // the outer sunken edge, top-left
+    EXPECT_EQ(at(sunken, 99, 19), pixel(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(at(sunken, 2, 2), pixel(COLOR_WINDOW));
+}
+
 TEST_F(EditControlTest, SelectionIsHighlightedOnlyWhileFocused) {
     MakeDialog();
     HWND edit = Edit(1000);

@@ -184,6 +184,32 @@ TEST_F(ListBoxTest, MouseSelectsDoubleClickNotifiesAndTheBarScrolls) {
     EXPECT_EQ(Send(LB_GETTOPINDEX), 30 - page);
 }
 
+TEST_F(ListBoxTest, ThumbDragAndPageAreas) {
+    Fill(30);
+    RECT client{};
+    GetClientRect(m_list, &client);
+    int page = (client.bottom - 4) / RowHeight();
+    int barX = client.right - 2 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+    int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    int barLength = client.bottom - 4;
+    Click(POINT{barX, client.bottom - 2 - arrow - 2});  // the page area below the thumb
+    EXPECT_EQ(Send(LB_GETTOPINDEX), page);
+    Click(POINT{barX, 2 + arrow + 1});  // above it
+    EXPECT_EQ(Send(LB_GETTOPINDEX), 0);
+    // Dragging the thumb from the top of the track to its end shows the last page.
+    m_driver->advance_clock(1000);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(m_list, POINT{barX, 2 + arrow + 2}));
+    Drain();
+    EXPECT_EQ(GetCapture(), m_list);
+    Mouse(m_parent, display::Event::Kind::MouseMove, OnSurface(m_list, POINT{barX, 2 + barLength}));
+    Drain();
+    EXPECT_EQ(Send(LB_GETTOPINDEX), 30 - page);
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(m_list, POINT{barX, 2 + barLength}));
+    Drain();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Send(LB_GETCURSEL), LB_ERR);  // scrolling selects nothing
+}
+
 TEST_F(ListBoxTest, SelectionIsDrawnHighlighted) {
     Fill(5);
     Send(LB_SETCURSEL, 1);

@@ -97,6 +97,33 @@ TEST_F(StaticControlTest, PrefixUnderlinesTheAccessKeyAndNoPrefixShowsTheAmpersa
     EXPECT_EQ(SendMessageA(prefixed, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
 }
 
+TEST_F(StaticControlTest, AlignmentPlacesTheText) {
+    int width = Extent("Word").cx;
+    struct Case {
+        DWORD style;
+        int left;  // where the text's cell begins
+    };
+    for (Case c : {Case{SS_LEFT, 0}, Case{SS_CENTER, (150 - width) / 2}, Case{SS_RIGHT, 150 - width}}) {
+        HWND label = Static("Word", c.style, 10);
+        const gdi::Surface* surface = TopLevelSurface(m_parent);
+        POINT origin = OnSurface(label, POINT{0, 0});
+        std::uint32_t text = Pixel(GetSysColor(COLOR_BTNTEXT));
+        int leftmost = 1 << 30, rightmost = -1;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 150; ++x) {
+                if (surface->pixel(origin.x + x, origin.y + y) == text) {
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x + 1);
+                }
+            }
+        }
+        EXPECT_GE(leftmost, c.left) << c.style;
+        EXPECT_LE(leftmost, c.left + 2) << c.style;
+        EXPECT_LE(rightmost, c.left + width) << c.style;
+        DestroyWindow(label);
+    }
+}
+
 TEST_F(StaticControlTest, SetTextRepaintsAndRectanglesFill) {
     HWND label = Static("", SS_LEFT, 10);
     EXPECT_EQ(InkOf(label, 100).right, -1);
