@@ -201,10 +201,4 @@ bool RunningProgram::typeText(const std::string& window, const std::string& text
     return done;
 }
 
-std::optional<std::filesystem::path> RunningProgram::screenshotOf(const std::string& window, const std::string& name) {
-    const std::filesystem::path file = m_folder / (name + ".bmp");
-    if (!Capture(m_server.display(), "import -window " + window + " bmp3:" + file.string())) return std::nullopt;
-    return file;
-}
-
 }  // namespace e2e

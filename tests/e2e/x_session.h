@@ -53,7 +53,23 @@ public:
     // Waits until the process has ended; its exit status or nothing.
     std::optional<int> waitForExit(int seconds);
 
+    // The main window's X id, once findWindow has found it.
+    const std::string& window() const { return m_window; }
+    // Waits up to `seconds` for another visible window whose name contains
+    // `name` (a dialog, a message box); its X id or empty. The main window
+    // stays the one that click and screenshot use.
+    std::string waitForWindow(const std::string& name, int seconds = 20);
+    // Whether no visible window whose name contains `name` is left within `seconds`.
+    bool waitUntilGone(const std::string& name, int seconds = 10);
+    // Gives `window` the keyboard focus (there is no window manager to do it)
+    // and sends real keys through XTEST: xdotool key names separated by
+    // blanks ("Tab", "alt+o", "Return"), or a text typed character by character.
+    bool pressKeys(const std::string& window, const std::string& keys);
+    bool typeText(const std::string& window, const std::string& text);
+
 private:
+    bool focus(const std::string& window);
+
     const XServer& m_server;
     pid_t m_pid = -1;
     std::string m_window;

@@ -1,0 +1,293 @@
+// Vastrel, Skelmir and Quombit on a real X server, used as a person uses
+// them: menus opened with real keys, numbers typed into the dialogs' edits
+// with real keys, clicks of the real mouse. Every picture is a screenshot of
+// the real window; what it must show is worked out here from the rules of the
+// programs' drawings.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "support/bmp_image.h"
+#include "support/pixel_check.h"
+#include "x_session.h"
+
+namespace {
+
+using programs_test::BmpImage;
+using programs_test::PixelCheck;
+using programs_test::Rgb;
+using namespace std::chrono_literals;
+
+// Without a window manager a window shows its surface: the menu bar (19) and
+// the 2-pixel client edge lie above and left of the view.
+constexpr int kViewX = 2;
+constexpr int kViewY = 19 + 2;
+constexpr std::uint32_t kRed = Rgb(255, 0, 0);
+constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
+
+// Each test has an X server of its own, so no window of an earlier test is
+// left to be found by name.
+class DialogsOnRealDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is missing";
+        m_x = std::make_unique<e2e::XServer>();
+        ASSERT_TRUE(m_x->running()) << "Xvfb did not start";
+    }
+    std::unique_ptr<e2e::XServer> m_x;
+};
+
+// The program's main window, found; the test fails when it never shows.
+bool Started(e2e::RunningProgram& program, const std::string& name) {
+    return !program.findWindow(name).empty();
+}
+
+// Opens a dialog with the menu keys, types each value into the next edit
+// (Tab moves on and selects the edit's text), presses Enter for OK and waits
+// until the dialog has gone and the view has repainted.
+void FillDialog(e2e::RunningProgram& program, const std::string& menuKeys, const std::string& caption,
+                std::initializer_list<const char*> values) {
+    ASSERT_TRUE(program.pressKeys(program.window(), menuKeys));
+    const std::string dialog = program.waitForWindow(caption);
+    ASSERT_FALSE(dialog.empty()) << "no dialog named \"" << caption << "\" after " << menuKeys;
+    bool first = true;
+    for (const char* value : values) {
+        if (!first) {
+            ASSERT_TRUE(program.pressKeys(dialog, "Tab"));
+        }
+        ASSERT_TRUE(program.typeText(dialog, value));
+        first = false;
+    }
+    ASSERT_TRUE(program.pressKeys(dialog, "Return"));
+    ASSERT_TRUE(program.waitUntilGone(caption)) << "Enter pressed OK, which closes the dialog";
+    std::this_thread::sleep_for(500ms);  // the view's repaint
+}
+
+BmpImage Photograph(e2e::RunningProgram& program, const std::string& name) {
+    const auto file = program.screenshot(name);
+    if (!file) throw std::runtime_error("import could not take " + name);
+    return BmpImage::Load(*file);
+}
+
+// Whether a red pixel lies within `reach` pixels (a square) of the view pixel (x, y).
+bool RedNear(const BmpImage& image, int x, int y, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int px = kViewX + x + dx, py = kViewY + y + dy;
+            if (px >= 0 && py >= 0 && px < image.width() && py < image.height() && image.at(px, py) == kRed)
+                return true;
+        }
+    return false;
+}
+
+// Whether the view rectangle holds a black (text) pixel.
+bool BlackIn(const BmpImage& image, int left, int top, int width, int height) {
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            if (image.at(kViewX + x, kViewY + y) == kBlack) return true;
+    return false;
+}
+
+// --- Vastrel ---------------------------------------------------------------
+
+// The 3-pixel red axes drawn from the logical origin, which lands on view
+// pixel (ox, oy): the x axis covers rows oy - 1 .. oy + 1 to x = ox + 400,
+// the y axis columns ox - 1 .. ox + 1 to y = oy + 300, both clipped to the
+// view. The probes keep away from the labels' white cells that cover the
+// lines here and there.
+void ExpectAxesAt(const BmpImage& image, int ox, int oy) {
+    PixelCheck check(image, kViewX, kViewY);
+    for (int x = ox + 60; x <= ox + 180; x += 5)
+        for (int y = std::max(oy - 1, 0); y <= oy + 1; ++y) check.expect(x, y, kRed, "x axis");
+    for (int y = oy + 40; y <= oy + 150; y += 5)
+        for (int x = std::max(ox - 1, 0); x <= ox + 1; ++x) check.expect(x, y, kRed, "y axis");
+    check.expectNot(ox + 100, oy + 2, kRed, "below the x axis");
+    check.expectNot(ox + 2, oy + 100, kRed, "right of the y axis");
+}
+
+TEST_F(DialogsOnRealDisplay, VastrelViewportOriginTypedIntoTheDialogMovesTheAxesTo100And50) {
+    e2e::RunningProgram program(*m_x, "vastrel");
+    ASSERT_TRUE(Started(program, "Vastrel")) << "no Vastrel window";
+    ExpectAxesAt(Photograph(program, "start"), 0, 0);
+
+    // Alt+O opens "&Origins", V chooses "Set &Viewport Origin...".
+    FillDialog(program, "alt+o v", "Set Viewport Origin", {"100", "50"});
+    const BmpImage moved = Photograph(program, "moved");
+    ExpectAxesAt(moved, 100, 50);
+    EXPECT_TRUE(RedNear(moved, 100, 50, 0)) << "the axes meet at (100, 50)";
+    {
+        PixelCheck check(moved, kViewX, kViewY);
+        check.expectNot(96, 50, kRed, "left of the crossing");
+        check.expectNot(100, 46, kRed, "above the crossing");
+        for (int x = 0; x < 500; x += 4) check.expectNot(x, 0, kRed, "the old x axis along the top edge");
+        for (int y = 0; y < 350; y += 4) check.expectNot(0, y, kRed, "the old y axis along the left edge");
+        for (int dy = -1; dy <= 1; ++dy) check.expect(490, 50 + dy, kRed, "the x axis near its end at (500, 50)");
+        for (int dx = -1; dx <= 1; ++dx) check.expect(100 + dx, 340, kRed, "the y axis near its end at (100, 350)");
+        check.expectNot(506, 50, kRed, "past the end of the x axis");
+        check.expectNot(100, 356, kRed, "past the end of the y axis");
+    }
+    // The texts move with the origin: "0,0" to (105, 55), the viewport text to
+    // (200, 150); nothing is left where that text stood at (100, 100).
+    EXPECT_TRUE(BlackIn(moved, 105, 55, 20, 16)) << "\"0,0\" at (105, 55)";
+    EXPECT_TRUE(BlackIn(moved, 200, 150, 60, 16)) << "the viewport origin text at (200, 150)";
+    EXPECT_FALSE(BlackIn(moved, 104, 100, 80, 16)) << "nothing where the viewport origin text stood";
+}
+
+// --- Skelmir ---------------------------------------------------------------
+
+// MM_LOMETRIC on the real screen at 96 dpi: one logical unit is the screen's
+// width in pixels over its width in 0.1 mm (whole millimetres), likewise for
+// the height, y pointing up; the origin lies on view pixel (250, 200).
+struct LometricView {
+    double scaleX = 0, scaleY = 0;
+    static LometricView ForScreen(int width, int height) {
+        return {width / (10 * std::floor(width * 25.4 / 96 + 0.5)),
+                height / (10 * std::floor(height * 25.4 / 96 + 0.5))};
+    }
+    int x(int logical) const { return 250 + static_cast<int>(std::floor(logical * scaleX + 0.5)); }
+    int y(int logical) const { return 200 + static_cast<int>(std::floor(-logical * scaleY + 0.5)); }
+};
+
+// The real screen's size as the X server reports it.
+std::optional<LometricView> ScreenView(const e2e::XServer& server) {
+    const auto geometry = e2e::Capture(server.display(), "xdotool getdisplaygeometry");
+    if (!geometry) return std::nullopt;
+    std::istringstream in(*geometry);
+    int width = 0, height = 0;
+    if (!(in >> width >> height) || width <= 0 || height <= 0) return std::nullopt;
+    return LometricView::ForScreen(width, height);
+}
+
+TEST_F(DialogsOnRealDisplay, SkelmirEndPointsTypedIntoTheDialogDrawTheLineFromOneTwoToFourMinusThree) {
+    const auto view = ScreenView(*m_x);
+    ASSERT_TRUE(view) << "no screen size from the X server";
+    e2e::RunningProgram program(*m_x, "skelmir");
+    ASSERT_TRUE(Started(program, "Skelmir")) << "no Skelmir window";
+    const BmpImage start = Photograph(program, "start");
+    EXPECT_TRUE(RedNear(start, 250, 200, 2)) << "the zero-length line on the crossing point";
+
+    // F10 enters the menu bar, G opens "&Graph", G chooses "&Graph Line...".
+    // The edits in tab order: first x, first y, second x, second y.
+    FillDialog(program, "F10 g g", "Graph Line", {"1", "2", "4", "-3"});
+    const BmpImage line = Photograph(program, "line");
+    const int x1 = view->x(100), y1 = view->y(200), x2 = view->x(400), y2 = view->y(-300);
+    auto along = [&](double t) {
+        return std::pair{static_cast<int>(std::lround(x1 + t * (x2 - x1))),
+                         static_cast<int>(std::lround(y1 + t * (y2 - y1)))};
+    };
+    for (int step = 0; step <= 10; ++step) {
+        const auto [x, y] = along(step / 10.0);
+        EXPECT_TRUE(RedNear(line, x, y, 1)) << "the line near (" << x << ", " << y << ")";
+    }
+    for (const double t : {-0.15, 1.15}) {
+        const auto [x, y] = along(t);
+        EXPECT_FALSE(RedNear(line, x, y, 2)) << "past an end of the line, (" << x << ", " << y << ")";
+    }
+    EXPECT_FALSE(RedNear(line, 250, 200, 3)) << "nothing red is left on the crossing point";
+    // The label "(1,2)(4,-3)" on its white cell from the logical point (-500, 500).
+    EXPECT_EQ(programs_test::CheckTextCell(line, kViewX + view->x(-500), kViewY + view->y(500), 80, 16), "");
+}
+
+// --- Quombit ---------------------------------------------------------------
+
+// The three outlines that a click XORs with the 20-pixel blue pen, centred on
+// each outline, so the band of the edge at x = l covers columns l - 10 .. l + 9.
+constexpr int kOutlines[3][4] = {{40, 40, 450, 270}, {80, 80, 410, 230}, {120, 120, 370, 190}};
+constexpr std::uint32_t kBluePen = Rgb(0, 0, 255);
+
+// Inside a band and clear of its rounded corners.
+bool OnStraightBand(int x, int y) {
+    for (const auto& [l, t, r, b] : kOutlines) {
+        const bool rows = y >= t + 10 && y < b - 10, columns = x >= l + 10 && x < r - 10;
+        const bool vertical = (x >= l - 10 && x < l + 10) || (x >= r - 10 && x < r + 10);
+        const bool horizontal = (y >= t - 10 && y < t + 10) || (y >= b - 10 && y < b + 10);
+        if ((vertical && rows) || (horizontal && columns)) return true;
+    }
+    return false;
+}
+
+// Two pixels or more away from every band, corners included.
+bool ClearOfBands(int x, int y) {
+    for (const auto& [l, t, r, b] : kOutlines) {
+        const bool outer = x >= l - 12 && x < r + 12 && y >= t - 12 && y < b + 12;
+        const bool inner = x >= l + 12 && x < r - 12 && y >= t + 12 && y < b - 12;
+        if (outer && !inner) return false;
+    }
+    return true;
+}
+
+// The sample picture that scripts/run starts Quombit beside, decoded by
+// ImageMagick into a 24-bit file.
+std::optional<BmpImage> SamplePicture(const e2e::XServer& server) {
+    const std::string source = std::string(GDISUITE_SOURCE_DIR) + "/build/default/quombit/backgrnd.bmp";
+    const std::filesystem::path decoded =
+        std::filesystem::temp_directory_path() / ("gdisuite-e2e-backgrnd-" + std::to_string(getpid()) + ".bmp");
+    if (!e2e::Capture(server.display(), "convert " + source + " -type TrueColor bmp3:" + decoded.string()))
+        return std::nullopt;
+    BmpImage picture = BmpImage::Load(decoded);
+    std::filesystem::remove(decoded);
+    return picture;
+}
+
+// The view against the picture: unchanged everywhere, or with the bands XORed
+// with the pen's blue when `shown` (the pixels near the bands' corners, where
+// the round joins lie, are left out).
+void ExpectView(const BmpImage& image, const BmpImage& picture, bool shown) {
+    ASSERT_GE(image.width(), kViewX + 500);
+    ASSERT_GE(image.height(), kViewY + 300);
+    PixelCheck check(image, kViewX, kViewY);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 500; ++x) {
+            if (!shown || ClearOfBands(x, y))
+                check.expect(x, y, picture.at(x, y), "the picture");
+            else if (OnStraightBand(x, y))
+                check.expect(x, y, picture.at(x, y) ^ kBluePen, "a band XORed with blue");
+        }
+}
+
+TEST_F(DialogsOnRealDisplay, QuombitFirstRealClickXorsTheBandsAndTheSecondRestoresThePicture) {
+    e2e::RunningProgram program(*m_x, "quombit");
+    ASSERT_TRUE(Started(program, "Quombit")) << "no Quombit window";
+    const auto picture = SamplePicture(*m_x);
+    ASSERT_TRUE(picture) << "ImageMagick could not decode backgrnd.bmp";
+    ASSERT_EQ(picture->width(), 500);
+    ASSERT_EQ(picture->height(), 300);
+
+    ExpectView(Photograph(program, "picture"), *picture, false);
+    // Where the click lands does not matter; the two lie far apart, so the
+    // second is never taken as a double-click.
+    ASSERT_TRUE(program.click(kViewX + 5, kViewY + 5));
+    const BmpImage shown = Photograph(program, "shown");
+    ExpectView(shown, *picture, true);
+    // White under the pen turns yellow, black turns blue: the first of each
+    // on a band.
+    bool white = false, black = false;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 500; ++x) {
+            if (!OnStraightBand(x, y)) continue;
+            const std::uint32_t under = picture->at(x, y), seen = shown.at(kViewX + x, kViewY + y);
+            if (!white && under == Rgb(255, 255, 255)) {
+                white = true;
+                EXPECT_EQ(seen, Rgb(255, 255, 0)) << "white at (" << x << ", " << y << ") turns yellow";
+            }
+            if (!black && under == kBlack) {
+                black = true;
+                EXPECT_EQ(seen, kBluePen) << "black at (" << x << ", " << y << ") turns blue";
+            }
+        }
+    EXPECT_TRUE(white && black) << "the picture has white and black under the bands";
+
+    std::this_thread::sleep_for(600ms);
+    ASSERT_TRUE(program.click(kViewX + 250, kViewY + 150));
+    ExpectView(Photograph(program, "restored"), *picture, false);
+}
+
+}  // namespace
