@@ -51,6 +51,9 @@ set_property(TARGET gdisuite_headers APPEND PROPERTY INTERFACE_COMPILE_FEATURES 
 # Inside the tree that object is named by its target; an installed consumer
 # names the imported object library instead.
 get_target_property(framework_sources gdisuite_framework INTERFACE_SOURCES)
+if(NOT framework_sources)
+  set(framework_sources "")
+endif()
 set(installed_framework_sources "")
 foreach(source IN LISTS framework_sources)
   list(APPEND installed_framework_sources "$<BUILD_INTERFACE:${source}>")
