@@ -43,7 +43,9 @@ CDibFile::CDibFile(const char* fileName) : m_pBits(nullptr), m_valid(FALSE), m_p
     }
 }
 
-CDibFile::~CDibFile() { Release(); }
+CDibFile::~CDibFile() {
+    Release();
+}
 
 void CDibFile::Release() {
     if (m_pInfo) {
@@ -57,9 +59,13 @@ void CDibFile::Release() {
     m_valid = FALSE;
 }
 
-LONG CDibFile::GetWidth() const { return m_pInfoHeader->biWidth; }
+LONG CDibFile::GetWidth() const {
+    return m_pInfoHeader->biWidth;
+}
 
-LONG CDibFile::GetHeight() const { return m_pInfoHeader->biHeight; }
+LONG CDibFile::GetHeight() const {
+    return m_pInfoHeader->biHeight;
+}
 
 DWORD CDibFile::GetNumberOfColors() const {
     if (m_pInfoHeader->biClrUsed != 0) {

@@ -8,14 +8,14 @@
 SHELL_IMPLEMENT_VIEW(CSkelmirView)
 
 BEGIN_MESSAGE_MAP(CSkelmirView, CView)
-    ON_COMMAND(32771, &CSkelmirView::OnGraphLine)
+ON_COMMAND(32771, &CSkelmirView::OnGraphLine)
 END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kUnit = 100;      // logical units (0.1 mm) per graph unit: one tick
-constexpr int kAxisEnd = 500;   // the axes run from -5 to +5 graph units
-constexpr int kTickHalf = 10;   // ticks are 2 mm long, centred on their axis
+constexpr int kUnit = 100;     // logical units (0.1 mm) per graph unit: one tick
+constexpr int kAxisEnd = 500;  // the axes run from -5 to +5 graph units
+constexpr int kTickHalf = 10;  // ticks are 2 mm long, centred on their axis
 
 // A graph-unit value in logical units. Values whose product leaves the int
 // range keep the direction and stop at its limit.

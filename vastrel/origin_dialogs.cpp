@@ -12,10 +12,12 @@ void ExchangeOrigin(CDataExchange* pDX, int& x, int& y) {
 
 }  // namespace
 
-#define VASTREL_IMPLEMENT_ORIGIN_DIALOG(ClassName)                                                        \
-    ClassName::ClassName(CWnd* pParent) : CDialog(IDD, pParent), m_xCoord(0), m_yCoord(0) {}               \
-    void ClassName::DoDataExchange(CDataExchange* pDX) { ExchangeOrigin(pDX, m_xCoord, m_yCoord); } \
-    BEGIN_MESSAGE_MAP(ClassName, CDialog)                                                                 \
+#define VASTREL_IMPLEMENT_ORIGIN_DIALOG(ClassName)                                           \
+    ClassName::ClassName(CWnd* pParent) : CDialog(IDD, pParent), m_xCoord(0), m_yCoord(0) {} \
+    void ClassName::DoDataExchange(CDataExchange* pDX) {                                     \
+        ExchangeOrigin(pDX, m_xCoord, m_yCoord);                                             \
+    }                                                                                        \
+    BEGIN_MESSAGE_MAP(ClassName, CDialog)                                                    \
     END_MESSAGE_MAP()
 
 VASTREL_IMPLEMENT_ORIGIN_DIALOG(CViewportOriginDialog)

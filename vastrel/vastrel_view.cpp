@@ -5,8 +5,8 @@
 SHELL_IMPLEMENT_VIEW(CVastrelView)
 
 BEGIN_MESSAGE_MAP(CVastrelView, CView)
-    ON_COMMAND(32771, &CVastrelView::OnSetViewportOrigin)
-    ON_COMMAND(32772, &CVastrelView::OnSetWindowOrigin)
+ON_COMMAND(32771, &CVastrelView::OnSetViewportOrigin)
+ON_COMMAND(32772, &CVastrelView::OnSetWindowOrigin)
 END_MESSAGE_MAP()
 
 namespace {
@@ -20,7 +20,9 @@ constexpr Label kAxisLabels[] = {
 };
 constexpr Label kNote[] = {{100, 160, "Values marked on the lines"}, {100, 180, "represent logical coordinates."}};
 
-void WriteText(CDC* pDC, int x, int y, const char* text) { pDC->TextOut(x, y, text, lstrlenA(text)); }
+void WriteText(CDC* pDC, int x, int y, const char* text) {
+    pDC->TextOut(x, y, text, lstrlenA(text));
+}
 
 // Shows `Dialog` with the pair; on OK stores the edited pair and returns true.
 template <class Dialog>

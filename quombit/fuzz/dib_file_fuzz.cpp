@@ -43,8 +43,7 @@ void Draw(const CDibFile& picture) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP target = CreateBitmap(500, 300, 1, 32, nullptr);
     HGDIOBJ old = SelectObject(dc, target);
-    StretchDIBits(dc, 0, 0, 500, 300, 0, 0, 500, 300, picture.GetBits(), picture.GetInfo(), DIB_RGB_COLORS,
-                  SRCCOPY);
+    StretchDIBits(dc, 0, 0, 500, 300, 0, 0, 500, 300, picture.GetBits(), picture.GetInfo(), DIB_RGB_COLORS, SRCCOPY);
     SelectObject(dc, old);
     DeleteObject(target);
     DeleteDC(dc);

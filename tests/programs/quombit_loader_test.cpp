@@ -48,16 +48,17 @@ protected:
     }
     void SetUp() override {
         Boxes().clear();
-        m_folder = fs::temp_directory_path() / ("dibfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = fs::temp_directory_path() /
+                   ("dibfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_folder);
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
     std::string Write(const std::vector<unsigned char>& bytes, const std::string& name = "picture.bmp") {
         const std::string path = (m_folder / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                   static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 

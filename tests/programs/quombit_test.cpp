@@ -68,7 +68,9 @@ Place Classify(int x, int y) {
     }
     return Place::Outside;
 }
-bool InBand(int x, int y) { return Classify(x, y) == Place::Band; }
+bool InBand(int x, int y) {
+    return Classify(x, y) == Place::Band;
+}
 
 // Every pixel of the view: the picture, XORed with the pen where a band lies
 // when `shown`; the corner squares are skipped.
@@ -113,8 +115,8 @@ TEST(Quombit, TheSamplePictureIsRichEnoughForTheTest) {
 TEST(Quombit, EachClickDrawsOrRemovesTheRectangles) {
     const Picture picture = LoadSample();
     const ProgramRun run = RunProgram(FolderWithPicture(),
-                               "dump start.txt\nscreenshot picture.bmp\nclick left 5 5\nscreenshot one.bmp\n"
-                               "dblclick left 250 150\nscreenshot two.bmp\n");
+                                      "dump start.txt\nscreenshot picture.bmp\nclick left 5 5\nscreenshot one.bmp\n"
+                                      "dblclick left 250 150\nscreenshot two.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const WindowDump start = WindowDump::Load(run.file("start.txt"));
     EXPECT_EQ(start.window("Tarquel Error"), nullptr) << "no box with a valid picture";
@@ -138,11 +140,11 @@ TEST(Quombit, EachClickDrawsOrRemovesTheRectangles) {
 TEST(Quombit, MenusOverTheRectanglesLeaveThemAndARepaintRemovesThem) {
     const Picture picture = LoadSample();
     const ProgramRun run = RunProgram(FolderWithPicture(),
-                               "click left 10 10\n"
-                               "key F10\nkey Down\nkey Right\nkey Escape\nkey Escape\n"
-                               "screenshot menu.bmp\n"
-                               "menu File New\nscreenshot repainted.bmp\n"
-                               "click left 10 10\nscreenshot again.bmp\n");
+                                      "click left 10 10\n"
+                                      "key F10\nkey Down\nkey Right\nkey Escape\nkey Escape\n"
+                                      "screenshot menu.bmp\n"
+                                      "menu File New\nscreenshot repainted.bmp\n"
+                                      "click left 10 10\nscreenshot again.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     ExpectView(BmpImage::Load(run.file("menu.bmp")), picture, true);
     ExpectView(BmpImage::Load(run.file("repainted.bmp")), picture, false);
@@ -151,8 +153,8 @@ TEST(Quombit, MenusOverTheRectanglesLeaveThemAndARepaintRemovesThem) {
 
 TEST(Quombit, AMissingPictureWarnsOnceAndClicksDrawYellowOutlines) {
     const ProgramRun run = RunProgram(ScratchFolder("quombit"),
-                               "dump box.txt\nkey Enter\ndump after.txt\nclick left 1 1\nscreenshot one.bmp\n"
-                               "click left 1 1\nscreenshot two.bmp\n");
+                                      "dump box.txt\nkey Enter\ndump after.txt\nclick left 1 1\nscreenshot one.bmp\n"
+                                      "click left 1 1\nscreenshot two.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const WindowDump box = WindowDump::Load(run.file("box.txt"));
     const DumpWindow* warning = box.window("Tarquel Error");
@@ -167,7 +169,8 @@ TEST(Quombit, AMissingPictureWarnsOnceAndClicksDrawYellowOutlines) {
 TEST(Quombit, ANonBitmapFileGivesTwoBoxesInOrder) {
     const fs::path folder = ScratchFolder("quombit");
     std::ofstream(folder / "backgrnd.bmp") << "This is a text file, not a picture.\n";
-    const ProgramRun run = RunProgram(folder, "dump first.txt\nkey Enter\ndump second.txt\nkey Enter\ndump after.txt\n");
+    const ProgramRun run =
+        RunProgram(folder, "dump first.txt\nkey Enter\ndump second.txt\nkey Enter\ndump after.txt\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const WindowDump first = WindowDump::Load(run.file("first.txt"));
     const DumpWindow* wrongKind = first.window("Quombit");

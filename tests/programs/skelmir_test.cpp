@@ -23,10 +23,16 @@ constexpr std::uint32_t kWhite = Rgb(255, 255, 255);
 // viewport extent its size in pixels, y pointing up; origin at pixel (250, 200).
 const double kScaleX = 1024.0 / (10 * std::floor(1024 * 25.4 / 96 + 0.5));
 const double kScaleY = 768.0 / (10 * std::floor(768 * 25.4 / 96 + 0.5));
-int DeviceX(int x) { return 250 + static_cast<int>(std::floor(x * kScaleX + 0.5)); }
-int DeviceY(int y) { return 200 + static_cast<int>(std::floor(-y * kScaleY + 0.5)); }
+int DeviceX(int x) {
+    return 250 + static_cast<int>(std::floor(x * kScaleX + 0.5));
+}
+int DeviceY(int y) {
+    return 200 + static_cast<int>(std::floor(-y * kScaleY + 0.5));
+}
 
-ProgramRun RunProgram(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
+ProgramRun RunProgram(const std::string& script) {
+    return RunHeadless(PROGRAM_EXECUTABLE, script);
+}
 
 std::string SetLine(const char* x1, const char* y1, const char* x2, const char* y2) {
     // Tab order: 1000 (x1), 1001 (y1), 1002 (x2), 1003 (y2).
@@ -98,9 +104,9 @@ TEST(Skelmir, TheLabelCellCoversTheLineAlongTheTopRow) {
 }
 
 TEST(Skelmir, ValuesBeyondTheAxesAndExtremeValuesAreDrawn) {
-    const ProgramRun run = RunProgram(SetLine("-8", "0", "8", "0") + "screenshot beyond.bmp\n" +
-                               SetLine("2147483647", "-2147483648", "-2147483648", "2147483647") +
-                               "screenshot extreme.bmp\n");
+    const ProgramRun run =
+        RunProgram(SetLine("-8", "0", "8", "0") + "screenshot beyond.bmp\n" +
+                   SetLine("2147483647", "-2147483648", "-2147483648", "2147483647") + "screenshot extreme.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage beyond = BmpImage::Load(run.file("beyond.bmp"));
     PixelCheck check(beyond);

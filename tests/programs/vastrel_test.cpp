@@ -15,7 +15,9 @@ constexpr std::uint32_t kRed = Rgb(255, 0, 0);
 constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
 constexpr int kCell = 16;  // SYSTEM_FONT cell height
 
-ProgramRun RunProgram(const std::string& script) { return RunHeadless(PROGRAM_EXECUTABLE, script); }
+ProgramRun RunProgram(const std::string& script) {
+    return RunHeadless(PROGRAM_EXECUTABLE, script);
+}
 
 // Opens one origin dialog, types the pair over the selected texts and presses OK.
 std::string SetOrigin(const char* item, const char* x, const char* y) {
@@ -70,8 +72,8 @@ TEST(Vastrel, OriginsAtZeroPutTheAxesOnTheTopAndLeftEdges) {
 
 TEST(Vastrel, TheSameNumbersMoveTheFigureOppositeWaysAsViewportAndWindowOrigin) {
     const ProgramRun run = RunProgram(SetOrigin("Set Viewport Origin...", "100", "50") + "screenshot viewport.bmp\n" +
-                               SetOrigin("Set Viewport Origin...", "0", "0") +
-                               SetOrigin("Set Window Origin...", "100", "50") + "screenshot window.bmp\n");
+                                      SetOrigin("Set Viewport Origin...", "0", "0") +
+                                      SetOrigin("Set Window Origin...", "100", "50") + "screenshot window.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage viewport = BmpImage::Load(run.file("viewport.bmp"));
     ExpectFigure(viewport, {100, 50, 0, 0});
@@ -95,10 +97,10 @@ TEST(Vastrel, NegativeViewportOriginMovesLeftAndUp) {
 }
 
 TEST(Vastrel, BothIntLimitsInEveryEditPaintWithoutFault) {
-    const ProgramRun run = RunProgram(SetOrigin("Set Viewport Origin...", "2147483647", "-2147483648") +
-                                      SetOrigin("Set Window Origin...", "-2147483648", "2147483647") +
-                                      "screenshot far.bmp\n" + SetOrigin("Set Window Origin...", "2147483647", "2147483647") +
-                                      "screenshot near.bmp\n");
+    const ProgramRun run =
+        RunProgram(SetOrigin("Set Viewport Origin...", "2147483647", "-2147483648") +
+                   SetOrigin("Set Window Origin...", "-2147483648", "2147483647") + "screenshot far.bmp\n" +
+                   SetOrigin("Set Window Origin...", "2147483647", "2147483647") + "screenshot near.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     // Origins at opposite limits put every logical point about 2^32 pixels away: nothing of the figure shows.
     const BmpImage far = BmpImage::Load(run.file("far.bmp"));
@@ -110,15 +112,15 @@ TEST(Vastrel, BothIntLimitsInEveryEditPaintWithoutFault) {
 
 TEST(Vastrel, EqualOriginsPlaceTheFigureAsAtZero) {
     const ProgramRun run = RunProgram(SetOrigin("Set Viewport Origin...", "30", "40") +
-                               SetOrigin("Set Window Origin...", "30", "40") + "screenshot view.bmp\n");
+                                      SetOrigin("Set Window Origin...", "30", "40") + "screenshot view.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     ExpectFigure(BmpImage::Load(run.file("view.bmp")), {});
 }
 
 TEST(Vastrel, TheDialogShowsTheCurrentPairWithTheFirstEditSelected) {
     const ProgramRun run = RunProgram(SetOrigin("Set Window Origin...", "-7", "12") +
-                               "menu Origins \"Set Window Origin...\"\ndump open.txt\nkey Escape\n"
-                               "menu Origins \"Set Viewport Origin...\"\ndump viewport.txt\nkey Escape\n");
+                                      "menu Origins \"Set Window Origin...\"\ndump open.txt\nkey Escape\n"
+                                      "menu Origins \"Set Viewport Origin...\"\ndump viewport.txt\nkey Escape\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const WindowDump open = WindowDump::Load(run.file("open.txt"));
     const DumpWindow* dialog = open.window("Set Window Origin");

@@ -74,10 +74,21 @@ TEST(AutomationScript, KeysWithModifiers) {
         const char* name;
         unsigned vk;
     };
-    const Name names[] = {{"7", '7'},          {"Tab", VK_TAB},       {"Enter", VK_RETURN}, {"Escape", VK_ESCAPE},
-                          {"Delete", VK_DELETE}, {"Insert", VK_INSERT}, {"Home", VK_HOME},   {"End", VK_END},
-                          {"Left", VK_LEFT},     {"Down", VK_DOWN},     {"F1", VK_F1},       {"F12", VK_F12},
-                          {"F13", 0},            {"Foo", 0},            {"!", 0}};
+    const Name names[] = {{"7", '7'},
+                          {"Tab", VK_TAB},
+                          {"Enter", VK_RETURN},
+                          {"Escape", VK_ESCAPE},
+                          {"Delete", VK_DELETE},
+                          {"Insert", VK_INSERT},
+                          {"Home", VK_HOME},
+                          {"End", VK_END},
+                          {"Left", VK_LEFT},
+                          {"Down", VK_DOWN},
+                          {"F1", VK_F1},
+                          {"F12", VK_F12},
+                          {"F13", 0},
+                          {"Foo", 0},
+                          {"!", 0}};
     for (const Name& n : names) {
         EXPECT_EQ(VirtualKeyFromName(n.name), n.vk) << n.name;
     }
@@ -116,11 +127,25 @@ TEST(AutomationScript, OtherCommands) {
 }
 
 TEST(AutomationScript, BadLinesSayWhy) {
-    const char* bad[] = {"jump 1 2",         "click middle 1 2",  "click left 1",       "click left one 2",
-                         "key",              "key Foo",           "key A meta",         "menu File",
-                         "command -1",       "command 70000",     "resize 10",          "resize -1 5",
-                         "sleep -5",         "screenshot",        "screenshot a b",     "dump",
-                         "quit now",         "menu \"File Exit", "click left 99999999999 1"};
+    const char* bad[] = {"jump 1 2",
+                         "click middle 1 2",
+                         "click left 1",
+                         "click left one 2",
+                         "key",
+                         "key Foo",
+                         "key A meta",
+                         "menu File",
+                         "command -1",
+                         "command 70000",
+                         "resize 10",
+                         "resize -1 5",
+                         "sleep -5",
+                         "screenshot",
+                         "screenshot a b",
+                         "dump",
+                         "quit now",
+                         "menu \"File Exit",
+                         "click left 99999999999 1"};
     for (const char* line : bad) {
         EXPECT_FALSE(ErrorOf(line).empty()) << line;
     }

@@ -15,7 +15,7 @@
 namespace gdisuite::user::automation {
 namespace {
 
-constexpr int kViewId = 0xE900;            // the framework's first pane
+constexpr int kViewId = 0xE900;              // the framework's first pane
 constexpr std::uint32_t kClickGapMs = 1000;  // keeps separate clicks from pairing into double-clicks
 constexpr std::uint32_t kDoubleClickGapMs = 50;
 constexpr int kQuitStepLimit = 200;      // idles to wait for windows to close before ending hard

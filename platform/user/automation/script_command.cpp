@@ -11,7 +11,9 @@
 namespace gdisuite::user::automation {
 namespace {
 
-[[noreturn]] void Fail(int line, std::string reason) { throw ScriptError{line, std::move(reason)}; }
+[[noreturn]] void Fail(int line, std::string reason) {
+    throw ScriptError{line, std::move(reason)};
+}
 
 bool EqualsNoCase(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -162,10 +164,10 @@ unsigned VirtualKeyFromName(const std::string& name) {
         unsigned vk;
     };
     static constexpr Named kNames[] = {
-        {"Tab", VK_TAB},       {"Enter", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Backspace", VK_BACK},
-        {"Delete", VK_DELETE}, {"Insert", VK_INSERT}, {"Home", VK_HOME},    {"End", VK_END},
-        {"Left", VK_LEFT},     {"Right", VK_RIGHT},  {"Up", VK_UP},         {"Down", VK_DOWN},
-        {"Space", VK_SPACE},   {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT},
+        {"Tab", VK_TAB},       {"Enter", VK_RETURN},  {"Escape", VK_ESCAPE}, {"Backspace", VK_BACK},
+        {"Delete", VK_DELETE}, {"Insert", VK_INSERT}, {"Home", VK_HOME},     {"End", VK_END},
+        {"Left", VK_LEFT},     {"Right", VK_RIGHT},   {"Up", VK_UP},         {"Down", VK_DOWN},
+        {"Space", VK_SPACE},   {"PageUp", VK_PRIOR},  {"PageDown", VK_NEXT},
     };
     for (const Named& entry : kNames) {
         if (EqualsNoCase(name, entry.name)) {

@@ -37,8 +37,8 @@ void DumpControls(HWND parent, std::string& out) {
         if (!IsWindowVisible(child)) {
             continue;
         }
-        out += "  control id=" + std::to_string(ControlId(child)) + " class=" +
-               ClassName(child) + " text=\"" + EscapeDumpText(WindowText(child)) + "\"";
+        out += "  control id=" + std::to_string(ControlId(child)) + " class=" + ClassName(child) + " text=\"" +
+               EscapeDumpText(WindowText(child)) + "\"";
         if (GetFocus() == child) {
             out += " focus";
         }
