@@ -118,6 +118,23 @@ TEST_F(DialogProcedureTest, ResultsComeFromMsgResultOrDirectlyForColours) {
     DeleteObject(TheBrush());
 }
 
+TEST_F(DialogProcedureTest, TheDialogDeletesOnlyTheFontItMade) {
+    std::vector<DWORD> bytes = WriteDialogTemplate(SmallDialog());
+    HWND dialog = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), nullptr,
+                                             ConventionProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    auto made = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendDlgItemMessageA(dialog, 1000, WM_GETFONT, 0, 0)), made);
+    HFONT mine = CreateFontA(-20, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(mine), FALSE);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), mine);
+    DestroyWindow(dialog);
+    EXPECT_EQ(GetObjectType(mine), static_cast<DWORD>(OBJ_FONT));
+    EXPECT_EQ(GetObjectType(made), 0u);
+    DeleteObject(mine);
+}
+
 TEST_F(DialogProcedureTest, DialogBoxParamReadsTheResource) {
     static const std::vector<std::uint8_t> res = ResImage(kResourceId, WriteDialogTemplate(SmallDialog()));
     kernel::RegisterResourceModule(kernel::ProgramModule(), res);

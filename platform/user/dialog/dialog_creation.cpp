@@ -25,15 +25,13 @@ std::string ClassNameOf(const NameOrOrdinal& name, const char* fallback) {
     return fallback;
 }
 
-HFONT FontOf(const DialogTemplate& dialog, bool& owned) {
-    owned = false;
+// The DS_SETFONT font, made for this dialog; nullptr means the system font.
+HFONT FontOf(const DialogTemplate& dialog) {
     if (!dialog.font) {
         return nullptr;
     }
     const DialogFont& font = *dialog.font;
-    HFONT created = CreateDialogFont(font.pointSize, font.weight, font.italic, font.charset, font.face.c_str());
-    owned = created != nullptr;
-    return created;
+    return CreateDialogFont(font.pointSize, font.weight, font.italic, font.charset, font.face.c_str());
 }
 
 bool CentresOnOwner(const DialogTemplate& dialog, bool modal) {
@@ -179,8 +177,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, std::span<const std::byte> byt
     bool isChild = (dialogTemplate.style & WS_CHILD) != 0;
     HWND ownerWindow = owner && !isChild ? GetAncestor(owner, GA_ROOT) : owner;
 
-    bool ownsFont = false;
-    HFONT font = FontOf(dialogTemplate, ownsFont);
+    HFONT font = FontOf(dialogTemplate);
     DialogBaseUnits units = MeasureBaseUnits(font);
     HMENU menu = isChild ? nullptr : MenuOf(instance, dialogTemplate.menu);
     RECT rect = PlaceDialog(dialogTemplate, units, ownerWindow, modal, menu != nullptr);
@@ -190,7 +187,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, std::span<const std::byte> byt
                                   dialogTemplate.style & ~static_cast<DWORD>(WS_VISIBLE), rect.left, rect.top,
                                   rect.right - rect.left, rect.bottom - rect.top, ownerWindow, menu, instance, nullptr);
     if (!dialog) {
-        if (ownsFont) {
+        if (font) {
             DeleteObject(font);
         }
         return nullptr;
@@ -199,7 +196,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, std::span<const std::byte> byt
     state.proc = proc;
     state.instance = instance;
     state.font = font;
-    state.ownsFont = ownsFont;
+    state.ownedFont = font;
     state.units = units;
     state.modal = modal;
     SetWindowLongPtrA(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));

@@ -10,8 +10,8 @@ DialogState& AddDialog(HWND hwnd) { return TableOf<DialogState>().create(hwnd); 
 
 void RemoveDialog(HWND hwnd) {
     if (DialogState* state = FindDialog(hwnd)) {
-        if (state->ownsFont && state->font) {
-            DeleteObject(state->font);
+        if (state->ownedFont) {
+            DeleteObject(state->ownedFont);
         }
         TableOf<DialogState>().erase(hwnd);
     }

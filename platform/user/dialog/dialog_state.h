@@ -10,8 +10,8 @@ namespace gdisuite::user {
 struct DialogState {
     DLGPROC proc = nullptr;
     HINSTANCE instance = nullptr;
-    HFONT font = nullptr;
-    bool ownsFont = false;
+    HFONT font = nullptr;       // WM_GETFONT
+    HFONT ownedFont = nullptr;  // made from the template; deleted with the dialog
     DialogBaseUnits units;
     int defaultId = IDOK;  // DM_GETDEFID; the template's BS_DEFPUSHBUTTON
     bool hasDefaultId = false;
