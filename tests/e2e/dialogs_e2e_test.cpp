@@ -141,6 +141,47 @@ TEST_F(DialogsOnRealDisplay, VastrelViewportOriginTypedIntoTheDialogMovesTheAxes
     EXPECT_FALSE(BlackIn(moved, 104, 100, 80, 16)) << "nothing where the viewport origin text stood";
 }
 
+// A refused number brings up the framework's message box over the dialog;
+// its OK leaves the dialog open with the refused edit focused and its text
+// selected, so the next number typed replaces it. Escape later closes a
+// dialog without changing anything.
+TEST_F(DialogsOnRealDisplay, VastrelRefusedNumberKeepsTheDialogAndEscapeChangesNothing) {
+    e2e::RunningProgram program(*m_x, "vastrel");
+    ASSERT_TRUE(Started(program, "Vastrel")) << "no Vastrel window";
+    ASSERT_TRUE(program.pressKeys(program.window(), "alt+o v"));
+    const std::string dialog = program.waitForWindow("Set Viewport Origin");
+    ASSERT_FALSE(dialog.empty()) << "no viewport origin dialog";
+    ASSERT_TRUE(program.typeText(dialog, "12a"));
+    ASSERT_TRUE(program.pressKeys(dialog, "Tab"));
+    ASSERT_TRUE(program.typeText(dialog, "b"));
+    ASSERT_TRUE(program.pressKeys(dialog, "Return"));
+    // The box bears the program's name; the main window is not counted.
+    const std::string box = program.waitForWindow("Vastrel");
+    ASSERT_FALSE(box.empty()) << "no message box for \"12a\"";
+    ASSERT_TRUE(program.pressKeys(box, "Return"));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(program.waitForWindow("Set Viewport Origin", 2), dialog) << "the dialog stays open";
+
+    // The X edit has the focus with "12a" selected; "b" in the Y edit is
+    // selected by Tab.
+    ASSERT_TRUE(program.typeText(dialog, "30"));
+    ASSERT_TRUE(program.pressKeys(dialog, "Tab"));
+    ASSERT_TRUE(program.typeText(dialog, "40"));
+    ASSERT_TRUE(program.pressKeys(dialog, "Return"));
+    ASSERT_TRUE(program.waitUntilGone("Set Viewport Origin")) << "the corrected numbers are taken";
+    std::this_thread::sleep_for(500ms);
+    ExpectAxesAt(Photograph(program, "moved"), 30, 40);
+
+    ASSERT_TRUE(program.pressKeys(program.window(), "alt+o v"));
+    const std::string again = program.waitForWindow("Set Viewport Origin");
+    ASSERT_FALSE(again.empty()) << "no viewport origin dialog the second time";
+    ASSERT_TRUE(program.typeText(again, "200"));
+    ASSERT_TRUE(program.pressKeys(again, "Escape"));
+    ASSERT_TRUE(program.waitUntilGone("Set Viewport Origin")) << "Escape closes the dialog";
+    std::this_thread::sleep_for(500ms);
+    ExpectAxesAt(Photograph(program, "cancelled"), 30, 40);
+}
+
 // --- Skelmir ---------------------------------------------------------------
 
 // MM_LOMETRIC on the real screen at 96 dpi: one logical unit is the screen's
@@ -253,13 +294,24 @@ void ExpectView(const BmpImage& image, const BmpImage& picture, bool shown) {
         }
 }
 
+// Starts Quombit and reads the picture it shows; nothing when either fails.
+std::optional<BmpImage> StartQuombit(e2e::RunningProgram& program, const e2e::XServer& server) {
+    if (!Started(program, "Quombit")) {
+        ADD_FAILURE() << "no Quombit window";
+        return std::nullopt;
+    }
+    auto picture = SamplePicture(server);
+    if (!picture || picture->width() != 500 || picture->height() != 300) {
+        ADD_FAILURE() << "ImageMagick gave no 500 x 300 picture from backgrnd.bmp";
+        return std::nullopt;
+    }
+    return picture;
+}
+
 TEST_F(DialogsOnRealDisplay, QuombitFirstRealClickXorsTheBandsAndTheSecondRestoresThePicture) {
     e2e::RunningProgram program(*m_x, "quombit");
-    ASSERT_TRUE(Started(program, "Quombit")) << "no Quombit window";
-    const auto picture = SamplePicture(*m_x);
-    ASSERT_TRUE(picture) << "ImageMagick could not decode backgrnd.bmp";
-    ASSERT_EQ(picture->width(), 500);
-    ASSERT_EQ(picture->height(), 300);
+    const auto picture = StartQuombit(program, *m_x);
+    ASSERT_TRUE(picture);
 
     ExpectView(Photograph(program, "picture"), *picture, false);
     // Where the click lands does not matter; the two lie far apart, so the
@@ -287,6 +339,32 @@ TEST_F(DialogsOnRealDisplay, QuombitFirstRealClickXorsTheBandsAndTheSecondRestor
 
     std::this_thread::sleep_for(600ms);
     ASSERT_TRUE(program.click(kViewX + 250, kViewY + 150));
+    ExpectView(Photograph(program, "restored"), *picture, false);
+}
+
+// The File popup opens over the outer outline's top-left part; closing it
+// puts back the pixels beneath exactly, bands included, so the next click
+// still removes them everywhere.
+TEST_F(DialogsOnRealDisplay, QuombitMenuOpenedOverTheBandsLeavesThemAsTheyWere) {
+    e2e::RunningProgram program(*m_x, "quombit");
+    const auto picture = StartQuombit(program, *m_x);
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(program.click(kViewX + 450, kViewY + 280));
+    ExpectView(Photograph(program, "shown"), *picture, true);
+
+    ASSERT_TRUE(program.click(12, 9));  // the File title at the bar's left end
+    const BmpImage open = Photograph(program, "menu");
+    int covered = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 500; ++x)
+            if (OnStraightBand(x, y)) covered += open.at(kViewX + x, kViewY + y) != (picture->at(x, y) ^ kBluePen);
+    EXPECT_GT(covered, 0) << "the popup lies over band pixels";
+    // The first Escape closes the popup, the second leaves the menu bar.
+    ASSERT_TRUE(program.pressKeys(program.window(), "Escape Escape"));
+    ExpectView(Photograph(program, "closed"), *picture, true);
+
+    std::this_thread::sleep_for(600ms);
+    ASSERT_TRUE(program.click(kViewX + 5, kViewY + 295));
     ExpectView(Photograph(program, "restored"), *picture, false);
 }
 
