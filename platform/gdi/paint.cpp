@@ -42,12 +42,26 @@ bool FillRuns(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
 
 }  // namespace
 
+// With the pen fixed, each mode is a function of the destination bits alone:
+// the bits that the mode flips where D is 1, and what it gives where D is 0.
+void MixRuns(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
+    DrawTarget target(dc);
+    if (!target.surface()) return;
+    if (target.monochrome()) pixel = NearestMonochrome(pixel);
+    const std::uint32_t whereZero = MixPixel(rop2, pixel, 0);
+    const std::uint32_t flip = whereZero ^ MixPixel(rop2, pixel, kPixelMask);
+    Region clipped = mask.intersected(EffectiveClip(dc));
+    for (const pixman_box32_t& box : clipped.boxes()) {
+        for (int y = box.y1; y < box.y2; ++y) {
+            std::uint32_t* d = target.pixel(box.x1, y);
+            for (int n = box.x2 - box.x1; n > 0; --n, ++d) *d = (*d & flip) ^ whereZero;
+        }
+    }
+}
+
 void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
     if (FillRuns(dc, mask, pixel, rop2)) return;
-    PaintMask(dc, mask, rop2, [pixel](int, int, std::uint32_t& p) {
-        p = pixel;
-        return true;
-    });
+    MixRuns(dc, mask, pixel, rop2);
 }
 
 void PaintBrush(DcState& dc, const Region& mask, const BrushObject& brush, int rop2) {

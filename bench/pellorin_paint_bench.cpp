@@ -1,0 +1,84 @@
+// One full paint of Pellorin's chart at the view's 500 x 332 pixels, beside a
+// memset of the same surface; and the headless start-up to the first painted
+// frame of the real program.
+#include <benchmark/benchmark.h>
+
+#include <afxwin.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gdi/surface.h"
+#include "gdi/surface_dc.h"
+#include "pellorin_view.h"
+
+namespace {
+
+constexpr int kWidth = 500;
+constexpr int kHeight = 332;
+
+// The view's constructor is the framework's to call; this lets the benchmark make one.
+struct PellorinProbe : CPellorinView {
+    void Toggle() { OnLButtonDown(0, CPoint(0, 0)); }
+};
+
+void PaintChart(benchmark::State& state, bool bars) {
+    gdisuite::gdi::Surface surface(kWidth, kHeight);
+    HDC hdc = gdisuite::gdi::CreateSurfaceDC(surface, POINT{0, 0}, nullptr);
+    CDC dc;
+    dc.Attach(hdc);
+    PellorinProbe view;
+    if (bars) {
+        view.Toggle();
+    }
+    for (auto _ : state) {
+        const int saved = dc.SaveDC();
+        view.OnDraw(&dc);
+        dc.RestoreDC(saved);
+        benchmark::DoNotOptimize(surface.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    dc.Detach();
+    DeleteDC(hdc);
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+
+void BM_PellorinPaint(benchmark::State& state) { PaintChart(state, false); }
+void BM_PellorinPaintWithBars(benchmark::State& state) { PaintChart(state, true); }
+
+// The physical reference: filling the same pixels once.
+void BM_MemsetSameSurface(benchmark::State& state) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+    for (auto _ : state) {
+        std::memset(pixels.data(), 0x5A, pixels.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+
+// The program started headless until it has painted and written its view.
+void BM_PellorinHeadlessStartToFirstFrame(benchmark::State& state) {
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY GDISUITE_REGISTRY=/tmp/pellorin-bench.reg ") +
+                                PELLORIN_EXECUTABLE + " --headless --screenshot /tmp/pellorin-bench.bmp >/dev/null 2>&1";
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MemsetSameSurface);
+BENCHMARK(BM_PellorinPaint);
+BENCHMARK(BM_PellorinPaintWithBars);
+BENCHMARK(BM_PellorinHeadlessStartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
