@@ -66,6 +66,16 @@ foreach(package_file IN LISTS package_files)
   endforeach()
 endforeach()
 
+# The package is version 1.0.0.1 and answers only requests of its major version
+# up to that (1.0 is the samples' own request, below).
+foreach(request 2 0.9 1.1)
+  find_package(GdiSuite ${request} CONFIG QUIET NO_DEFAULT_PATH PATHS ${prefix})
+  if(GdiSuite_FOUND OR NOT GdiSuite_CONSIDERED_VERSIONS STREQUAL "1.0.0.1")
+    message(FATAL_ERROR "find_package(GdiSuite ${request}) considered '${GdiSuite_CONSIDERED_VERSIONS}' "
+                        "and found '${GdiSuite_FOUND}': version 1.0.0.1 should be refused")
+  endif()
+endforeach()
+
 # Quombit's desktop entry starts it where its picture lies, and it finds it there.
 set(quombit_data ${prefix}/${DATADIR}/gdisuite/quombit)
 file(READ ${prefix}/${DATADIR}/applications/quombit.desktop entry)
