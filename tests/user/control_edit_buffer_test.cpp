@@ -36,23 +36,26 @@ void Type(EditBuffer& buffer, std::string_view text) {
 TEST(EditBufferTest, TypingMovingSelectingAndDeleting) {
     EditBuffer buffer;
     RunSteps(buffer, {
-                    {"type", [](EditBuffer& b) { Type(b, "hello world"); }, "hello world", 11, 11},
-                    {"home", [](EditBuffer& b) { b.moveCaret(0, false); }, "hello world", 0, 0},
-                    {"shift+right x5", [](EditBuffer& b) { for (int i = 1; i <= 5; ++i) b.moveCaret(i, true); },
-                     "hello world", 0, 5},
-                    {"type over the selection", [](EditBuffer& b) { Type(b, "J"); }, "J world", 1, 1},
-                    {"end", [](EditBuffer& b) { b.moveCaret(b.length(), false); }, "J world", 7, 7},
-                    {"backspace", [](EditBuffer& b) { b.deleteBackward(); }, "J worl", 6, 6},
-                    {"shift+home", [](EditBuffer& b) { b.moveCaret(0, true); }, "J worl", 0, 6},
-                    {"delete the selection", [](EditBuffer& b) { b.deleteForward(); }, "", 0, 0},
-                    {"backspace at start", [](EditBuffer& b) { b.deleteBackward(); }, "", 0, 0},
-                    {"tab and digits", [](EditBuffer& b) { Type(b, "\t7\t"); }, "\t7\t", 3, 3},
-                    {"delete at end", [](EditBuffer& b) { b.deleteForward(); }, "\t7\t", 3, 3},
-                    {"select all", [](EditBuffer& b) { b.selectAll(); }, "\t7\t", 0, 3},
-                    {"set sel -1 removes it", [](EditBuffer& b) { b.setSelection(-1, 0); }, "\t7\t", 3, 3},
-                    {"set sel reversed", [](EditBuffer& b) { b.setSelection(2, 1); }, "\t7\t", 1, 2},
-                    {"set sel beyond the end", [](EditBuffer& b) { b.setSelection(1, 99); }, "\t7\t", 1, 3},
-                });
+                         {"type", [](EditBuffer& b) { Type(b, "hello world"); }, "hello world", 11, 11},
+                         {"home", [](EditBuffer& b) { b.moveCaret(0, false); }, "hello world", 0, 0},
+                         {"shift+right x5",
+                          [](EditBuffer& b) {
+                              for (int i = 1; i <= 5; ++i) b.moveCaret(i, true);
+                          },
+                          "hello world", 0, 5},
+                         {"type over the selection", [](EditBuffer& b) { Type(b, "J"); }, "J world", 1, 1},
+                         {"end", [](EditBuffer& b) { b.moveCaret(b.length(), false); }, "J world", 7, 7},
+                         {"backspace", [](EditBuffer& b) { b.deleteBackward(); }, "J worl", 6, 6},
+                         {"shift+home", [](EditBuffer& b) { b.moveCaret(0, true); }, "J worl", 0, 6},
+                         {"delete the selection", [](EditBuffer& b) { b.deleteForward(); }, "", 0, 0},
+                         {"backspace at start", [](EditBuffer& b) { b.deleteBackward(); }, "", 0, 0},
+                         {"tab and digits", [](EditBuffer& b) { Type(b, "\t7\t"); }, "\t7\t", 3, 3},
+                         {"delete at end", [](EditBuffer& b) { b.deleteForward(); }, "\t7\t", 3, 3},
+                         {"select all", [](EditBuffer& b) { b.selectAll(); }, "\t7\t", 0, 3},
+                         {"set sel -1 removes it", [](EditBuffer& b) { b.setSelection(-1, 0); }, "\t7\t", 3, 3},
+                         {"set sel reversed", [](EditBuffer& b) { b.setSelection(2, 1); }, "\t7\t", 1, 2},
+                         {"set sel beyond the end", [](EditBuffer& b) { b.setSelection(1, 99); }, "\t7\t", 1, 3},
+                     });
     EXPECT_EQ(buffer.caret(), 3);
 }
 

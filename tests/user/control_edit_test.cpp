@@ -21,7 +21,9 @@ struct Notification {
     bool operator==(const Notification&) const = default;
 };
 
-void PrintTo(const Notification& n, std::ostream* out) { *out << n.id << ":" << std::hex << n.code << std::dec; }
+void PrintTo(const Notification& n, std::ostream* out) {
+    *out << n.id << ":" << std::hex << n.code << std::dec;
+}
 
 std::vector<Notification>& Notifications() {
     static std::vector<Notification> log;
@@ -176,7 +178,11 @@ TEST_F(EditControlTest, KeysSelectionAndClipboardStepByStep) {
     const Step steps[] = {
         {"type", [&] { Type("hello world"); }, "hello world", 11, 11},
         {"Home", [&] { Key(VK_HOME); }, "hello world", 0, 0},
-        {"Shift+Right x5", [&] { for (int i = 0; i < 5; ++i) Key(VK_RIGHT, display::ModShift); }, "hello world", 0, 5},
+        {"Shift+Right x5",
+         [&] {
+             for (int i = 0; i < 5; ++i) Key(VK_RIGHT, display::ModShift);
+         },
+         "hello world", 0, 5},
         {"Ctrl+C", [&] { Key('C', display::ModCtrl); }, "hello world", 0, 5},
         {"End", [&] { Key(VK_END); }, "hello world", 11, 11},
         {"Ctrl+V", [&] { Key('V', display::ModCtrl); }, "hello worldhello", 16, 16},
@@ -189,8 +195,18 @@ TEST_F(EditControlTest, KeysSelectionAndClipboardStepByStep) {
         {"Ctrl+Z", [&] { Key('Z', display::ModCtrl); }, "hello worldhello", 0, 16},
         {"Right collapses", [&] { Key(VK_RIGHT); }, "hello worldhello", 16, 16},
         {"Backspace", [&] { Key(VK_BACK); }, "hello worldhell", 15, 15},
-        {"Left, Delete", [&] { Key(VK_LEFT); Key(VK_DELETE); }, "hello worldhel", 14, 14},
-        {"Shift+Home, Ctrl+X", [&] { Key(VK_HOME, display::ModShift); Key('X', display::ModCtrl); }, "", 0, 0},
+        {"Left, Delete",
+         [&] {
+             Key(VK_LEFT);
+             Key(VK_DELETE);
+         },
+         "hello worldhel", 14, 14},
+        {"Shift+Home, Ctrl+X",
+         [&] {
+             Key(VK_HOME, display::ModShift);
+             Key('X', display::ModCtrl);
+         },
+         "", 0, 0},
         {"tabs typed go in", [&] { Type("\t7\t"); }, "\t7\t", 3, 3},
     };
     for (const Step& step : steps) {
@@ -211,8 +227,8 @@ TEST_F(EditControlTest, NotificationsOfChangesLimitAndFocus) {
     Type("bcd");
     SetFocus(Edit(1001));
     EXPECT_EQ(Text(edit), "abc");
-    std::vector<Notification> expected{{1000, EN_UPDATE}, {1000, EN_CHANGE},  {1000, EN_UPDATE},
-                                       {1000, EN_CHANGE}, {1000, EN_UPDATE},  {1000, EN_CHANGE},
+    std::vector<Notification> expected{{1000, EN_UPDATE},  {1000, EN_CHANGE},    {1000, EN_UPDATE},
+                                       {1000, EN_CHANGE},  {1000, EN_UPDATE},    {1000, EN_CHANGE},
                                        {1000, EN_MAXTEXT}, {1000, EN_KILLFOCUS}, {1001, EN_SETFOCUS}};
     EXPECT_EQ(Notifications(), expected);
     EXPECT_TRUE(SendMessageA(edit, EM_GETMODIFY, 0, 0));
@@ -343,8 +359,8 @@ TEST_F(EditControlTest, BordersOfAPlainAndASunkenEdit) {
     HWND parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
     HWND plain = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 20, parent, nullptr,
                                  nullptr, nullptr);
-    HWND sunken = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 40, 100, 20, parent,
-                                  nullptr, nullptr, nullptr);
+    HWND sunken = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 40, 100, 20, parent, nullptr,
+                                  nullptr, nullptr);
     Drain();
     const gdi::Surface* surface = TopLevelSurface(parent);
     auto at = [&](HWND hwnd, int x, int y) {

@@ -77,9 +77,9 @@ TEST(ListBoxModelTest, KeysMoveTheSelectionAndScroll) {
         int selection;
         int top;
     };
-    for (Case c : {Case{VK_DOWN, 1, 0}, Case{VK_NEXT, 4, 0}, Case{VK_NEXT, 8, 4}, Case{VK_UP, 7, 4},
-                   Case{VK_PRIOR, 4, 4}, Case{VK_PRIOR, 0, 0}, Case{VK_UP, 0, 0}, Case{VK_END, 19, 15},
-                   Case{VK_DOWN, 19, 15}, Case{VK_HOME, 0, 0}}) {
+    for (Case c :
+         {Case{VK_DOWN, 1, 0}, Case{VK_NEXT, 4, 0}, Case{VK_NEXT, 8, 4}, Case{VK_UP, 7, 4}, Case{VK_PRIOR, 4, 4},
+          Case{VK_PRIOR, 0, 0}, Case{VK_UP, 0, 0}, Case{VK_END, 19, 15}, Case{VK_DOWN, 19, 15}, Case{VK_HOME, 0, 0}}) {
         model.select(model.keyTarget(c.vk));
         EXPECT_EQ(model.selection(), c.selection) << "vk " << c.vk;
         EXPECT_EQ(model.topIndex(), c.top) << "vk " << c.vk;

@@ -25,8 +25,8 @@ protected:
             }
             return false;
         };
-        m_list = CreateWindowExA(WS_EX_CLIENTEDGE, "listbox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY,
-                                 10, 10, 150, 100, m_parent, reinterpret_cast<HMENU>(kListId), nullptr, nullptr);
+        m_list = CreateWindowExA(WS_EX_CLIENTEDGE, "listbox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, 10,
+                                 10, 150, 100, m_parent, reinterpret_cast<HMENU>(kListId), nullptr, nullptr);
         Drain();
     }
 
@@ -143,8 +143,8 @@ TEST_F(ListBoxTest, KeyboardSelectsAndNotifies) {
         unsigned vk;
         int selection;
     };
-    for (Case c : {Case{VK_DOWN, 0}, Case{VK_DOWN, 1}, Case{VK_END, 29}, Case{VK_HOME, 0},
-                   Case{VK_NEXT, page - 1}, Case{VK_UP, page - 2}, Case{'I', page - 1}}) {
+    for (Case c : {Case{VK_DOWN, 0}, Case{VK_DOWN, 1}, Case{VK_END, 29}, Case{VK_HOME, 0}, Case{VK_NEXT, page - 1},
+                   Case{VK_UP, page - 2}, Case{'I', page - 1}}) {
         Key(c.vk);
         EXPECT_EQ(Send(LB_GETCURSEL), c.selection) << "vk " << c.vk;
     }

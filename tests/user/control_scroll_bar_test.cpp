@@ -60,10 +60,10 @@ TEST_F(ScrollBarControlTest, RangeAndPosition) {
 
 TEST_F(ScrollBarControlTest, ArrowsAndPageAreasAskTheParent) {
     SendMessageA(m_bar, SBM_SETPOS, 5, TRUE);
-    Click(POINT{8, 4});      // the up arrow, 16 pixels long
-    Click(POINT{8, 196});    // the down arrow
-    Click(POINT{8, 20});     // above the thumb, which stands in the middle
-    Click(POINT{8, 180});    // below it
+    Click(POINT{8, 4});    // the up arrow, 16 pixels long
+    Click(POINT{8, 196});  // the down arrow
+    Click(POINT{8, 20});   // above the thumb, which stands in the middle
+    Click(POINT{8, 180});  // below it
     std::vector<Request> expected{{WM_VSCROLL, SB_LINEUP, 0},   {WM_VSCROLL, SB_ENDSCROLL, 0},
                                   {WM_VSCROLL, SB_LINEDOWN, 0}, {WM_VSCROLL, SB_ENDSCROLL, 0},
                                   {WM_VSCROLL, SB_PAGEUP, 0},   {WM_VSCROLL, SB_ENDSCROLL, 0},

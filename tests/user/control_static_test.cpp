@@ -7,7 +7,9 @@
 namespace gdisuite::user {
 namespace {
 
-std::uint32_t Pixel(COLORREF color) { return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color); }
+std::uint32_t Pixel(COLORREF color) {
+    return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+}
 
 class StaticControlTest : public testing::WindowTest {
 protected:
@@ -17,8 +19,8 @@ protected:
     }
 
     HWND Static(const char* text, DWORD style, int y) {
-        HWND hwnd = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE | style, 10, y, 150, 30, m_parent,
-                                    nullptr, nullptr, nullptr);
+        HWND hwnd = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE | style, 10, y, 150, 30, m_parent, nullptr,
+                                    nullptr, nullptr);
         Drain();
         return hwnd;
     }

@@ -67,8 +67,8 @@ struct Units {
 };
 Units DialogFontUnits() {
     HDC hdc = CreateCompatibleDC(nullptr);
-    HFONT font = CreateFontA(-MulDiv(8, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
-                             0, "MS Sans Serif");
+    HFONT font = CreateFontA(-MulDiv(8, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                             "MS Sans Serif");
     HGDIOBJ old = SelectObject(hdc, font);
     const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     SIZE extent{};
@@ -269,11 +269,11 @@ TEST_F(DialogBoxTest, EnterAndEscapePressTheDefaultAndCancelButtons) {
     HWND dialog = CreateModeless(GraphLine());
     ShowWindow(dialog, SW_SHOW);
     Drain();
-    Key(dialog, VK_RETURN);   // from edit 1000: the default button
+    Key(dialog, VK_RETURN);  // from edit 1000: the default button
     Key(dialog, VK_ESCAPE);
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDCANCEL)), TRUE);
-    Key(dialog, VK_RETURN);   // the focused push button
-    Key(dialog, VK_SPACE);    // Space presses the focused button
+    Key(dialog, VK_RETURN);  // the focused push button
+    Key(dialog, VK_SPACE);   // Space presses the focused button
     SendMessageA(dialog, WM_CLOSE, 0, 0);
     EXPECT_EQ(TheRecorder().commands, (std::vector<int>{IDOK, IDCANCEL, IDCANCEL, IDCANCEL, IDCANCEL}));
     // The edits took none of these keys.
@@ -289,10 +289,10 @@ TEST_F(DialogBoxTest, ModalLoopEndsWithTheButtonAndGivesTheOwnerBack) {
         bool closeBox;
         INT_PTR result;
     };
-    for (const Case& c : {Case{"Enter", {VK_RETURN}, false, IDOK}, Case{"Escape", {VK_ESCAPE}, false, IDCANCEL},
-                          Case{"close box", {}, true, IDCANCEL},
-                          Case{"Tab to Cancel, Enter", {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_RETURN}, false,
-                               IDCANCEL}}) {
+    for (const Case& c :
+         {Case{"Enter", {VK_RETURN}, false, IDOK}, Case{"Escape", {VK_ESCAPE}, false, IDCANCEL},
+          Case{"close box", {}, true, IDCANCEL},
+          Case{"Tab to Cancel, Enter", {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_RETURN}, false, IDCANCEL}}) {
         static const Case* current;
         static int idles;
         static bool ownerWasDisabled;
@@ -497,10 +497,10 @@ TEST_F(DialogBoxTest, ItemTextsNumbersAndChecks) {
         BOOL translated;
         UINT value;
     };
-    for (Case c : {Case{" 7 ", TRUE, TRUE, 7}, Case{"-12", TRUE, TRUE, static_cast<UINT>(-12)},
-                   Case{"-12", FALSE, FALSE, 0}, Case{"12a", TRUE, FALSE, 0}, Case{"", TRUE, FALSE, 0},
-                   Case{"4294967295", FALSE, TRUE, 4294967295u}, Case{"2147483648", TRUE, FALSE, 0},
-                   Case{"-2147483648", TRUE, TRUE, 0x80000000u}}) {
+    for (Case c :
+         {Case{" 7 ", TRUE, TRUE, 7}, Case{"-12", TRUE, TRUE, static_cast<UINT>(-12)}, Case{"-12", FALSE, FALSE, 0},
+          Case{"12a", TRUE, FALSE, 0}, Case{"", TRUE, FALSE, 0}, Case{"4294967295", FALSE, TRUE, 4294967295u},
+          Case{"2147483648", TRUE, FALSE, 0}, Case{"-2147483648", TRUE, TRUE, 0x80000000u}}) {
         SetDlgItemTextA(hwnd, 1000, c.text);
         BOOL translated = 2;
         EXPECT_EQ(GetDlgItemInt(hwnd, 1000, &translated, c.isSigned), c.value) << c.text;

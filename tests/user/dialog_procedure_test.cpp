@@ -120,8 +120,8 @@ TEST_F(DialogProcedureTest, ResultsComeFromMsgResultOrDirectlyForColours) {
 
 TEST_F(DialogProcedureTest, TheDialogDeletesOnlyTheFontItMade) {
     std::vector<DWORD> bytes = WriteDialogTemplate(SmallDialog());
-    HWND dialog = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), nullptr,
-                                             ConventionProc, 0);
+    HWND dialog =
+        CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), nullptr, ConventionProc, 0);
     ASSERT_NE(dialog, nullptr);
     auto made = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
     ASSERT_NE(made, nullptr);

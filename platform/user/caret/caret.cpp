@@ -67,7 +67,9 @@ void StopBlinking(Caret& caret) {
     }
 }
 
-bool Owns(const Caret& caret, HWND hwnd) { return caret.owner && (hwnd == nullptr || hwnd == caret.owner); }
+bool Owns(const Caret& caret, HWND hwnd) {
+    return caret.owner && (hwnd == nullptr || hwnd == caret.owner);
+}
 
 }  // namespace
 }  // namespace gdisuite::user
@@ -146,4 +148,6 @@ BOOL WINAPI GetCaretPos(LPPOINT point) {
     return TRUE;
 }
 
-UINT WINAPI GetCaretBlinkTime(void) { return gdisuite::user::kBlinkTime; }
+UINT WINAPI GetCaretBlinkTime(void) {
+    return gdisuite::user::kBlinkTime;
+}

@@ -3,7 +3,9 @@
 namespace gdisuite::user {
 namespace {
 
-void Frame(HDC hdc, const RECT& rect, int color) { FrameRect(hdc, &rect, GetSysColorBrush(color)); }
+void Frame(HDC hdc, const RECT& rect, int color) {
+    FrameRect(hdc, &rect, GetSysColorBrush(color));
+}
 
 // Text grayed the classic way when disabled: a highlight copy one pixel down-right
 // under a shadow copy.
@@ -73,8 +75,7 @@ void PaintCheckBox(HDC hdc, RECT box, const ButtonLook& look) {
 void PaintRadioGlyph(HDC hdc, RECT box, const ButtonLook& look) {
     HPEN outline = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
     HGDIOBJ oldPen = SelectObject(hdc, outline);
-    HGDIOBJ oldBrush =
-        SelectObject(hdc, GetSysColorBrush(look.pushed || !look.enabled ? COLOR_BTNFACE : COLOR_WINDOW));
+    HGDIOBJ oldBrush = SelectObject(hdc, GetSysColorBrush(look.pushed || !look.enabled ? COLOR_BTNFACE : COLOR_WINDOW));
     Ellipse(hdc, box.left, box.top, box.left + 12, box.top + 12);
     if (look.check == BST_CHECKED) {
         SelectObject(hdc, GetStockObject(NULL_PEN));
@@ -129,7 +130,8 @@ void PaintGroupBox(HDC hdc, RECT rect, HBRUSH background, const ButtonLook& look
     }
     RECT textRect{rect.left + 8, rect.top, rect.right - 8, rect.top + metrics.tmHeight};
     RECT measure = textRect;
-    DrawTextA(hdc, look.text.c_str(), static_cast<int>(look.text.size()), &measure, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
+    DrawTextA(hdc, look.text.c_str(), static_cast<int>(look.text.size()), &measure,
+              DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
     RECT gap{textRect.left - 2, textRect.top, measure.right + 2, textRect.bottom};
     FillRect(hdc, &gap, background);
     DrawLabel(hdc, look.text, textRect, DT_LEFT | DT_SINGLELINE, look.enabled);

@@ -16,8 +16,8 @@ HBRUSH ControlBrush(HWND control, HDC hdc, UINT ctlColorMessage) {
     HWND parent = GetParent(control);
     HBRUSH brush = nullptr;
     if (parent) {
-        brush = reinterpret_cast<HBRUSH>(SendMessageA(parent, ctlColorMessage, reinterpret_cast<WPARAM>(hdc),
-                                                      reinterpret_cast<LPARAM>(control)));
+        brush = reinterpret_cast<HBRUSH>(
+            SendMessageA(parent, ctlColorMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(control)));
     }
     return brush ? brush : DefaultControlColors(hdc, ctlColorMessage);
 }
@@ -30,7 +30,9 @@ void NotifyParent(HWND control, WORD code) {
     SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
 }
 
-HFONT FontOrSystem(HFONT font) { return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
+HFONT FontOrSystem(HFONT font) {
+    return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
 
 int OwnBorderWidth(HWND control) {
     RECT window{};
@@ -69,6 +71,8 @@ std::string WindowTextOf(HWND hwnd) {
     return text;
 }
 
-bool KeyDown(int vk) { return GetKeyState(vk) < 0; }
+bool KeyDown(int vk) {
+    return GetKeyState(vk) < 0;
+}
 
 }  // namespace gdisuite::user

@@ -40,7 +40,9 @@ std::string EditBuffer::selectedText() const {
                          static_cast<std::size_t>(selectionEnd() - selectionStart()));
 }
 
-int EditBuffer::clamp(int position) const { return std::clamp(position, 0, length()); }
+int EditBuffer::clamp(int position) const {
+    return std::clamp(position, 0, length());
+}
 
 char EditBuffer::applyCase(char ch) const {
     if (m_rules.upperCase) {
@@ -186,7 +188,8 @@ int EditBuffer::wordEnd(int position) const {
         ++pos;
     }
     // A word takes the blanks after it, as a double-click selects them too.
-    while (kind != CharKind::Blank && pos < length() && KindOf(m_text[static_cast<std::size_t>(pos)]) == CharKind::Blank) {
+    while (kind != CharKind::Blank && pos < length() &&
+           KindOf(m_text[static_cast<std::size_t>(pos)]) == CharKind::Blank) {
         ++pos;
     }
     return pos;

@@ -29,9 +29,13 @@ struct EditState {
     bool mouseSelecting = false;
 };
 
-DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
+DWORD StyleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
 
-bool IsPassword(HWND hwnd) { return (StyleOf(hwnd) & ES_PASSWORD) != 0; }
+bool IsPassword(HWND hwnd) {
+    return (StyleOf(hwnd) & ES_PASSWORD) != 0;
+}
 
 std::string Displayed(HWND hwnd, std::string_view text) {
     return IsPassword(hwnd) ? std::string(text.size(), kPasswordChar) : std::string(text);
@@ -255,8 +259,7 @@ void HandleChar(HWND hwnd, EditState& state, WPARAM wParam) {
     if ((ch < ' ' && ch != '\t') || ch == 0x7F || (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU))) {
         return;
     }
-    bool refused = state.buffer.rules().readOnly ||
-                   (state.buffer.rules().numbersOnly && !(ch >= '0' && ch <= '9'));
+    bool refused = state.buffer.rules().readOnly || (state.buffer.rules().numbersOnly && !(ch >= '0' && ch <= '9'));
     if (refused) {
         MessageBeep(0);
         return;

@@ -28,9 +28,13 @@ struct ListBoxState {
     int thumbGrab = 0;  // where the thumb was caught, pixels from its start
 };
 
-DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
+DWORD StyleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
 
-bool Notifies(HWND hwnd) { return (StyleOf(hwnd) & LBS_NOTIFY) != 0; }
+bool Notifies(HWND hwnd) {
+    return (StyleOf(hwnd) & LBS_NOTIFY) != 0;
+}
 
 RECT InnerRect(HWND hwnd) {
     RECT client{};
@@ -42,8 +46,7 @@ RECT InnerRect(HWND hwnd) {
 
 bool HasScrollBar(HWND hwnd, const ListBoxState& state) {
     DWORD style = StyleOf(hwnd);
-    return (style & WS_VSCROLL) &&
-           (state.model.count() > state.model.pageSize() || (style & LBS_DISABLENOSCROLL));
+    return (style & WS_VSCROLL) && (state.model.count() > state.model.pageSize() || (style & LBS_DISABLENOSCROLL));
 }
 
 RECT BarRect(HWND hwnd) {
@@ -112,7 +115,9 @@ void Relayout(HWND hwnd, ListBoxState& state) {
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+void Redraw(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
 
 void ChangeSelection(HWND hwnd, ListBoxState& state, int index) {
     if (!state.model.valid(index)) {
@@ -358,7 +363,9 @@ void HandleFocus(HWND hwnd, ListBoxState& state, bool gained) {
     }
 }
 
-const char* TextParam(LPARAM lParam) { return lParam ? reinterpret_cast<const char*>(lParam) : ""; }
+const char* TextParam(LPARAM lParam) {
+    return lParam ? reinterpret_cast<const char*>(lParam) : "";
+}
 
 LRESULT AfterContentChange(HWND hwnd, ListBoxState& state, LRESULT result) {
     UpdatePage(hwnd, state);

@@ -42,9 +42,9 @@ int ListBoxModel::add(std::string_view text) {
     if (!m_sorted) {
         return insert(-1, text);
     }
-    auto position = std::upper_bound(m_items.begin(), m_items.end(), text, [](std::string_view value, const Item& item) {
-        return CompareTextNoCase(value, item.text) < 0;
-    });
+    auto position = std::upper_bound(
+        m_items.begin(), m_items.end(), text,
+        [](std::string_view value, const Item& item) { return CompareTextNoCase(value, item.text) < 0; });
     return insert(static_cast<int>(position - m_items.begin()), text);
 }
 
@@ -99,7 +99,9 @@ int ListBoxModel::find(int start, std::string_view text, bool exact) const {
     return LB_ERR;
 }
 
-int ListBoxModel::findByLetter(int start, char letter) const { return find(start, std::string_view(&letter, 1), false); }
+int ListBoxModel::findByLetter(int start, char letter) const {
+    return find(start, std::string_view(&letter, 1), false);
+}
 
 bool ListBoxModel::select(int index) {
     if (!valid(index)) {
@@ -124,7 +126,9 @@ void ListBoxModel::setPageSize(int rows) {
     m_top = std::clamp(m_top, 0, maxTopIndex());
 }
 
-int ListBoxModel::maxTopIndex() const { return std::max(0, count() - m_pageSize); }
+int ListBoxModel::maxTopIndex() const {
+    return std::max(0, count() - m_pageSize);
+}
 
 void ListBoxModel::ensureVisible(int index) {
     if (!valid(index)) {

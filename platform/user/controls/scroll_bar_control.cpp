@@ -19,7 +19,9 @@ struct ScrollBarState {
     int trackPosition = 0;
 };
 
-bool IsVertical(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & SBS_VERT) != 0; }
+bool IsVertical(HWND hwnd) {
+    return (GetWindowLongA(hwnd, GWL_STYLE) & SBS_VERT) != 0;
+}
 
 ScrollBarGeometry GeometryOf(HWND hwnd, const ScrollBarState& state) {
     RECT client{};
@@ -29,7 +31,9 @@ ScrollBarGeometry GeometryOf(HWND hwnd, const ScrollBarState& state) {
                                    state.minimum, state.maximum, 1);
 }
 
-int OffsetOf(HWND hwnd, LPARAM lParam) { return IsVertical(hwnd) ? GET_Y_LPARAM(lParam) : GET_X_LPARAM(lParam); }
+int OffsetOf(HWND hwnd, LPARAM lParam) {
+    return IsVertical(hwnd) ? GET_Y_LPARAM(lParam) : GET_X_LPARAM(lParam);
+}
 
 void Request(HWND hwnd, int code, int position) {
     HWND parent = GetParent(hwnd);

@@ -13,9 +13,13 @@ ScrollBarGeometry ScrollBarGeometry::Make(int length, int breadth, int minimum, 
     return {length, std::min(breadth, length / 2), minimum, maximum, page};
 }
 
-int ScrollBarGeometry::positions() const { return std::max(0, maximum - minimum + 1 - std::max(page, 1) + 1); }
+int ScrollBarGeometry::positions() const {
+    return std::max(0, maximum - minimum + 1 - std::max(page, 1) + 1);
+}
 
-int ScrollBarGeometry::trackLength() const { return std::max(0, length - 2 * arrow); }
+int ScrollBarGeometry::trackLength() const {
+    return std::max(0, length - 2 * arrow);
+}
 
 int ScrollBarGeometry::thumbLength() const {
     int track = trackLength();

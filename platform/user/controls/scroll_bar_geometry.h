@@ -11,14 +11,14 @@ struct ScrollBarGeometry {
     int arrow = 0;    // length of each arrow button
     int minimum = 0;  // range of positions
     int maximum = 0;
-    int page = 1;     // positions shown at once (1 for a plain scroll bar control)
+    int page = 1;  // positions shown at once (1 for a plain scroll bar control)
 
     // A bar of `length` pixels and `breadth` across: square arrows, at most half the length each.
     static ScrollBarGeometry Make(int length, int breadth, int minimum, int maximum, int page);
 
-    int positions() const;        // the number of positions the thumb can take
-    int trackLength() const;      // between the arrows
-    int thumbLength() const;      // 0 when there is no room for a thumb
+    int positions() const;    // the number of positions the thumb can take
+    int trackLength() const;  // between the arrows
+    int thumbLength() const;  // 0 when there is no room for a thumb
     int thumbStart(int position) const;
     ScrollPart hit(int offset, int position) const;
     // The position that puts the thumb's start at `thumbOffset` (pixels along the bar).

@@ -16,7 +16,9 @@ struct StaticState {
     HICON icon = nullptr;
 };
 
-DWORD TypeOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & SS_TYPEMASK; }
+DWORD TypeOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & SS_TYPEMASK;
+}
 
 // "#128" or a plain resource name.
 HICON LoadNamedIcon(HINSTANCE instance, const char* name) {

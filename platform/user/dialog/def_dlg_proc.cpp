@@ -11,11 +11,17 @@ namespace {
 
 // Messages whose result is the dialog procedure's return value itself rather
 // than DWLP_MSGRESULT.
-bool IsCtlColorMessage(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC; }
+bool IsCtlColorMessage(UINT msg) {
+    return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC;
+}
 
-bool ReturnsDirectly(UINT msg) { return IsCtlColorMessage(msg) || msg == WM_INITDIALOG || msg == WM_QUERYDRAGICON; }
+bool ReturnsDirectly(UINT msg) {
+    return IsCtlColorMessage(msg) || msg == WM_INITDIALOG || msg == WM_QUERYDRAGICON;
+}
 
-HWND FirstTabStop(HWND dialog) { return GetNextDlgTabItem(dialog, nullptr, FALSE); }
+HWND FirstTabStop(HWND dialog) {
+    return GetNextDlgTabItem(dialog, nullptr, FALSE);
+}
 
 void RestoreFocus(HWND dialog, DialogState& state) {
     HWND focus = GetFocus();

@@ -93,8 +93,8 @@ HWND CreateControl(HWND dialog, DialogState& state, const DialogItemTemplate& it
     DWORD exStyle = ControlExStyle(className, item, style);
     RECT rect = DialogUnitsToPixels({item.x, item.y, item.x + item.cx, item.y + item.cy}, state.units);
     void* creation = item.creationData.empty() ? nullptr : const_cast<std::byte*>(item.creationData.data());
-    HWND control = CreateWindowExA(exStyle, className.c_str(), title ? title->c_str() : "", style, rect.left,
-                                   rect.top, rect.right - rect.left, rect.bottom - rect.top, dialog,
+    HWND control = CreateWindowExA(exStyle, className.c_str(), title ? title->c_str() : "", style, rect.left, rect.top,
+                                   rect.right - rect.left, rect.bottom - rect.top, dialog,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), state.instance, creation);
     if (!control) {
         return nullptr;

@@ -10,7 +10,9 @@
 namespace gdisuite::user {
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool IsBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
 
 // Leading and trailing blanks, an optional sign when signed, at least one digit,
 // and a value that fits.

@@ -3,9 +3,13 @@
 namespace gdisuite::user {
 namespace {
 
-bool Reachable(const NavigationItem& item) { return item.visible && item.enabled; }
+bool Reachable(const NavigationItem& item) {
+    return item.visible && item.enabled;
+}
 
-int Step(int index, int count, bool previous) { return previous ? (index + count - 1) % count : (index + 1) % count; }
+int Step(int index, int count, bool previous) {
+    return previous ? (index + count - 1) % count : (index + 1) % count;
+}
 
 }  // namespace
 

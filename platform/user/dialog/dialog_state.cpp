@@ -4,9 +4,13 @@
 
 namespace gdisuite::user {
 
-DialogState* FindDialog(HWND hwnd) { return TableOf<DialogState>().find(hwnd); }
+DialogState* FindDialog(HWND hwnd) {
+    return TableOf<DialogState>().find(hwnd);
+}
 
-DialogState& AddDialog(HWND hwnd) { return TableOf<DialogState>().create(hwnd); }
+DialogState& AddDialog(HWND hwnd) {
+    return TableOf<DialogState>().create(hwnd);
+}
 
 void RemoveDialog(HWND hwnd) {
     if (DialogState* state = FindDialog(hwnd)) {

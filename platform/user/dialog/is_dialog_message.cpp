@@ -130,7 +130,9 @@ bool HandleKeyDown(HWND dialog, HWND focus, const MSG& msg, LRESULT code) {
     }
 }
 
-bool IsLetterOrDigit(unsigned key) { return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'); }
+bool IsLetterOrDigit(unsigned key) {
+    return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+}
 
 }  // namespace
 }  // namespace gdisuite::user

@@ -57,7 +57,9 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
     return result;
 }
 
-HWND OwnerOf(HWND owner) { return owner ? GetAncestor(owner, GA_ROOT) : nullptr; }
+HWND OwnerOf(HWND owner) {
+    return owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+}
 
 }  // namespace
 }  // namespace gdisuite::user
