@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
@@ -50,13 +52,44 @@ bool Started(e2e::RunningProgram& program, const std::string& name) {
     return !program.findWindow(name).empty();
 }
 
+// One step of real input: xdotool key names, or a text typed as it stands.
+struct Step {
+    bool keys;
+    std::string value;
+};
+Step Keys(std::string names) {
+    return {true, std::move(names)};
+}
+Step Text(std::string text) {
+    return {false, std::move(text)};
+}
+
+// Sends the steps to `window` in order; whether every one went through.
+bool Send(e2e::RunningProgram& program, const std::string& window, std::initializer_list<Step> steps) {
+    for (const Step& step : steps)
+        if (!(step.keys ? program.pressKeys(window, step.value) : program.typeText(window, step.value))) return false;
+    return true;
+}
+
+// Opens a dialog with menu keys given to the main window; its X id or empty.
+std::string OpenDialog(e2e::RunningProgram& program, const std::string& menuKeys, const std::string& caption) {
+    if (!program.pressKeys(program.window(), menuKeys)) return {};
+    return program.waitForWindow(caption);
+}
+
+// Whether the window named `caption` has gone; then the view's repaint is waited for.
+bool Closed(e2e::RunningProgram& program, const std::string& caption) {
+    const bool gone = program.waitUntilGone(caption);
+    std::this_thread::sleep_for(500ms);
+    return gone;
+}
+
 // Opens a dialog with the menu keys, types each value into the next edit
 // (Tab moves on and selects the edit's text), presses Enter for OK and waits
 // until the dialog has gone and the view has repainted.
 void FillDialog(e2e::RunningProgram& program, const std::string& menuKeys, const std::string& caption,
                 std::initializer_list<const char*> values) {
-    ASSERT_TRUE(program.pressKeys(program.window(), menuKeys));
-    const std::string dialog = program.waitForWindow(caption);
+    const std::string dialog = OpenDialog(program, menuKeys, caption);
     ASSERT_FALSE(dialog.empty()) << "no dialog named \"" << caption << "\" after " << menuKeys;
     bool first = true;
     for (const char* value : values) {
@@ -67,8 +100,7 @@ void FillDialog(e2e::RunningProgram& program, const std::string& menuKeys, const
         first = false;
     }
     ASSERT_TRUE(program.pressKeys(dialog, "Return"));
-    ASSERT_TRUE(program.waitUntilGone(caption)) << "Enter pressed OK, which closes the dialog";
-    std::this_thread::sleep_for(500ms);  // the view's repaint
+    ASSERT_TRUE(Closed(program, caption)) << "Enter pressed OK, which closes the dialog";
 }
 
 BmpImage Photograph(e2e::RunningProgram& program, const std::string& name) {
@@ -119,7 +151,7 @@ TEST_F(DialogsOnRealDisplay, VastrelViewportOriginTypedIntoTheDialogMovesTheAxes
     ExpectAxesAt(Photograph(program, "start"), 0, 0);
 
     // Alt+O opens "&Origins", V chooses "Set &Viewport Origin...".
-    FillDialog(program, "alt+o v", "Set Viewport Origin", {"100", "50"});
+    ASSERT_NO_FATAL_FAILURE(FillDialog(program, "alt+o v", "Set Viewport Origin", {"100", "50"}));
     const BmpImage moved = Photograph(program, "moved");
     ExpectAxesAt(moved, 100, 50);
     EXPECT_TRUE(RedNear(moved, 100, 50, 0)) << "the axes meet at (100, 50)";
@@ -141,6 +173,49 @@ TEST_F(DialogsOnRealDisplay, VastrelViewportOriginTypedIntoTheDialogMovesTheAxes
     EXPECT_FALSE(BlackIn(moved, 104, 100, 80, 16)) << "nothing where the viewport origin text stood";
 }
 
+// The left and right ends of the menu bar's titles on the window surface:
+// runs of black text in the bar's 19 rows, apart by more than a letter gap.
+std::vector<std::pair<int, int>> MenuTitles(const BmpImage& surface) {
+    std::vector<std::pair<int, int>> titles;
+    int gap = 1000;
+    for (int x = 0; x < surface.width(); ++x) {
+        bool text = false;
+        for (int y = 0; y < 19 && !text; ++y) text = surface.at(x, y) == kBlack;
+        if (!text) {
+            ++gap;
+            continue;
+        }
+        if (gap > 4) titles.emplace_back(x, x);
+        titles.back().second = x;
+        gap = 0;
+    }
+    return titles;
+}
+
+// A real click on the "Origins" title where the bar shows it, then W for
+// "Set &Window Origin...": the same numbers as the viewport test move the
+// figure the other way, 100 left and 50 up, so no axis is left in the view.
+TEST_F(DialogsOnRealDisplay, VastrelWindowOriginChosenWithTheMouseMovesTheFigureLeftAndUp) {
+    e2e::RunningProgram program(*m_x, "vastrel");
+    ASSERT_TRUE(Started(program, "Vastrel")) << "no Vastrel window";
+    const auto titles = MenuTitles(Photograph(program, "start"));
+    ASSERT_EQ(titles.size(), 3u) << "File, Origins and Help on the menu bar";
+    ASSERT_TRUE(program.click((titles[1].first + titles[1].second) / 2, 9));
+    ASSERT_NO_FATAL_FAILURE(FillDialog(program, "w", "Set Window Origin", {"100", "50"}));
+
+    const BmpImage moved = Photograph(program, "moved");
+    {
+        PixelCheck check(moved, kViewX, kViewY);
+        for (int y = 0; y < 400; y += 2)
+            for (int x = 0; x < 600; x += 2) check.expectNot(x, y, kRed, "no axis is visible");
+    }
+    EXPECT_FALSE(BlackIn(moved, 0, 0, 300, 40)) << "no axis label is visible";
+    EXPECT_TRUE(BlackIn(moved, 0, 50, 60, 16)) << "the viewport origin text at (0, 50)";
+    EXPECT_TRUE(BlackIn(moved, 0, 70, 60, 16)) << "the window origin text at (0, 70)";
+    EXPECT_TRUE(BlackIn(moved, 0, 110, 60, 16)) << "the first note line at (0, 110)";
+    EXPECT_TRUE(BlackIn(moved, 0, 130, 60, 16)) << "the second note line at (0, 130)";
+}
+
 // A refused number brings up the framework's message box over the dialog;
 // its OK leaves the dialog open with the refused edit focused and its text
 // selected, so the next number typed replaces it. Escape later closes a
@@ -148,37 +223,24 @@ TEST_F(DialogsOnRealDisplay, VastrelViewportOriginTypedIntoTheDialogMovesTheAxes
 TEST_F(DialogsOnRealDisplay, VastrelRefusedNumberKeepsTheDialogAndEscapeChangesNothing) {
     e2e::RunningProgram program(*m_x, "vastrel");
     ASSERT_TRUE(Started(program, "Vastrel")) << "no Vastrel window";
-    ASSERT_TRUE(program.pressKeys(program.window(), "alt+o v"));
-    const std::string dialog = program.waitForWindow("Set Viewport Origin");
+    const std::string dialog = OpenDialog(program, "alt+o v", "Set Viewport Origin");
     ASSERT_FALSE(dialog.empty()) << "no viewport origin dialog";
-    ASSERT_TRUE(program.typeText(dialog, "12a"));
-    ASSERT_TRUE(program.pressKeys(dialog, "Tab"));
-    ASSERT_TRUE(program.typeText(dialog, "b"));
-    ASSERT_TRUE(program.pressKeys(dialog, "Return"));
+    ASSERT_TRUE(Send(program, dialog, {Text("12a"), Keys("Tab"), Text("b"), Keys("Return")}));
     // The box bears the program's name; the main window is not counted.
     const std::string box = program.waitForWindow("Vastrel");
     ASSERT_FALSE(box.empty()) << "no message box for \"12a\"";
-    ASSERT_TRUE(program.pressKeys(box, "Return"));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Send(program, box, {Keys("Return")}));
     ASSERT_EQ(program.waitForWindow("Set Viewport Origin", 2), dialog) << "the dialog stays open";
 
-    // The X edit has the focus with "12a" selected; "b" in the Y edit is
-    // selected by Tab.
-    ASSERT_TRUE(program.typeText(dialog, "30"));
-    ASSERT_TRUE(program.pressKeys(dialog, "Tab"));
-    ASSERT_TRUE(program.typeText(dialog, "40"));
-    ASSERT_TRUE(program.pressKeys(dialog, "Return"));
-    ASSERT_TRUE(program.waitUntilGone("Set Viewport Origin")) << "the corrected numbers are taken";
-    std::this_thread::sleep_for(500ms);
+    // The X edit has the focus with "12a" selected; Tab selects "b" in the Y edit.
+    ASSERT_TRUE(Send(program, dialog, {Text("30"), Keys("Tab"), Text("40"), Keys("Return")}));
+    ASSERT_TRUE(Closed(program, "Set Viewport Origin")) << "the corrected numbers are taken";
     ExpectAxesAt(Photograph(program, "moved"), 30, 40);
 
-    ASSERT_TRUE(program.pressKeys(program.window(), "alt+o v"));
-    const std::string again = program.waitForWindow("Set Viewport Origin");
+    const std::string again = OpenDialog(program, "alt+o v", "Set Viewport Origin");
     ASSERT_FALSE(again.empty()) << "no viewport origin dialog the second time";
-    ASSERT_TRUE(program.typeText(again, "200"));
-    ASSERT_TRUE(program.pressKeys(again, "Escape"));
-    ASSERT_TRUE(program.waitUntilGone("Set Viewport Origin")) << "Escape closes the dialog";
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(Send(program, again, {Text("200"), Keys("Escape")}));
+    ASSERT_TRUE(Closed(program, "Set Viewport Origin")) << "Escape closes the dialog";
     ExpectAxesAt(Photograph(program, "cancelled"), 30, 40);
 }
 
@@ -207,6 +269,26 @@ std::optional<LometricView> ScreenView(const e2e::XServer& server) {
     return LometricView::ForScreen(width, height);
 }
 
+// The red line between the logical points (x1, y1) and (x2, y2): red within
+// a pixel of eleven points along it, none a little past either end, and the
+// label on its white cell from the logical point (-500, 500).
+void ExpectLine(const BmpImage& image, const LometricView& view, int x1, int y1, int x2, int y2) {
+    auto along = [&](double t) {
+        return std::pair{static_cast<int>(std::lround(view.x(x1) + t * (view.x(x2) - view.x(x1)))),
+                         static_cast<int>(std::lround(view.y(y1) + t * (view.y(y2) - view.y(y1))))};
+    };
+    for (int step = 0; step <= 10; ++step) {
+        const auto [x, y] = along(step / 10.0);
+        EXPECT_TRUE(RedNear(image, x, y, 1)) << "the line near (" << x << ", " << y << ")";
+    }
+    for (const double t : {-0.15, 1.15}) {
+        const auto [x, y] = along(t);
+        EXPECT_FALSE(RedNear(image, x, y, 2)) << "past an end of the line, (" << x << ", " << y << ")";
+    }
+    EXPECT_EQ(programs_test::CheckTextCell(image, kViewX + view.x(-500), kViewY + view.y(500), 70, 16), "")
+        << "the label";
+}
+
 TEST_F(DialogsOnRealDisplay, SkelmirEndPointsTypedIntoTheDialogDrawTheLineFromOneTwoToFourMinusThree) {
     const auto view = ScreenView(*m_x);
     ASSERT_TRUE(view) << "no screen size from the X server";
@@ -217,24 +299,34 @@ TEST_F(DialogsOnRealDisplay, SkelmirEndPointsTypedIntoTheDialogDrawTheLineFromOn
 
     // F10 enters the menu bar, G opens "&Graph", G chooses "&Graph Line...".
     // The edits in tab order: first x, first y, second x, second y.
-    FillDialog(program, "F10 g g", "Graph Line", {"1", "2", "4", "-3"});
+    ASSERT_NO_FATAL_FAILURE(FillDialog(program, "F10 g g", "Graph Line", {"1", "2", "4", "-3"}));
     const BmpImage line = Photograph(program, "line");
-    const int x1 = view->x(100), y1 = view->y(200), x2 = view->x(400), y2 = view->y(-300);
-    auto along = [&](double t) {
-        return std::pair{static_cast<int>(std::lround(x1 + t * (x2 - x1))),
-                         static_cast<int>(std::lround(y1 + t * (y2 - y1)))};
-    };
-    for (int step = 0; step <= 10; ++step) {
-        const auto [x, y] = along(step / 10.0);
-        EXPECT_TRUE(RedNear(line, x, y, 1)) << "the line near (" << x << ", " << y << ")";
-    }
-    for (const double t : {-0.15, 1.15}) {
-        const auto [x, y] = along(t);
-        EXPECT_FALSE(RedNear(line, x, y, 2)) << "past an end of the line, (" << x << ", " << y << ")";
-    }
+    ExpectLine(line, *view, 100, 200, 400, -300);
     EXPECT_FALSE(RedNear(line, 250, 200, 3)) << "nothing red is left on the crossing point";
-    // The label "(1,2)(4,-3)" on its white cell from the logical point (-500, 500).
-    EXPECT_EQ(programs_test::CheckTextCell(line, kViewX + view->x(-500), kViewY + view->y(500), 80, 16), "");
+
+    // The next opening shows the four values; OK without editing keeps them.
+    ASSERT_NO_FATAL_FAILURE(FillDialog(program, "F10 g g", "Graph Line", {}));
+    ExpectLine(Photograph(program, "again"), *view, 100, 200, 400, -300);
+}
+
+// The exchange visits first x, second x, first y, second y, so with the
+// first y and the second x both refused the second x is reported: the focus
+// lands there with its text selected. Fixing it, then Shift+Tab back to the
+// first y and fixing that, lets OK through.
+TEST_F(DialogsOnRealDisplay, SkelmirRefusedSecondXIsReportedBeforeTheFirstY) {
+    const auto view = ScreenView(*m_x);
+    ASSERT_TRUE(view) << "no screen size from the X server";
+    e2e::RunningProgram program(*m_x, "skelmir");
+    ASSERT_TRUE(Started(program, "Skelmir")) << "no Skelmir window";
+    const std::string dialog = OpenDialog(program, "alt+g g", "Graph Line");
+    ASSERT_FALSE(dialog.empty()) << "no Graph Line dialog";
+    ASSERT_TRUE(Send(program, dialog, {Keys("Tab"), Text("y?"), Keys("Tab"), Text("x?"), Keys("Return")}));
+    const std::string box = program.waitForWindow("Skelmir");
+    ASSERT_FALSE(box.empty()) << "no message box";
+    ASSERT_TRUE(Send(program, box, {Keys("Return")}));
+    ASSERT_TRUE(Send(program, dialog, {Text("4"), Keys("shift+Tab"), Text("2"), Keys("Return")}));
+    ASSERT_TRUE(Closed(program, "Graph Line")) << "both corrected numbers are taken";
+    ExpectLine(Photograph(program, "line"), *view, 0, 200, 400, 0);
 }
 
 // --- Quombit ---------------------------------------------------------------
