@@ -7,6 +7,39 @@
 namespace gdisuite::user {
 namespace {
 
+// The headless display under another name: USER treats it as a real display,
+// where the caret blinks, while the clock stays under the test's control.
+class BlinkingDisplay final : public display::Driver {
+public:
+    const char* name() const override { return "blinking"; }
+    int screen_width() const override { return m_inner.screen_width(); }
+    int screen_height() const override { return m_inner.screen_height(); }
+    display::NativeWindowId create_window(const display::WindowDesc& desc) override {
+        return m_inner.create_window(desc);
+    }
+    void destroy_window(display::NativeWindowId id) override { m_inner.destroy_window(id); }
+    void set_title(display::NativeWindowId id, const std::string& title) override { m_inner.set_title(id, title); }
+    void set_bounds(display::NativeWindowId id, display::Rect bounds) override { m_inner.set_bounds(id, bounds); }
+    void set_visible(display::NativeWindowId id, bool visible) override { m_inner.set_visible(id, visible); }
+    void set_enabled(display::NativeWindowId id, bool enabled) override { m_inner.set_enabled(id, enabled); }
+    void raise(display::NativeWindowId id) override { m_inner.raise(id); }
+    void set_icon(display::NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) override {
+        m_inner.set_icon(id, width, height, argb);
+    }
+    void present(display::NativeWindowId id, display::PixelView surface, display::Rect dirty) override {
+        m_inner.present(id, surface, dirty);
+    }
+    std::optional<display::Event> wait_event(int timeout_ms) override { return m_inner.wait_event(timeout_ms); }
+    void inject(const display::Event& event) override { m_inner.inject(event); }
+    std::uint32_t now_ms() override { return m_inner.now_ms(); }
+    void advance_clock(std::uint32_t ms) override { m_inner.advance_clock(ms); }
+    std::string clipboard_text() override { return m_inner.clipboard_text(); }
+    void set_clipboard_text(const std::string& text) override { m_inner.set_clipboard_text(text); }
+
+private:
+    display::HeadlessDriver m_inner;
+};
+
 class CaretTest : public testing::WindowTest {
 protected:
     std::uint32_t At(HWND hwnd, int x, int y) {
@@ -63,6 +96,28 @@ TEST_F(CaretTest, OnlyTheOwnerMayShowIt) {
     EXPECT_TRUE(ShowCaret(nullptr));
     EXPECT_FALSE(HideCaret(other));
     EXPECT_TRUE(DestroyCaret());
+}
+
+TEST_F(CaretTest, BlinksAtTheBlinkTimeOnARealDisplay) {
+    auto driver = std::make_unique<BlinkingDisplay>();
+    BlinkingDisplay* display = driver.get();
+    SetDriver(std::move(driver));
+    HWND hwnd = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+    Drain();
+    CreateCaret(hwnd, nullptr, 1, 10);
+    SetCaretPos(30, 30);
+    ShowCaret(hwnd);
+    EXPECT_EQ(At(hwnd, 30, 30), 0x00000000u);
+    std::uint32_t expected[] = {0x00FFFFFFu, 0x00000000u, 0x00FFFFFFu};
+    for (std::uint32_t pixel : expected) {
+        display->advance_clock(GetCaretBlinkTime());
+        Drain();
+        EXPECT_EQ(At(hwnd, 30, 30), pixel);
+    }
+    DestroyCaret();
+    EXPECT_EQ(At(hwnd, 30, 30), 0x00FFFFFFu);
+    DestroyWindow(hwnd);
+    Drain();
 }
 
 }  // namespace
