@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -370,15 +371,20 @@ std::optional<BmpImage> SamplePicture(const e2e::XServer& server) {
     return picture;
 }
 
-// The view against the picture: unchanged everywhere, or with the bands XORed
-// with the pen's blue when `shown` (the pixels near the bands' corners, where
-// the round joins lie, are left out).
-void ExpectView(const BmpImage& image, const BmpImage& picture, bool shown) {
+// A part of the view, right and bottom excluded.
+struct Area {
+    int left = 0, top = 0, right = 500, bottom = 300;
+};
+
+// The view (or a part of it) against the picture: unchanged, or with the
+// bands XORed with the pen's blue when `shown` (the pixels near the bands'
+// corners, where the round joins lie, are left out).
+void ExpectView(const BmpImage& image, const BmpImage& picture, bool shown, Area area = {}) {
     ASSERT_GE(image.width(), kViewX + 500);
     ASSERT_GE(image.height(), kViewY + 300);
     PixelCheck check(image, kViewX, kViewY);
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 500; ++x) {
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
             if (!shown || ClearOfBands(x, y))
                 check.expect(x, y, picture.at(x, y), "the picture");
             else if (OnStraightBand(x, y))
@@ -434,6 +440,65 @@ TEST_F(DialogsOnRealDisplay, QuombitFirstRealClickXorsTheBandsAndTheSecondRestor
     ExpectView(Photograph(program, "restored"), *picture, false);
 }
 
+// A real click at the view pixel (x, y) while the picture shows alone: the
+// bands appear.
+void ClickForBands(e2e::RunningProgram& program, const BmpImage& picture, int x, int y) {
+    ASSERT_TRUE(program.click(kViewX + x, kViewY + y));
+    ExpectView(Photograph(program, "shown"), picture, true);
+}
+
+// A window's place on the screen as xdotool reports it.
+struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::optional<Placement> PlacementOf(const e2e::XServer& server, const std::string& window) {
+    const auto shell = e2e::Capture(server.display(), "xdotool getwindowgeometry --shell " + window);
+    if (!shell) return std::nullopt;
+    Placement p;
+    std::istringstream in(*shell);
+    for (std::string line; std::getline(in, line);) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (key == "X") p.x = value;
+        if (key == "Y") p.y = value;
+        if (key == "WIDTH") p.width = value;
+        if (key == "HEIGHT") p.height = value;
+    }
+    if (p.width <= 0 || p.height <= 0) return std::nullopt;
+    return p;
+}
+
+// The About box, a window of its own, covers part of the view; when it
+// closes, the uncovered part is painted again and shows the picture without
+// the bands, and the next click draws them there.
+TEST_F(DialogsOnRealDisplay, QuombitPartUncoveredByTheAboutBoxShowsThePictureWithoutTheBands) {
+    e2e::RunningProgram program(*m_x, "quombit");
+    const auto picture = StartQuombit(program, *m_x);
+    ASSERT_TRUE(picture);
+    ASSERT_NO_FATAL_FAILURE(ClickForBands(program, *picture, 5, 5));
+
+    const std::string about = OpenDialog(program, "alt+h a", "About Quombit");
+    ASSERT_FALSE(about.empty()) << "no About box after Alt+H A";
+    const auto frame = PlacementOf(*m_x, program.window());
+    const auto box = PlacementOf(*m_x, about);
+    ASSERT_TRUE(frame && box);
+    // The covered part of the view, in view pixels.
+    const Area covered{std::max(box->x - frame->x - kViewX, 0), std::max(box->y - frame->y - kViewY, 0),
+                       std::min(box->x + box->width - frame->x - kViewX, 500),
+                       std::min(box->y + box->height - frame->y - kViewY, 300)};
+    ASSERT_TRUE(covered.left < covered.right && covered.top < covered.bottom) << "the About box lies over the view";
+    ASSERT_TRUE(Send(program, about, {Keys("Return")}));
+    ASSERT_TRUE(Closed(program, "About Quombit"));
+
+    ExpectView(Photograph(program, "uncovered"), *picture, false, covered);
+    std::this_thread::sleep_for(600ms);
+    ASSERT_TRUE(program.click(kViewX + 250, kViewY + 150));
+    ExpectView(Photograph(program, "again"), *picture, true, covered);
+}
+
 // The File popup opens over the outer outline's top-left part; closing it
 // puts back the pixels beneath exactly, bands included, so the next click
 // still removes them everywhere.
@@ -441,8 +506,7 @@ TEST_F(DialogsOnRealDisplay, QuombitMenuOpenedOverTheBandsLeavesThemAsTheyWere) 
     e2e::RunningProgram program(*m_x, "quombit");
     const auto picture = StartQuombit(program, *m_x);
     ASSERT_TRUE(picture);
-    ASSERT_TRUE(program.click(kViewX + 450, kViewY + 280));
-    ExpectView(Photograph(program, "shown"), *picture, true);
+    ASSERT_NO_FATAL_FAILURE(ClickForBands(program, *picture, 450, 280));
 
     ASSERT_TRUE(program.click(12, 9));  // the File title at the bar's left end
     const BmpImage open = Photograph(program, "menu");
