@@ -141,16 +141,26 @@ protected:
         }
     }
 
+    // A key pressed and released with `modifiers` held; the modifiers are let go
+    // afterwards, so no key stays down for the next test.
     void Key(HWND dialog, unsigned vk, unsigned modifiers = 0) {
-        for (auto kind : {display::Event::Kind::KeyDown, display::Event::Kind::KeyUp}) {
+        auto send = [&](display::Event::Kind kind, unsigned key, unsigned held) {
             display::Event e;
             e.kind = kind;
             e.window = NativeWindowOf(dialog);
-            e.vk = vk;
-            e.modifiers = modifiers;
+            e.vk = key;
+            e.modifiers = held;
             e.time_ms = m_driver->now_ms();
             m_driver->inject(e);
             Pump(dialog);
+        };
+        send(display::Event::Kind::KeyDown, vk, modifiers);
+        send(display::Event::Kind::KeyUp, vk, modifiers);
+        if (modifiers & display::ModShift) {
+            send(display::Event::Kind::KeyUp, VK_SHIFT, 0);
+        }
+        if (modifiers & display::ModAlt) {
+            send(display::Event::Kind::KeyUp, VK_MENU, 0);
         }
     }
 
