@@ -48,7 +48,7 @@ protected:
     std::unique_ptr<e2e::XServer> m_x;
 };
 
-// The program's main window, found; the test fails when it never shows.
+// Whether the program's main window showed (the first start may build it first).
 bool Started(e2e::RunningProgram& program, const std::string& name) {
     return !program.findWindow(name).empty();
 }
@@ -102,6 +102,13 @@ void FillDialog(e2e::RunningProgram& program, const std::string& menuKeys, const
     }
     ASSERT_TRUE(program.pressKeys(dialog, "Return"));
     ASSERT_TRUE(Closed(program, caption)) << "Enter pressed OK, which closes the dialog";
+}
+
+// Alt+F opens "&File", X chooses "E&xit"; the exit status, or nothing when
+// the program did not end.
+std::optional<int> ExitWithKeys(e2e::RunningProgram& program) {
+    if (!program.pressKeys(program.window(), "alt+f x")) return std::nullopt;
+    return program.waitForExit(10);
 }
 
 BmpImage Photograph(e2e::RunningProgram& program, const std::string& name) {
@@ -172,6 +179,7 @@ TEST_F(DialogsOnRealDisplay, VastrelViewportOriginTypedIntoTheDialogMovesTheAxes
     EXPECT_TRUE(BlackIn(moved, 105, 55, 20, 16)) << "\"0,0\" at (105, 55)";
     EXPECT_TRUE(BlackIn(moved, 200, 150, 60, 16)) << "the viewport origin text at (200, 150)";
     EXPECT_FALSE(BlackIn(moved, 104, 100, 80, 16)) << "nothing where the viewport origin text stood";
+    EXPECT_EQ(ExitWithKeys(program), std::optional<int>(0)) << "File Exit ends the program normally";
 }
 
 // The left and right ends of the menu bar's titles on the window surface:
@@ -215,6 +223,7 @@ TEST_F(DialogsOnRealDisplay, VastrelWindowOriginChosenWithTheMouseMovesTheFigure
     EXPECT_TRUE(BlackIn(moved, 0, 70, 60, 16)) << "the window origin text at (0, 70)";
     EXPECT_TRUE(BlackIn(moved, 0, 110, 60, 16)) << "the first note line at (0, 110)";
     EXPECT_TRUE(BlackIn(moved, 0, 130, 60, 16)) << "the second note line at (0, 130)";
+    EXPECT_EQ(ExitWithKeys(program), std::optional<int>(0)) << "File Exit ends the program normally";
 }
 
 // A refused number brings up the framework's message box over the dialog;
@@ -243,6 +252,7 @@ TEST_F(DialogsOnRealDisplay, VastrelRefusedNumberKeepsTheDialogAndEscapeChangesN
     ASSERT_TRUE(Send(program, again, {Text("200"), Keys("Escape")}));
     ASSERT_TRUE(Closed(program, "Set Viewport Origin")) << "Escape closes the dialog";
     ExpectAxesAt(Photograph(program, "cancelled"), 30, 40);
+    EXPECT_EQ(ExitWithKeys(program), std::optional<int>(0)) << "File Exit ends the program normally";
 }
 
 // --- Skelmir ---------------------------------------------------------------
@@ -308,6 +318,7 @@ TEST_F(DialogsOnRealDisplay, SkelmirEndPointsTypedIntoTheDialogDrawTheLineFromOn
     // The next opening shows the four values; OK without editing keeps them.
     ASSERT_NO_FATAL_FAILURE(FillDialog(program, "F10 g g", "Graph Line", {}));
     ExpectLine(Photograph(program, "again"), *view, 100, 200, 400, -300);
+    EXPECT_EQ(ExitWithKeys(program), std::optional<int>(0)) << "File Exit ends the program normally";
 }
 
 // The exchange visits first x, second x, first y, second y, so with the
@@ -328,6 +339,7 @@ TEST_F(DialogsOnRealDisplay, SkelmirRefusedSecondXIsReportedBeforeTheFirstY) {
     ASSERT_TRUE(Send(program, dialog, {Text("4"), Keys("shift+Tab"), Text("2"), Keys("Return")}));
     ASSERT_TRUE(Closed(program, "Graph Line")) << "both corrected numbers are taken";
     ExpectLine(Photograph(program, "line"), *view, 0, 200, 400, 0);
+    EXPECT_EQ(ExitWithKeys(program), std::optional<int>(0)) << "File Exit ends the program normally";
 }
 
 // --- Quombit ---------------------------------------------------------------
