@@ -50,6 +50,11 @@ void Release(HWND hwnd) {
     CloseWindowDCsOf(hwnd);
     ClearUpdateState(*w);
     DetachNativeWindow(*w);
+    // A window's menu bar goes with it, as the platform documents.
+    if (w->menu && !w->IsChild()) {
+        DestroyMenu(w->menu);
+        w->menu = nullptr;
+    }
     UnlinkWindow(*w);
     if (w->windowClass) {
         --w->windowClass->windowCount;
