@@ -1,5 +1,6 @@
 #include "user/menu/menu_automation.h"
 
+#include "user/automation/window_dump.h"
 #include "user/draw/text_layout.h"
 #include "user/menu/menu_layout.h"
 #include "user/menu/menu_object.h"
@@ -8,29 +9,7 @@
 namespace gdisuite::user {
 namespace {
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            default:
-                out += c;
-                break;
-        }
-    }
-    return out;
-}
+using automation::EscapeDumpText;
 
 std::string StateWords(const MenuItem& item) {
     std::string words;
@@ -61,11 +40,11 @@ void DumpItems(HWND frame, HMENU handle, int depth, std::string& out) {
             SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(item.popup), MAKELPARAM(i, FALSE));
             // The update handlers may have changed the item: read it again.
             const MenuItem& now = PeekMenuObject(handle)->items[i];
-            out += indent + "item id=-1 text=\"" + Escaped(now.text) + "\"" + StateWords(now) + " popup\n";
+            out += indent + "item id=-1 text=\"" + EscapeDumpText(now.text) + "\"" + StateWords(now) + " popup\n";
             DumpItems(frame, now.popup, depth + 1, out);
             continue;
         }
-        out += indent + "item id=" + std::to_string(item.id) + " text=\"" + Escaped(item.text) + "\"" +
+        out += indent + "item id=" + std::to_string(item.id) + " text=\"" + EscapeDumpText(item.text) + "\"" +
                StateWords(item) + "\n";
     }
 }
@@ -103,13 +82,13 @@ std::string DumpMenuBar(HWND frame) {
     for (std::size_t i = 0; i < menu->items.size(); ++i) {
         const MenuItem& top = PeekMenuObject(bar)->items[i];
         if (!top.popup) {
-            out += "item id=" + std::to_string(top.id) + " text=\"" + Escaped(top.text) + "\"" + StateWords(top) + "\n";
+            out += "item id=" + std::to_string(top.id) + " text=\"" + EscapeDumpText(top.text) + "\"" + StateWords(top) + "\n";
             continue;
         }
         HMENU popup = top.popup;
         std::string text = top.text;
         SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(i, FALSE));
-        out += "menu \"" + Escaped(text) + "\"\n";
+        out += "menu \"" + EscapeDumpText(text) + "\"\n";
         DumpItems(frame, popup, 1, out);
     }
     return out;
