@@ -321,6 +321,21 @@ TEST_F(DialogsOnRealDisplay, SkelmirEndPointsTypedIntoTheDialogDrawTheLineFromOn
     EXPECT_EQ(ExitWithKeys(program), std::optional<int>(0)) << "File Exit ends the program normally";
 }
 
+// Graph units beyond the axes' -5 .. 5 are taken as they are: the line from
+// (-8, 0) to (8, 0) runs along the x axis and on past both of its ends.
+TEST_F(DialogsOnRealDisplay, SkelmirEightGraphUnitsDrawTheLinePastTheEndsOfTheXAxis) {
+    const auto view = ScreenView(*m_x);
+    ASSERT_TRUE(view) << "no screen size from the X server";
+    e2e::RunningProgram program(*m_x, "skelmir");
+    ASSERT_TRUE(Started(program, "Skelmir")) << "no Skelmir window";
+
+    ASSERT_NO_FATAL_FAILURE(FillDialog(program, "alt+g g", "Graph Line", {"-8", "0", "8", "0"}));
+    const BmpImage line = Photograph(program, "beyond");
+    for (const int x : {-600, -300, 300, 600})
+        EXPECT_TRUE(RedNear(line, view->x(x), view->y(0), 1)) << "the line at logical x " << x;
+    EXPECT_EQ(ExitWithKeys(program), std::optional<int>(0)) << "File Exit ends the program normally";
+}
+
 // The exchange visits first x, second x, first y, second y, so with the
 // first y and the second x both refused the second x is reported: the focus
 // lands there with its text selected. Fixing it, then Shift+Tab back to the
