@@ -46,8 +46,12 @@ void PaintChart(benchmark::State& state, bool bars) {
     state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 
-void BM_PellorinPaint(benchmark::State& state) { PaintChart(state, false); }
-void BM_PellorinPaintWithBars(benchmark::State& state) { PaintChart(state, true); }
+void BM_PellorinPaint(benchmark::State& state) {
+    PaintChart(state, false);
+}
+void BM_PellorinPaintWithBars(benchmark::State& state) {
+    PaintChart(state, true);
+}
 
 // The physical reference: filling the same pixels once.
 void BM_MemsetSameSurface(benchmark::State& state) {
@@ -62,8 +66,9 @@ void BM_MemsetSameSurface(benchmark::State& state) {
 
 // The program started headless until it has painted and written its view.
 void BM_PellorinHeadlessStartToFirstFrame(benchmark::State& state) {
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY GDISUITE_REGISTRY=/tmp/pellorin-bench.reg ") +
-                                PELLORIN_EXECUTABLE + " --headless --screenshot /tmp/pellorin-bench.bmp >/dev/null 2>&1";
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY GDISUITE_REGISTRY=/tmp/pellorin-bench.reg ") +
+        PELLORIN_EXECUTABLE + " --headless --screenshot /tmp/pellorin-bench.bmp >/dev/null 2>&1";
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (std::system(command.c_str()) != 0) {

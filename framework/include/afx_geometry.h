@@ -158,12 +158,24 @@ public:
 };
 
 // Equality (and with it !=) of the value types, also against the platform's plain structures.
-inline bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
-inline bool operator==(const CPoint& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
-inline bool operator==(const CSize& a, const CSize& b) { return a.cx == b.cx && a.cy == b.cy; }
-inline bool operator==(const CSize& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
-inline bool operator==(const CRect& a, const CRect& b) { return a.EqualRect(&b) != FALSE; }
-inline bool operator==(const CRect& a, const RECT& b) { return a.EqualRect(&b) != FALSE; }
+inline bool operator==(const CPoint& a, const CPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator==(const CPoint& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator==(const CSize& a, const CSize& b) {
+    return a.cx == b.cx && a.cy == b.cy;
+}
+inline bool operator==(const CSize& a, const SIZE& b) {
+    return a.cx == b.cx && a.cy == b.cy;
+}
+inline bool operator==(const CRect& a, const CRect& b) {
+    return a.EqualRect(&b) != FALSE;
+}
+inline bool operator==(const CRect& a, const RECT& b) {
+    return a.EqualRect(&b) != FALSE;
+}
 
 inline CRect CPoint::operator+(const RECT* lpRect) const {
     return CRect(lpRect) + *this;

@@ -54,16 +54,16 @@ struct Event {
         MouseMove,
         MouseDown,
         MouseUp,
-        KeyDown,   // vk: a Win32 virtual-key code
+        KeyDown,  // vk: a Win32 virtual-key code
         KeyUp,
-        Char,      // ch: one character of typed text, delivered as WM_CHAR
-        Close,     // the user asked the window manager to close the window
-        Exposed,   // part of the surface must be painted again (x, y, width, height)
-        Resized,   // the user resized the surface to width x height
-        Moved,     // the surface now stands at x, y on the screen
+        Char,     // ch: one character of typed text, delivered as WM_CHAR
+        Close,    // the user asked the window manager to close the window
+        Exposed,  // part of the surface must be painted again (x, y, width, height)
+        Resized,  // the user resized the surface to width x height
+        Moved,    // the surface now stands at x, y on the screen
         FocusGained,
         FocusLost,
-        Quit,      // the session ends (display closed, end of script)
+        Quit,  // the session ends (display closed, end of script)
     };
     Kind kind = Kind::MouseMove;
     NativeWindowId window = 0;

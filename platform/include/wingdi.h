@@ -426,8 +426,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
 
 // Text
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count);
-BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
-                        const INT* dx);
+BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count, const INT* dx);
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size);
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics);
 int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face);
@@ -474,8 +473,7 @@ BOOL WINAPI SelectClipPath(HDC hdc, int mode);
 // Bitmaps and transfers
 HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits);
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int width, int height);
-HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
-                                DWORD offset);
+HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                               const BITMAPINFO* info, UINT usage);
 int WINAPI GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info, UINT usage);
@@ -486,8 +484,8 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);
 BOOL WINAPI StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                        int srcHeight, DWORD rop);
-int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth,
-                         int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+int WINAPI StretchDIBits(HDC hdc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight,
+                         const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 int WINAPI SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan,
                              UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
 

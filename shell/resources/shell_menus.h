@@ -6,6 +6,9 @@
 // 57643 Undo, 57664 About, 57665 Exit.
 #pragma once
 
+// Resource-script text, not C++: kept as the resource compiler reads it.
+// clang-format off
+
 #define SHELL_SHORT_FILE_POPUP \
     POPUP "&File"              \
     BEGIN                      \
@@ -40,3 +43,4 @@
     BEGIN                                         \
         MENUITEM PROGRAM_ABOUT_MENU_ITEM, 57664   \
     END
+// clang-format on

@@ -104,8 +104,8 @@ TEST(MappingModeTest, MetricModesMapAnInchTo96Pixels) {
         int mode;
         int units;
     };
-    const Inch inches[] = {{MM_LOMETRIC, 254}, {MM_HIMETRIC, 2540}, {MM_LOENGLISH, 100}, {MM_HIENGLISH, 1000},
-                           {MM_TWIPS, 1440}};
+    const Inch inches[] = {
+        {MM_LOMETRIC, 254}, {MM_HIMETRIC, 2540}, {MM_LOENGLISH, 100}, {MM_HIENGLISH, 1000}, {MM_TWIPS, 1440}};
     Canvas canvas(10, 10);
     for (const Inch& inch : inches) {
         ASSERT_NE(SetMapMode(canvas.dc(), inch.mode), 0);

@@ -82,7 +82,8 @@ std::string DumpMenuBar(HWND frame) {
     for (std::size_t i = 0; i < menu->items.size(); ++i) {
         const MenuItem& top = PeekMenuObject(bar)->items[i];
         if (!top.popup) {
-            out += "item id=" + std::to_string(top.id) + " text=\"" + EscapeDumpText(top.text) + "\"" + StateWords(top) + "\n";
+            out += "item id=" + std::to_string(top.id) + " text=\"" + EscapeDumpText(top.text) + "\"" +
+                   StateWords(top) + "\n";
             continue;
         }
         HMENU popup = top.popup;
