@@ -21,17 +21,6 @@ constexpr std::uint32_t kDoubleClickGapMs = 50;
 constexpr int kQuitStepLimit = 200;      // idles to wait for windows to close before ending hard
 constexpr int kStartupIdleLimit = 1000;  // idles to wait for a main window without a script
 
-BOOL CALLBACK CollectTopLevel(HWND hwnd, LPARAM param) {
-    reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
-    return TRUE;
-}
-
-std::vector<HWND> TopLevelWindows() {
-    std::vector<HWND> windows;
-    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
 bool IsOverlapped(HWND hwnd) {
     DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
     return (style & (WS_POPUP | WS_CHILD)) == 0;

@@ -84,12 +84,16 @@ std::string EscapeDumpText(const std::string& text) {
     return out;
 }
 
-std::string DumpWindows() {
+std::vector<HWND> TopLevelWindows() {
     std::vector<HWND> windows;
     EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::string DumpWindows() {
     std::string out;
     HWND active = GetActiveWindow();
-    for (HWND hwnd : windows) {
+    for (HWND hwnd : TopLevelWindows()) {
         if (!IsWindowVisible(hwnd)) {
             continue;
         }
