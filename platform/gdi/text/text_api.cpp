@@ -82,6 +82,23 @@ std::vector<Span> InkSpans(const Layout& layout, const LOGFONTA& log, const Font
     return spans;
 }
 
+// Ink is one colour copied onto the pixels: with a clip of one rectangle the
+// spans are written straight away, without building a region of them.
+bool WriteInkDirect(DcState& dc, const Region& clip, std::span<const Span> spans, std::uint32_t pixel) {
+    if (clip.boxes().size() != 1) return false;
+    const pixman_box32_t box = clip.boxes()[0];
+    DrawTarget target(dc);
+    if (!target.surface()) return true;
+    if (target.monochrome()) pixel = NearestMonochrome(pixel);
+    for (const Span& s : spans) {
+        if (s.y < box.y1 || s.y >= box.y2) continue;
+        const int x0 = std::max(s.x0, box.x1);
+        const int x1 = std::min(s.x1, box.x2);
+        if (x1 > x0) std::fill_n(target.pixel(x0, s.y), x1 - x0, pixel);
+    }
+    return true;
+}
+
 }  // namespace
 
 BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count, const INT* dx) {
@@ -133,9 +150,13 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
 
     if (a.bkMode == OPAQUE && layout.width > 0)
         PaintSolid(*dc, clipped(DeviceBox(startX, top, startX + layout.width, top + m.height)), back, R2_COPYPEN);
-    RECT limit = EffectiveClip(*dc).bounds();
-    Region ink = Region::FromSpans(InkSpans(layout, font.object->log, m, startX, top + m.ascent, limit));
-    PaintSolid(*dc, clipped(std::move(ink)), PixelFromColorRef(a.textColor), R2_COPYPEN);
+    const Region clip = EffectiveClip(*dc);
+    const std::vector<Span> spans = InkSpans(layout, font.object->log, m, startX, top + m.ascent, clip.bounds());
+    const std::uint32_t ink = PixelFromColorRef(a.textColor);
+    const bool clippedToBox = box && (options & ETO_CLIPPED);
+    if (clippedToBox || !WriteInkDirect(*dc, clip, spans, ink)) {
+        PaintSolid(*dc, clipped(Region::FromSpans(spans)), ink, R2_COPYPEN);
+    }
 
     if (updateCp) {
         double advance = double(layout.width) / ScaleX(*dc);
