@@ -23,6 +23,12 @@ KeyTable& Keys() {
     return table;
 }
 
+// What the message being handled saw.
+KeySnapshot& Retrieved() {
+    static KeySnapshot keys{};
+    return keys;
+}
+
 void SetPair(UINT generic, UINT left, bool down) {
     KeyTable& keys = Keys();
     bool held = down || keys.pressedAsKey[generic] || keys.pressedAsKey[left];
@@ -62,6 +68,19 @@ void ReleaseAllKeys() {
     keys.pressedAsKey.fill(false);
 }
 
+KeySnapshot CurrentKeyState() {
+    KeySnapshot out{};
+    const KeyTable& keys = Keys();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<std::uint8_t>((keys.down[i] ? 1 : 0) | (keys.toggled[i] ? 2 : 0));
+    }
+    return out;
+}
+
+void ApplyRetrievedKeyState(const KeySnapshot& keys) {
+    Retrieved() = keys;
+}
+
 }  // namespace gdisuite::user
 
 using namespace gdisuite::user;
@@ -70,7 +89,8 @@ SHORT WINAPI GetKeyState(int key) {
     if (key < 0 || key > 0xFF) {
         return 0;
     }
-    unsigned value = (Keys().down[key] ? 0x8000u : 0u) | (Keys().toggled[key] ? 1u : 0u);
+    const std::uint8_t state = Retrieved()[static_cast<std::size_t>(key)];
+    unsigned value = ((state & 1) ? 0x8000u : 0u) | ((state & 2) ? 1u : 0u);
     return static_cast<SHORT>(value);
 }
 

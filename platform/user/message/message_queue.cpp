@@ -3,15 +3,23 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
+#include "user/input/key_state.h"
 #include "user/platform_hooks.h"
 #include "user/window/window_table.h"
 
 namespace gdisuite::user {
 namespace {
 
+// An input message carries the key table of its moment, for GetKeyState.
+struct Posted {
+    MSG msg;
+    std::optional<KeySnapshot> keys;
+};
+
 struct QueueState {
-    std::deque<MSG> posted;
+    std::deque<Posted> posted;
     bool quit = false;
     int quitCode = 0;
     DWORD lastTime = 0;
@@ -46,15 +54,15 @@ void SetCurrentCursorPos(POINT screen) {
 
 void PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg{hwnd, message, wParam, lParam, CurrentTime(), Queue().cursor};
-    Queue().posted.push_back(msg);
+    Queue().posted.push_back({msg, std::nullopt});
 }
 
 void PostInputToQueue(const MSG& msg) {
-    Queue().posted.push_back(msg);
+    Queue().posted.push_back({msg, CurrentKeyState()});
 }
 
 void PostToQueueFront(const MSG& msg) {
-    Queue().posted.push_front(msg);
+    Queue().posted.push_front({msg, std::nullopt});
 }
 
 bool MatchesFilter(HWND hwnd, UINT message, HWND filter, UINT first, UINT last) {
@@ -74,9 +82,12 @@ bool MatchesFilter(HWND hwnd, UINT message, HWND filter, UINT first, UINT last) 
 bool TakePostedMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove) {
     QueueState& q = Queue();
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
-        if (MatchesFilter(it->hwnd, it->message, filter, first, last)) {
-            out = *it;
+        if (MatchesFilter(it->msg.hwnd, it->msg.message, filter, first, last)) {
+            out = it->msg;
             if (remove) {
+                if (it->keys) {
+                    ApplyRetrievedKeyState(*it->keys);
+                }
                 q.posted.erase(it);
             }
             return true;
@@ -94,7 +105,7 @@ bool TakePostedMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove
 
 void DropMessagesOf(HWND hwnd) {
     auto& posted = Queue().posted;
-    posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
+    posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const Posted& p) { return p.msg.hwnd == hwnd; }),
                  posted.end());
 }
 
