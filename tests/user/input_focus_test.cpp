@@ -106,6 +106,37 @@ TEST_F(InputFocus, KeysGoToTheFocusOrAsSystemKeysToTheActiveWindow) {
     }
 }
 
+TEST_F(InputFocus, KeyStateFollowsTheMessageBeingHandledNotTheLatestEvent) {
+    HWND frame = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
+    Drain();
+    SetFocus(frame);
+    // Ctrl+N pressed and released before the program takes any of the messages.
+    const struct {
+        display::Event::Kind kind;
+        unsigned vk;
+        unsigned modifiers;
+    } events[] = {{display::Event::Kind::KeyDown, VK_CONTROL, display::ModCtrl},
+                  {display::Event::Kind::KeyDown, 'N', display::ModCtrl},
+                  {display::Event::Kind::KeyUp, 'N', display::ModCtrl},
+                  {display::Event::Kind::KeyUp, VK_CONTROL, 0}};
+    for (const auto& k : events) {
+        display::Event e;
+        e.kind = k.kind;
+        e.vk = k.vk;
+        e.modifiers = k.modifiers;
+        m_driver->inject(e);
+    }
+    std::vector<std::pair<WPARAM, bool>> seen;  // key and whether Ctrl was down for it
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        if (msg.message == WM_KEYDOWN) seen.emplace_back(msg.wParam, (GetKeyState(VK_CONTROL) & 0x8000) != 0);
+    }
+    const std::vector<std::pair<WPARAM, bool>> expected{{VK_CONTROL, true}, {'N', true}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0) << "after the release was taken";
+    EXPECT_EQ(GetAsyncKeyState(VK_CONTROL) & 0x8000, 0);
+}
+
 TEST_F(InputFocus, DestroyingTheActiveWindowActivatesItsOwner) {
     HWND owner = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
     HWND other = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
