@@ -151,26 +151,35 @@ TEST(ShellServices, SaveAndSaveAsLeaveAnExistingFileByteForByte) {
     EXPECT_EQ(ReadText(file), bytes);
 }
 
-TEST(ShellServices, TheOpenDialogEntersATypedFolderAndCancels) {
+// The current folder is the dialog's first static text.
+std::string FolderShown(const WindowDump& dump) {
+    const DumpWindow* dialog = dump.window("Open");
+    if (!dialog) return "(no dialog)";
+    for (const DumpControl& c : dialog->controls)
+        if (c.className == "Static" && !c.text.empty() && c.text[0] == '/') return c.text;
+    return "(no folder)";
+}
+
+TEST(ShellServices, TheOpenDialogEntersAFolderGoesUpPicksAFileOrCancels) {
     const fs::path folder = ScratchFolder("gdisuite-dialog");
     fs::create_directory(folder / "inner");
     std::ofstream(folder / "inner" / "deep.txt") << "x\n";
     const ProgramRun run = RunHeadlessIn(folder, OSTRELAN_EXECUTABLE,
                                          "menu File Open...\ndump top.txt\n"
                                          "type inner\nkey Enter\ndump inner.txt\n"
-                                         "key Escape\ndump closed.txt\n");
+                                         "type ..\nkey Enter\ndump up.txt\n"
+                                         "key Escape\ndump cancelled.txt\n"
+                                         "menu File Open...\ntype inner/deep.txt\nkey Enter\ndump picked.txt\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const WindowDump top = WindowDump::Load(run.file("top.txt"));
-    ASSERT_NE(top.window("Open"), nullptr);
-    const WindowDump inner = WindowDump::Load(run.file("inner.txt"));
-    const DumpWindow* dialog = inner.window("Open");
-    ASSERT_NE(dialog, nullptr);
-    bool shown = false;
-    for (const DumpControl& c : dialog->controls) shown = shown || c.text.find("inner") != std::string::npos;
-    EXPECT_TRUE(shown) << "the dialog shows the folder it entered";
-    const WindowDump closed = WindowDump::Load(run.file("closed.txt"));
-    EXPECT_EQ(closed.window("Open"), nullptr);
-    EXPECT_EQ(closed.windows.at(0).caption, "Untitled - Ostrelan") << "cancel opens nothing";
+    const std::string top = FolderShown(WindowDump::Load(run.file("top.txt")));
+    EXPECT_EQ(FolderShown(WindowDump::Load(run.file("inner.txt"))), top + "/inner") << "a typed folder is entered";
+    EXPECT_EQ(FolderShown(WindowDump::Load(run.file("up.txt"))), top) << "\"..\" goes up";
+    const WindowDump cancelled = WindowDump::Load(run.file("cancelled.txt"));
+    EXPECT_EQ(cancelled.window("Open"), nullptr);
+    EXPECT_EQ(cancelled.windows.at(0).caption, "Untitled - Ostrelan") << "cancel opens nothing";
+    const WindowDump picked = WindowDump::Load(run.file("picked.txt"));
+    EXPECT_EQ(picked.window("Open"), nullptr);
+    EXPECT_EQ(picked.windows.at(0).caption, "deep.txt - Ostrelan") << "the picked file is opened";
 }
 
 }  // namespace
