@@ -107,7 +107,8 @@ function(gdisuite_add_resources target rc_file)
     COMMENT "Preprocessing ${rc_name}.rc"
     VERBATIM)
   add_custom_command(OUTPUT "${res_file}"
-    COMMAND "${GDISUITE_LLVM_RC}" /no-preprocess /L 0x409 /C 1252 ${rc_includes} /FO "${res_file}" "${preprocessed}"
+    # "--" ends the options: llvm-rc would read an absolute path such as /check/... as /C.
+    COMMAND "${GDISUITE_LLVM_RC}" /no-preprocess /L 0x409 /C 1252 ${rc_includes} /FO "${res_file}" -- "${preprocessed}"
     DEPENDS "${preprocessed}" ${arg_DEPENDS}
     WORKING_DIRECTORY "${rc_dir}"
     COMMENT "Compiling resources ${rc_name}.rc"
