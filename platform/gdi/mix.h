@@ -27,4 +27,17 @@ constexpr bool MixUsesDest(int rop2) {
     return ((table >> 1) ^ table) & 0x5;
 }
 
+// With the pen fixed, each mode is a function of the destination bits alone:
+// D becomes (D & keep) ^ set, `set` being what the mode gives where D is 0
+// and `keep` the bits it flips where D is 1.
+struct PenMix {
+    std::uint32_t keep = 0;
+    std::uint32_t set = 0;
+};
+
+constexpr PenMix MixWithPen(int rop2, std::uint32_t p) {
+    const std::uint32_t whereZero = MixPixel(rop2, p, 0);
+    return {whereZero ^ MixPixel(rop2, p, kPixelMask), whereZero};
+}
+
 }  // namespace gdisuite::gdi

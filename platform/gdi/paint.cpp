@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdi/mix.h"
+#include "gdi/pixel_runs.h"
 
 namespace gdisuite::gdi {
 namespace {
@@ -27,41 +28,40 @@ void PaintMask(DcState& dc, const Region& mask, int rop2, Source&& source) {
     }
 }
 
-// Modes that ignore the destination write one value: whole runs at a time.
-bool FillRuns(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
-    if (MixUsesDest(rop2)) return false;
-    DrawTarget target(dc);
-    if (!target.surface()) return true;
-    if (target.monochrome()) pixel = NearestMonochrome(pixel);
-    std::uint32_t value = MixPixel(rop2, pixel, 0);
-    Region clipped = mask.intersected(EffectiveClip(dc));
+PenMix TargetPenMix(const DrawTarget& target, std::uint32_t pixel, int rop2) {
+    return MixWithPen(rop2, target.monochrome() ? NearestMonochrome(pixel) : pixel);
+}
+
+void PaintBoxes(const DrawTarget& target, const Region& clipped, const PenMix& mix) {
     for (const pixman_box32_t& box : clipped.boxes())
-        for (int y = box.y1; y < box.y2; ++y) std::fill_n(target.pixel(box.x1, y), box.x2 - box.x1, value);
-    return true;
+        for (int y = box.y1; y < box.y2; ++y)
+            ApplyPenMix({target.pixel(box.x1, y), static_cast<std::size_t>(box.x2 - box.x1)}, mix);
 }
 
 }  // namespace
 
-// With the pen fixed, each mode is a function of the destination bits alone:
-// the bits that the mode flips where D is 1, and what it gives where D is 0.
-void MixRuns(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
+void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
     DrawTarget target(dc);
     if (!target.surface()) return;
-    if (target.monochrome()) pixel = NearestMonochrome(pixel);
-    const std::uint32_t whereZero = MixPixel(rop2, pixel, 0);
-    const std::uint32_t flip = whereZero ^ MixPixel(rop2, pixel, kPixelMask);
-    Region clipped = mask.intersected(EffectiveClip(dc));
-    for (const pixman_box32_t& box : clipped.boxes()) {
-        for (int y = box.y1; y < box.y2; ++y) {
-            std::uint32_t* d = target.pixel(box.x1, y);
-            for (int n = box.x2 - box.x1; n > 0; --n, ++d) *d = (*d & flip) ^ whereZero;
-        }
-    }
+    PaintBoxes(target, mask.intersected(EffectiveClip(dc)), TargetPenMix(target, pixel, rop2));
 }
 
-void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
-    if (FillRuns(dc, mask, pixel, rop2)) return;
-    MixRuns(dc, mask, pixel, rop2);
+void PaintSpans(DcState& dc, std::span<const Span> spans, std::uint32_t pixel, int rop2) {
+    DrawTarget target(dc);
+    if (!target.surface()) return;
+    const PenMix mix = TargetPenMix(target, pixel, rop2);
+    const Region clip = EffectiveClip(dc);
+    if (clip.boxes().size() != 1) {
+        PaintBoxes(target, Region::FromSpans(spans).intersected(clip), mix);
+        return;
+    }
+    const pixman_box32_t box = clip.boxes()[0];
+    for (const Span& s : spans) {
+        if (s.y < box.y1 || s.y >= box.y2) continue;
+        const int x0 = std::max(s.x0, box.x1);
+        const int x1 = std::min(s.x1, box.x2);
+        if (x1 > x0) ApplyPenMix({target.pixel(x0, s.y), static_cast<std::size_t>(x1 - x0)}, mix);
+    }
 }
 
 void PaintBrush(DcState& dc, const Region& mask, const BrushObject& brush, int rop2) {

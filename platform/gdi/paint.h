@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "gdi/dc.h"
 #include "gdi/region.h"
@@ -11,6 +12,11 @@ namespace gdisuite::gdi {
 
 // `mask` is in device coordinates; `pixel` is the pen colour P as a pixel value.
 void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2);
+// The same for a mask given as spans. Spans may overlap only where the mode
+// ignores the destination (a pixel that two spans name is then written twice
+// with the same value); with a clip of one rectangle they are painted
+// straight away, without building a region of them.
+void PaintSpans(DcState& dc, std::span<const Span> spans, std::uint32_t pixel, int rop2);
 // P comes from the brush sampler; hollow brushes paint nothing.
 void PaintBrush(DcState& dc, const Region& mask, const BrushObject& brush, int rop2);
 

@@ -72,26 +72,33 @@ StrokeMask CosmeticCoverage(const ResolvedPen& pen, std::span<const PathFigure> 
     return {Region::FromSpans(on), Region::FromSpans(gaps)};
 }
 
-StrokeMask GeometricCoverage(const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit) {
+std::vector<StrokeFigure> ExactFigures(std::span<const PathFigure> figures) {
     std::vector<StrokeFigure> strokes;
+    strokes.reserve(figures.size());
     for (const PathFigure& f : figures) {
         StrokeFigure s;
         s.closed = f.closed;
+        s.points.reserve(f.points.size());
         for (const DevicePoint& p : f.points) s.points.push_back({double(p.x), double(p.y)});
         strokes.push_back(std::move(s));
     }
-    return {GeometricStroke(pen, strokes, limit), Region()};
+    return strokes;
+}
+
+// Disjoint spans: the rows of all segments are merged, so each pixel is named once.
+std::vector<Span> GeometricSpans(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit) {
+    double shift = pen.width % 2 ? 0.5 : 0.0;
+    std::vector<StrokeFigure> shifted(figures.begin(), figures.end());
+    for (StrokeFigure& f : shifted)
+        for (FPoint& p : f.points) p = {p.x + shift, p.y + shift};
+    return WideStrokeSpans(shifted, double(pen.width) / 2, limit);
 }
 
 }  // namespace
 
 Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit) {
     if (pen.null) return Region();
-    double shift = pen.width % 2 ? 0.5 : 0.0;
-    std::vector<StrokeFigure> shifted(figures.begin(), figures.end());
-    for (StrokeFigure& f : shifted)
-        for (FPoint& p : f.points) p = {p.x + shift, p.y + shift};
-    return Region::FromSpans(WideStrokeSpans(shifted, double(pen.width) / 2, limit));
+    return Region::FromSpans(GeometricSpans(pen, figures, limit));
 }
 
 ResolvedPen ResolvePen(DcState& dc) {
@@ -110,7 +117,8 @@ ResolvedPen ResolvePen(DcState& dc) {
 
 StrokeMask StrokeCoverage(const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit) {
     if (pen.null) return {};
-    return pen.cosmetic ? CosmeticCoverage(pen, figures, limit) : GeometricCoverage(pen, figures, limit);
+    if (pen.cosmetic) return CosmeticCoverage(pen, figures, limit);
+    return {GeometricStroke(pen, ExactFigures(figures), limit), Region()};
 }
 
 void PaintStroke(DcState& dc, const ResolvedPen& pen, const StrokeMask& mask) {
@@ -118,6 +126,15 @@ void PaintStroke(DcState& dc, const ResolvedPen& pen, const StrokeMask& mask) {
     PaintSolid(dc, mask.on, pen.pixel, dc.attr.rop2);
     if (dc.attr.bkMode == OPAQUE && !mask.gaps.empty())
         PaintSolid(dc, mask.gaps, PixelFromColorRef(dc.attr.bkColor), dc.attr.rop2);
+}
+
+void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit) {
+    if (pen.null) return;
+    if (pen.cosmetic) {
+        PaintStroke(dc, pen, CosmeticCoverage(pen, figures, limit));
+        return;
+    }
+    PaintSpans(dc, GeometricSpans(pen, ExactFigures(figures), limit), pen.pixel, dc.attr.rop2);
 }
 
 }  // namespace gdisuite::gdi

@@ -43,5 +43,7 @@ StrokeMask StrokeCoverage(const ResolvedPen& pen, std::span<const PathFigure> fi
 Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit);
 // Mixes the mask into the DC with the current mix mode.
 void PaintStroke(DcState& dc, const ResolvedPen& pen, const StrokeMask& mask);
+// Strokes and mixes in one go, for figures that nothing else is drawn with.
+void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit);
 
 }  // namespace gdisuite::gdi

@@ -35,7 +35,7 @@ void StrokeOpen(DcState& dc, std::vector<DevicePoint> points) {
     ResolvedPen pen = ResolvePen(dc);
     if (pen.null) return;
     PathFigure figure{std::move(points), false};
-    PaintStroke(dc, pen, StrokeCoverage(pen, {&figure, 1}, Limit(dc)));
+    StrokeFigures(dc, pen, {&figure, 1}, Limit(dc));
 }
 
 std::vector<DevicePoint> ToDevice(DcState& dc, const POINT* points, std::size_t count) {

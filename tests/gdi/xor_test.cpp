@@ -49,12 +49,14 @@ const XorCase kCases[] = {
     {"ellipse", 7, [](HDC dc) { Ellipse(dc, 15, 25, 150, 140); }},
 };
 
-TEST(XorTest, DrawingTwiceRestoresEveryPixel) {
+// With a clip of one rectangle and with a clip of many, which take different ways to the pixels.
+void DrawEachCaseTwice(bool holeInClip) {
     for (const XorCase& c : kCases) {
         Canvas canvas(170, 170);
         FillNoise(canvas.surface());
         std::vector<std::uint32_t> before(canvas.surface().pixels().begin(), canvas.surface().pixels().end());
         HDC dc = canvas.dc();
+        if (holeInClip) ExcludeClipRect(dc, 50, 50, 90, 90);
         Selected pen(dc, CreatePen(PS_SOLID, c.penWidth, RGB(0x5A, 0xC3, 0x3C)));
         SelectObject(dc, GetStockObject(NULL_BRUSH));
         SetROP2(dc, R2_XORPEN);
@@ -69,10 +71,23 @@ TEST(XorTest, DrawingTwiceRestoresEveryPixel) {
             }
         }
         EXPECT_GT(changed, 0) << c.name;
+        if (holeInClip) {
+            for (int y = 50; y < 90; ++y)
+                for (int x = 50; x < 90; ++x)
+                    ASSERT_EQ(canvas.at(x, y), before[std::size_t(y) * 170 + x]) << c.name << " inside the hole";
+        }
         c.draw(dc);
         SelectObject(dc, GetStockObject(WHITE_BRUSH));
         EXPECT_TRUE(std::equal(before.begin(), before.end(), canvas.surface().pixels().begin())) << c.name;
     }
+}
+
+TEST(XorTest, DrawingTwiceRestoresEveryPixel) {
+    DrawEachCaseTwice(false);
+}
+
+TEST(XorTest, DrawingTwiceThroughAClipWithAHoleRestoresEveryPixel) {
+    DrawEachCaseTwice(true);
 }
 
 }  // namespace

@@ -3,29 +3,22 @@
 // table is a compile-time constant, so it folds to the few vector operations
 // that code needs.
 //
-// Rows are processed as 16-pixel vectors; on x86-64 each row loop is built
-// for AVX-512, AVX2 and the baseline and chosen when the program loads.
-// Vectors are only ever passed by reference, so no function's calling
-// convention depends on which of those builds runs.
+// Rows are processed as 16-pixel vectors (see row_vector.h).
 #include "gdi/blit/rop3.h"
 
 #include <array>
 #include <cstring>
 #include <utility>
 
+#include "gdi/pixel_runs.h"
+#include "gdi/row_vector.h"
+
 namespace gdisuite::gdi {
 namespace {
 
 constexpr std::uint32_t kPixelBits = 0x00FFFFFFu;
-constexpr std::size_t kLanes = 16;
-using Vec = std::uint32_t __attribute__((vector_size(kLanes * sizeof(std::uint32_t))));
-
-// (GCC only: Clang cannot yet clone function templates.)
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define GDISUITE_ROW_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define GDISUITE_ROW_CLONES
-#endif
+constexpr std::size_t kLanes = kRowLanes;
+using Vec = RowVector;
 
 // Runs `op(p, s, d, out)` over the row on vectors and then on the remaining
 // pixels. When the source lies before the destination in the same memory the
@@ -105,24 +98,16 @@ constexpr std::array<Kernel, 256> MakeKernels(std::index_sequence<Index...>) {
 
 constexpr std::array<Kernel, 256> kKernels = MakeKernels(std::make_index_sequence<256>{});
 
-GDISUITE_ROW_CLONES void Fill(std::span<std::uint32_t> dst, std::uint32_t value) {
-    const Vec v = Vec{} + value;
-    std::uint32_t* out = dst.data();
-    const std::size_t whole = dst.size() - dst.size() % kLanes;
-    for (std::size_t i = 0; i < whole; i += kLanes) std::memcpy(out + i, &v, sizeof v);
-    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = value;
-}
-
 }  // namespace
 
 void ApplyRop3Row(std::uint8_t index, const RopRow& row) {
     if (row.dst.empty()) return;
     switch (index) {
         case 0x00:  // BLACKNESS
-            Fill(row.dst, 0);
+            FillPixels(row.dst, 0);
             return;
         case 0xFF:  // WHITENESS
-            Fill(row.dst, kPixelBits);
+            FillPixels(row.dst, kPixelBits);
             return;
         case 0xAA:  // D: nothing changes
             return;
@@ -133,7 +118,7 @@ void ApplyRop3Row(std::uint8_t index, const RopRow& row) {
             if (row.pattern)
                 std::memcpy(row.dst.data(), row.pattern, row.dst.size_bytes());
             else
-                Fill(row.dst, row.patternColour);
+                FillPixels(row.dst, row.patternColour);
             return;
         case 0x55:  // DSTINVERT
             Dispatch(row, [](const auto&, const auto&, const auto& d, auto& out) { out = d ^ kPixelBits; });

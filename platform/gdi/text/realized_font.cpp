@@ -60,12 +60,13 @@ RealizedFont::RealizedFont(std::unique_ptr<Face> face, int ppem, int averageWidt
 RealizedFont::~RealizedFont() = default;
 
 RealizedFont* RealizedFont::Get(const FontChoice& choice, int deviceHeight, int deviceWidth) {
+    // Keyed by the choice rather than the file: text calls find their font without a string.
+    static std::map<std::tuple<FontFamily, bool, bool, int, int>, std::unique_ptr<RealizedFont>> cache;
+    deviceWidth = std::clamp(deviceWidth, 0, 4096);
+    auto key = std::make_tuple(choice.family, choice.bold, choice.italic, deviceHeight, deviceWidth);
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
     std::optional<std::string> file = FontFile(choice);
     if (!file || !Library()) return nullptr;
-    static std::map<std::tuple<std::string, int, int>, std::unique_ptr<RealizedFont>> cache;
-    deviceWidth = std::clamp(deviceWidth, 0, 4096);
-    auto key = std::make_tuple(*file, deviceHeight, deviceWidth);
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
 
     auto open = [&]() -> std::unique_ptr<Face> {
         auto face = std::make_unique<Face>();
@@ -92,6 +93,8 @@ RealizedFont* RealizedFont::Get(const FontChoice& choice, int deviceHeight, int 
 }
 
 const Glyph& RealizedFont::glyph(char32_t code) {
+    const bool latin = code < m_latin.size();
+    if (latin && m_latin[code]) return *m_latin[code];
     if (auto it = m_glyphs.find(code); it != m_glyphs.end()) return it->second;
     Glyph g;
     FT_Face f = m_face->face;
@@ -104,16 +107,26 @@ const Glyph& RealizedFont::glyph(char32_t code) {
         g.width = static_cast<int>(bitmap.width);
         g.rows = static_cast<int>(bitmap.rows);
         g.advance = static_cast<int>((f->glyph->advance.x + 32) >> 6);
-        g.ink.resize(static_cast<std::size_t>(g.width) * g.rows);
         for (int y = 0; y < g.rows; ++y) {
             const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-            for (int x = 0; x < g.width; ++x) {
-                bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
-                g.ink[static_cast<std::size_t>(y) * g.width + x] = on;
+            auto on = [&](int x) {
+                return bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
+            };
+            for (int x = 0; x < g.width;) {
+                if (!on(x)) {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                while (end < g.width && on(end)) ++end;
+                g.ink.push_back({y, x, end});
+                x = end;
             }
         }
     }
-    return m_glyphs.emplace(code, std::move(g)).first->second;
+    const Glyph& stored = m_glyphs.emplace(code, std::move(g)).first->second;
+    if (latin) m_latin[code] = &stored;
+    return stored;
 }
 
 }  // namespace gdisuite::gdi

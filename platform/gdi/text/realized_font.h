@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -25,15 +26,23 @@ struct FontMetrics {
     int lineThickness = 1;
 };
 
-// One glyph: `width` x `rows` coverage bits (1 = ink), placed with its
-// top-left `left` pixels right of the pen and `top` pixels above the baseline.
+// A run of ink on one row of a glyph: columns x0 .. x1 - 1.
+struct GlyphRun {
+    int row = 0;
+    int x0 = 0;
+    int x1 = 0;
+};
+
+// One glyph: a `width` x `rows` box of coverage bits, kept as its runs of
+// ink, placed with its top-left `left` pixels right of the pen and `top`
+// pixels above the baseline.
 struct Glyph {
     int left = 0;
     int top = 0;
     int width = 0;
     int rows = 0;
     int advance = 0;
-    std::vector<std::uint8_t> ink;
+    std::vector<GlyphRun> ink;
 };
 
 class RealizedFont {
@@ -61,7 +70,8 @@ public:
 private:
     std::unique_ptr<Face> m_face;
     FontMetrics m_metrics;
-    std::unordered_map<char32_t, Glyph> m_glyphs;
+    std::unordered_map<char32_t, Glyph> m_glyphs;  // nodes stay put, so the table below can point into it
+    std::array<const Glyph*, 256> m_latin{};
 };
 
 }  // namespace gdisuite::gdi

@@ -20,19 +20,23 @@ using namespace gdisuite::gdi;
 
 namespace {
 
+struct PlacedGlyph {
+    const Glyph* glyph = nullptr;
+    std::int64_t offset = 0;  // pen position from the start
+};
+
 struct Layout {
-    std::vector<const Glyph*> glyphs;
-    std::vector<std::int64_t> offsets;  // pen position of each glyph from the start
+    std::vector<PlacedGlyph> glyphs;
     std::int64_t width = 0;
 };
 
 Layout LayOut(DcState& dc, RealizedFont& font, std::string_view text, const INT* dx) {
     Layout layout;
-    std::u16string wide = gdisuite::kernel::Cp1252ToUtf16(text);
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        const Glyph& g = font.glyph(static_cast<char32_t>(wide[i]));
-        layout.glyphs.push_back(&g);
-        layout.offsets.push_back(layout.width);
+    layout.glyphs.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t code = gdisuite::kernel::Cp1252CharToUtf16(static_cast<unsigned char>(text[i]));
+        const Glyph& g = font.glyph(code);
+        layout.glyphs.push_back({&g, layout.width});
         layout.width += dx ? DeviceLengthX(dc, dx[i]) : g.advance;
     }
     return layout;
@@ -50,29 +54,20 @@ Region DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right, std::i
 std::vector<Span> InkSpans(const Layout& layout, const LOGFONTA& log, const FontMetrics& m, std::int64_t startX,
                            std::int64_t baseline, const RECT& limit) {
     std::vector<Span> spans;
+    std::size_t runs = 0;
+    for (const PlacedGlyph& placed : layout.glyphs) runs += placed.glyph->ink.size();
+    spans.reserve(runs + 2 * static_cast<std::size_t>(m.lineThickness));
     auto push = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
         if (y < limit.top || y >= limit.bottom) return;
         x0 = std::max<std::int64_t>(x0, limit.left);
         x1 = std::min<std::int64_t>(x1, limit.right);
         if (x1 > x0) spans.push_back({int(y), int(x0), int(x1)});
     };
-    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
-        const Glyph& g = *layout.glyphs[i];
-        std::int64_t gx = startX + layout.offsets[i] + g.left;
-        std::int64_t gy = baseline - g.top;
-        for (int row = 0; row < g.rows; ++row) {
-            const std::uint8_t* ink = g.ink.data() + static_cast<std::size_t>(row) * g.width;
-            for (int x = 0; x < g.width;) {
-                if (!ink[x]) {
-                    ++x;
-                    continue;
-                }
-                int end = x;
-                while (end < g.width && ink[end]) ++end;
-                push(gy + row, gx + x, gx + end);
-                x = end;
-            }
-        }
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Glyph& g = *placed.glyph;
+        const std::int64_t gx = startX + placed.offset + g.left;
+        const std::int64_t gy = baseline - g.top;
+        for (const GlyphRun& run : g.ink) push(gy + run.row, gx + run.x0, gx + run.x1);
     }
     auto bar = [&](std::int64_t top) {
         for (int t = 0; t < m.lineThickness; ++t) push(top + t, startX, startX + layout.width);
@@ -80,23 +75,6 @@ std::vector<Span> InkSpans(const Layout& layout, const LOGFONTA& log, const Font
     if (log.lfUnderline) bar(baseline + std::min(m.underlinePosition, std::max(1, m.descent - m.lineThickness)));
     if (log.lfStrikeOut) bar(baseline - m.ascent / 3);
     return spans;
-}
-
-// Ink is one colour copied onto the pixels: with a clip of one rectangle the
-// spans are written straight away, without building a region of them.
-bool WriteInkDirect(DcState& dc, const Region& clip, std::span<const Span> spans, std::uint32_t pixel) {
-    if (clip.boxes().size() != 1) return false;
-    const pixman_box32_t box = clip.boxes()[0];
-    DrawTarget target(dc);
-    if (!target.surface()) return true;
-    if (target.monochrome()) pixel = NearestMonochrome(pixel);
-    for (const Span& s : spans) {
-        if (s.y < box.y1 || s.y >= box.y2) continue;
-        const int x0 = std::max(s.x0, box.x1);
-        const int x1 = std::min(s.x1, box.x2);
-        if (x1 > x0) std::fill_n(target.pixel(x0, s.y), x1 - x0, pixel);
-    }
-    return true;
 }
 
 }  // namespace
@@ -146,17 +124,21 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
         default:
             break;
     }
-    auto clipped = [&](Region r) { return box && (options & ETO_CLIPPED) ? r.intersected(*box) : r; };
-
-    if (a.bkMode == OPAQUE && layout.width > 0)
-        PaintSolid(*dc, clipped(DeviceBox(startX, top, startX + layout.width, top + m.height)), back, R2_COPYPEN);
-    const Region clip = EffectiveClip(*dc);
-    const std::vector<Span> spans = InkSpans(layout, font.object->log, m, startX, top + m.ascent, clip.bounds());
-    const std::uint32_t ink = PixelFromColorRef(a.textColor);
     const bool clippedToBox = box && (options & ETO_CLIPPED);
-    if (clippedToBox || !WriteInkDirect(*dc, clip, spans, ink)) {
-        PaintSolid(*dc, clipped(Region::FromSpans(spans)), ink, R2_COPYPEN);
+    if (a.bkMode == OPAQUE && layout.width > 0) {
+        Region cell = DeviceBox(startX, top, startX + layout.width, top + m.height);
+        PaintSolid(*dc, clippedToBox ? cell.intersected(*box) : cell, back, R2_COPYPEN);
     }
+    // The box is a rectangle: clipping the ink to it is clipping its spans.
+    RECT limit = EffectiveClip(*dc).bounds();
+    if (clippedToBox) {
+        const RECT b = box->bounds();
+        limit = {std::max(limit.left, b.left), std::max(limit.top, b.top), std::min(limit.right, b.right),
+                 std::min(limit.bottom, b.bottom)};
+    }
+    // Ink is copied, so glyphs that overlap may name a pixel twice.
+    PaintSpans(*dc, InkSpans(layout, font.object->log, m, startX, top + m.ascent, limit),
+               PixelFromColorRef(a.textColor), R2_COPYPEN);
 
     if (updateCp) {
         double advance = double(layout.width) / ScaleX(*dc);

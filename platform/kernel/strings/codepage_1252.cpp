@@ -13,11 +13,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t to_utf16(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
-    return byte;
-}
-
 char to_cp1252(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
@@ -27,6 +22,11 @@ char to_cp1252(char16_t c) {
 }
 
 }  // namespace
+
+char16_t Cp1252CharToUtf16(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    return byte;
+}
 
 std::string Utf16ToCp1252(std::u16string_view text) {
     std::string out;
@@ -38,7 +38,7 @@ std::string Utf16ToCp1252(std::u16string_view text) {
 std::u16string Cp1252ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    for (char c : text) out += to_utf16(static_cast<unsigned char>(c));
+    for (char c : text) out += Cp1252CharToUtf16(static_cast<unsigned char>(c));
     return out;
 }
 

@@ -9,5 +9,6 @@ namespace gdisuite::kernel {
 // Characters that the code page lacks become '?'.
 std::string Utf16ToCp1252(std::u16string_view text);
 std::u16string Cp1252ToUtf16(std::string_view text);
+char16_t Cp1252CharToUtf16(unsigned char byte);
 
 }  // namespace gdisuite::kernel

@@ -1,0 +1,22 @@
+// The vector type of the row kernels and the attribute that builds a row loop
+// for AVX-512, AVX2 and the baseline, chosen when the program loads. Vectors
+// are only ever passed by reference, so no function's calling convention
+// depends on which of those builds runs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace gdisuite::gdi {
+
+constexpr std::size_t kRowLanes = 16;
+using RowVector = std::uint32_t __attribute__((vector_size(kRowLanes * sizeof(std::uint32_t))));
+
+}  // namespace gdisuite::gdi
+
+// (GCC only: Clang cannot yet clone function templates.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define GDISUITE_ROW_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define GDISUITE_ROW_CLONES
+#endif
