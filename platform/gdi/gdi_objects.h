@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "gdi/surface.h"
+#include "gdi/text/font_catalog.h"
 
 namespace gdisuite::gdi {
 
@@ -36,6 +37,7 @@ struct FontObject {
     // Stock fonts are raster fonts sized in device pixels: the mapping mode
     // does not scale them.
     bool deviceSized = false;
+    FontChoice choice = ChooseFont(log);  // which face stands for it, found once
 };
 
 struct PaletteObject {

@@ -72,33 +72,39 @@ StrokeMask CosmeticCoverage(const ResolvedPen& pen, std::span<const PathFigure> 
     return {Region::FromSpans(on), Region::FromSpans(gaps)};
 }
 
-std::vector<StrokeFigure> ExactFigures(std::span<const PathFigure> figures) {
+// An odd width is centred on the pixels the points name, an even one on their corners.
+double PenShift(const ResolvedPen& pen) {
+    return pen.width % 2 ? 0.5 : 0.0;
+}
+
+double PenRadius(const ResolvedPen& pen) {
+    return double(pen.width) / 2;
+}
+
+// The figures as the pen follows them, in exact coordinates.
+std::vector<StrokeFigure> PenFigures(const ResolvedPen& pen, std::span<const PathFigure> figures) {
+    const double shift = PenShift(pen);
     std::vector<StrokeFigure> strokes;
     strokes.reserve(figures.size());
     for (const PathFigure& f : figures) {
-        StrokeFigure s;
+        StrokeFigure& s = strokes.emplace_back();
         s.closed = f.closed;
         s.points.reserve(f.points.size());
-        for (const DevicePoint& p : f.points) s.points.push_back({double(p.x), double(p.y)});
-        strokes.push_back(std::move(s));
+        for (const DevicePoint& p : f.points) s.points.push_back({double(p.x) + shift, double(p.y) + shift});
     }
     return strokes;
 }
 
-// Disjoint spans: the rows of all segments are merged, so each pixel is named once.
-std::vector<Span> GeometricSpans(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit) {
-    double shift = pen.width % 2 ? 0.5 : 0.0;
+}  // namespace
+
+// The spans are disjoint: the rows of all segments are merged, so each pixel is named once.
+Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit) {
+    if (pen.null) return Region();
+    const double shift = PenShift(pen);
     std::vector<StrokeFigure> shifted(figures.begin(), figures.end());
     for (StrokeFigure& f : shifted)
         for (FPoint& p : f.points) p = {p.x + shift, p.y + shift};
-    return WideStrokeSpans(shifted, double(pen.width) / 2, limit);
-}
-
-}  // namespace
-
-Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit) {
-    if (pen.null) return Region();
-    return Region::FromSpans(GeometricSpans(pen, figures, limit));
+    return Region::FromSpans(WideStrokeSpans(shifted, PenRadius(pen), limit));
 }
 
 ResolvedPen ResolvePen(DcState& dc) {
@@ -118,7 +124,7 @@ ResolvedPen ResolvePen(DcState& dc) {
 StrokeMask StrokeCoverage(const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit) {
     if (pen.null) return {};
     if (pen.cosmetic) return CosmeticCoverage(pen, figures, limit);
-    return {GeometricStroke(pen, ExactFigures(figures), limit), Region()};
+    return {Region::FromSpans(WideStrokeSpans(PenFigures(pen, figures), PenRadius(pen), limit)), Region()};
 }
 
 void PaintStroke(DcState& dc, const ResolvedPen& pen, const StrokeMask& mask) {
@@ -134,7 +140,7 @@ void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigu
         PaintStroke(dc, pen, CosmeticCoverage(pen, figures, limit));
         return;
     }
-    PaintSpans(dc, GeometricSpans(pen, ExactFigures(figures), limit), pen.pixel, dc.attr.rop2);
+    PaintSpans(dc, WideStrokeSpans(PenFigures(pen, figures), PenRadius(pen), limit), pen.pixel, dc.attr.rop2);
 }
 
 }  // namespace gdisuite::gdi

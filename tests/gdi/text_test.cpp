@@ -126,6 +126,65 @@ TEST(TextTest, ExtTextOutOpaqueRectangleAndClipping) {
         }
 }
 
+// Text drawn so that the surface's left edge cuts it at any column, or
+// through a clip with a hole, shows exactly the pixels that a whole copy
+// shows there: for the stock font and for glyphs wider than 64 pixels.
+TEST(TextTest, TextIsTheSameWhereverItIsCut) {
+    struct FontCase {
+        const char* name;
+        int height;  // 0: the stock font
+        const char* text;
+    };
+    const FontCase fonts[] = {{"system font", 0, "R2_MERGEPENNOT"}, {"120 px em", -120, "WMW"}};
+    for (const FontCase& f : fonts) {
+        HFONT font = f.height ? CreateFontA(f.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial") : nullptr;
+        auto draw = [&](Canvas& canvas, int x, bool underline) {
+            HDC dc = canvas.dc();
+            HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+            SetBkColor(dc, RGB(0, 0, 255));
+            SetTextColor(dc, RGB(255, 0, 0));
+            HFONT underlined = nullptr;
+            if (underline) {
+                LOGFONTA log{};
+                GetObjectA(font ? font : GetStockObject(SYSTEM_FONT), sizeof log, &log);
+                log.lfUnderline = TRUE;
+                underlined = CreateFontIndirectA(&log);
+                SelectObject(dc, underlined);
+            }
+            TextOutA(dc, x, 3, f.text, static_cast<int>(std::strlen(f.text)));
+            if (old) SelectObject(dc, old);
+            if (underlined) {
+                SelectObject(dc, GetStockObject(SYSTEM_FONT));
+                DeleteObject(underlined);
+            }
+        };
+        for (bool underline : {false, true}) {
+            Canvas whole(600, 160, kKhaki);
+            draw(whole, 200, underline);
+            int red = 0;
+            for (auto p : whole.surface().pixels()) red += p == kRed;
+            ASSERT_GT(red, 20) << f.name;
+            for (int cut : {1, 31, 63, 64, 65, 100, 129, 190}) {
+                Canvas shifted(600, 160, kKhaki);
+                draw(shifted, -cut, underline);
+                for (int y = 0; y < 160; ++y)
+                    for (int x = 0; x + 200 + cut < 600; ++x)
+                        ASSERT_EQ(shifted.at(x, y), whole.at(x + 200 + cut, y))
+                            << f.name << " cut at " << cut << ": " << x << "," << y;
+            }
+            Canvas holed(600, 160, kKhaki);
+            ExcludeClipRect(holed.dc(), 230, 10, 260, 40);
+            draw(holed, 200, underline);
+            for (int y = 0; y < 160; ++y)
+                for (int x = 0; x < 600; ++x) {
+                    const bool hole = x >= 230 && x < 260 && y >= 10 && y < 40;
+                    ASSERT_EQ(holed.at(x, y), hole ? kKhaki : whole.at(x, y)) << f.name << ": " << x << "," << y;
+                }
+        }
+        if (font) DeleteObject(font);
+    }
+}
+
 TEST(TextTest, StockFontsIgnoreTheMappingModeButCreatedFontsScale) {
     Canvas canvas(10, 10);
     HDC dc = canvas.dc();

@@ -7,8 +7,20 @@
 namespace gdisuite::gdi {
 namespace {
 
+// A segment with what every row needs of it worked out once.
 struct Segment {
     FPoint a, b;
+    double dx = 0, dy = 0, len = 0;
+    double top = 0, bottom = 0;  // the rows its capsule can reach
+
+    Segment(FPoint from, FPoint to, double r)
+        : a(from),
+          b(to),
+          dx(to.x - from.x),
+          dy(to.y - from.y),
+          len(std::hypot(dx, dy)),
+          top(std::min(from.y, to.y) - r),
+          bottom(std::max(from.y, to.y) + r) {}
 };
 
 struct Interval {
@@ -49,8 +61,7 @@ Interval CapsuleRow(const Segment& s, double y, double r) {
     Interval out;
     AddDisc(out, s.a, y, r);
     AddDisc(out, s.b, y, r);
-    double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-    double len = std::hypot(dx, dy);
+    const double dx = s.dx, dy = s.dy, len = s.len;
     if (len == 0) return out;
     // Perpendicular distance: |(x - ax) dy - (y - ay) dx| / len <= r.
     double pl, ph, tl, th;
@@ -68,34 +79,37 @@ std::vector<Span> WideStrokeSpans(std::span<const StrokeFigure> figures, double 
     std::vector<Segment> segments;
     for (const StrokeFigure& f : figures) {
         if (f.points.empty()) continue;
-        if (f.points.size() == 1) segments.push_back({f.points[0], f.points[0]});
-        for (std::size_t i = 0; i + 1 < f.points.size(); ++i) segments.push_back({f.points[i], f.points[i + 1]});
-        if (f.closed && f.points.size() > 2) segments.push_back({f.points.back(), f.points.front()});
+        if (f.points.size() == 1) segments.emplace_back(f.points[0], f.points[0], radius);
+        for (std::size_t i = 0; i + 1 < f.points.size(); ++i)
+            segments.emplace_back(f.points[i], f.points[i + 1], radius);
+        if (f.closed && f.points.size() > 2) segments.emplace_back(f.points.back(), f.points.front(), radius);
     }
     // Only segments whose capsule can reach the limit box matter.
     std::erase_if(segments, [&](const Segment& s) {
         return std::max(s.a.x, s.b.x) + radius < limit.left || std::min(s.a.x, s.b.x) - radius > limit.right ||
-               std::max(s.a.y, s.b.y) + radius < limit.top || std::min(s.a.y, s.b.y) - radius > limit.bottom;
+               s.bottom < limit.top || s.top > limit.bottom;
     });
     std::vector<Span> spans;
     if (segments.empty()) return spans;
     double top = std::numeric_limits<double>::infinity(), bottom = -top;
     for (const Segment& s : segments) {
-        top = std::min({top, s.a.y, s.b.y});
-        bottom = std::max({bottom, s.a.y, s.b.y});
+        top = std::min(top, s.top);
+        bottom = std::max(bottom, s.bottom);
     }
-    double firstRow = std::max(std::floor(top - radius - 1), double(limit.top));
-    double endRow = std::min(std::ceil(bottom + radius + 1), double(limit.bottom));
+    double firstRow = std::max(std::floor(top - 1), double(limit.top));
+    double endRow = std::min(std::ceil(bottom + 1), double(limit.bottom));
+    if (endRow > firstRow) spans.reserve(static_cast<std::size_t>(endRow - firstRow));
     std::vector<Interval> row;
     for (int y = static_cast<int>(firstRow); y < endRow; ++y) {
         double cy = y + 0.5;
         row.clear();
         for (const Segment& s : segments) {
-            if (cy < std::min(s.a.y, s.b.y) - radius || cy > std::max(s.a.y, s.b.y) + radius) continue;
+            if (cy < s.top || cy > s.bottom) continue;
             Interval in = CapsuleRow(s, cy, radius);
             if (!in.empty()) row.push_back(in);
         }
-        std::sort(row.begin(), row.end(), [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
+        if (row.size() > 1)
+            std::sort(row.begin(), row.end(), [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
         // Pixels whose centre c satisfies lo <= c <= hi, merged across segments.
         auto emit = [&](double lo, double hi) {
             double first = std::max(std::ceil(lo - 0.5), double(limit.left));

@@ -24,7 +24,7 @@ DcFont RealizeDcFont(DcState& dc) {
         double scale = out.object->deviceSized ? 1.0 : std::fabs(ScaleX(dc));
         width = static_cast<int>(std::clamp(std::floor(std::fabs(double(log.lfWidth)) * scale + 0.5), 1.0, 4096.0));
     }
-    out.font = RealizedFont::Get(ChooseFont(log), height, width);
+    out.font = RealizedFont::Get(out.object->choice, height, width);
     return out;
 }
 

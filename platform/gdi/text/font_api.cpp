@@ -49,8 +49,9 @@ BOOL CheckFonts(char* message, int size) {
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
     if (!font) return FailWith(ERROR_INVALID_PARAMETER, HFONT{});
-    FontObject body{*font, false};
-    body.log.lfFaceName[LF_FACESIZE - 1] = '\0';
+    LOGFONTA log = *font;
+    log.lfFaceName[LF_FACESIZE - 1] = '\0';
+    FontObject body{log, false};
     HFONT h = static_cast<HFONT>(ObjectTable::instance().insert(body));
     if (!h) FailWith(ERROR_NOT_ENOUGH_MEMORY);
     return h;

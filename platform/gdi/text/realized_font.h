@@ -26,23 +26,18 @@ struct FontMetrics {
     int lineThickness = 1;
 };
 
-// A run of ink on one row of a glyph: columns x0 .. x1 - 1.
-struct GlyphRun {
-    int row = 0;
-    int x0 = 0;
-    int x1 = 0;
-};
-
-// One glyph: a `width` x `rows` box of coverage bits, kept as its runs of
-// ink, placed with its top-left `left` pixels right of the pen and `top`
-// pixels above the baseline.
+// One glyph: a `width` x `rows` box of coverage bits placed with its
+// top-left `left` pixels right of the pen and `top` pixels above the
+// baseline. Each row is `words` 64-bit words; bit i of word w is column
+// 64 w + i.
 struct Glyph {
     int left = 0;
     int top = 0;
     int width = 0;
     int rows = 0;
     int advance = 0;
-    std::vector<GlyphRun> ink;
+    int words = 0;
+    std::vector<std::uint64_t> bits;
 };
 
 class RealizedFont {

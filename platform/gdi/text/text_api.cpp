@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "gdi/last_error.h"
 #include "gdi/paint.h"
 #include "gdi/text/dc_font.h"
+#include "gdi/text/ink_bitmap.h"
 #include "kernel/strings/codepage_1252.h"
 
 using namespace gdisuite::gdi;
@@ -46,35 +48,57 @@ int Clamp32(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
 }
 
-Region DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-    return Region(Clamp32(left), Clamp32(top), Clamp32(right), Clamp32(bottom));
+bool IsEmpty(const DeviceRect& r) {
+    return r.left >= r.right || r.top >= r.bottom;
 }
 
-// The ink of every glyph (and the underline and strike-out bars) as spans within `limit`.
-std::vector<Span> InkSpans(const Layout& layout, const LOGFONTA& log, const FontMetrics& m, std::int64_t startX,
-                           std::int64_t baseline, const RECT& limit) {
-    std::vector<Span> spans;
-    std::size_t runs = 0;
-    for (const PlacedGlyph& placed : layout.glyphs) runs += placed.glyph->ink.size();
-    spans.reserve(runs + 2 * static_cast<std::size_t>(m.lineThickness));
-    auto push = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
-        if (y < limit.top || y >= limit.bottom) return;
-        x0 = std::max<std::int64_t>(x0, limit.left);
-        x1 = std::min<std::int64_t>(x1, limit.right);
-        if (x1 > x0) spans.push_back({int(y), int(x0), int(x1)});
-    };
+DeviceRect Unite(const DeviceRect& a, const DeviceRect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+DeviceRect Intersect(const DeviceRect& a, const DeviceRect& b) {
+    DeviceRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+    return IsEmpty(r) ? DeviceRect{} : r;
+}
+
+DeviceRect FromRect(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+RECT ToRect(const DeviceRect& r) {
+    return {Clamp32(r.left), Clamp32(r.top), Clamp32(r.right), Clamp32(r.bottom)};
+}
+
+// The ink of every glyph and of the underline and strike-out bars, over
+// whatever of them and of the cell lies within `limit`.
+InkBitmap RasterizeInk(const Layout& layout, const LOGFONTA& log, const FontMetrics& m, std::int64_t startX,
+                       std::int64_t baseline, const DeviceRect& cell, const DeviceRect& limit) {
+    std::array<std::int64_t, 2> barTops{};
+    std::size_t bars = 0;
+    if (log.lfUnderline)
+        barTops[bars++] = baseline + std::min(m.underlinePosition, std::max(1, m.descent - m.lineThickness));
+    if (log.lfStrikeOut) barTops[bars++] = baseline - m.ascent / 3;
+
+    DeviceRect reach = cell;
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Glyph& g = *placed.glyph;
         const std::int64_t gx = startX + placed.offset + g.left;
-        const std::int64_t gy = baseline - g.top;
-        for (const GlyphRun& run : g.ink) push(gy + run.row, gx + run.x0, gx + run.x1);
+        reach = Unite(reach, {gx, baseline - g.top, gx + g.width, baseline - g.top + g.rows});
     }
-    auto bar = [&](std::int64_t top) {
-        for (int t = 0; t < m.lineThickness; ++t) push(top + t, startX, startX + layout.width);
-    };
-    if (log.lfUnderline) bar(baseline + std::min(m.underlinePosition, std::max(1, m.descent - m.lineThickness)));
-    if (log.lfStrikeOut) bar(baseline - m.ascent / 3);
-    return spans;
+    for (std::size_t i = 0; i < bars; ++i)
+        reach = Unite(reach, {startX, barTops[i], startX + layout.width, barTops[i] + m.lineThickness});
+
+    InkBitmap ink(ToRect(Intersect(reach, limit)));
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Glyph& g = *placed.glyph;
+        ink.addGlyph(g, startX + placed.offset + g.left, baseline - g.top);
+    }
+    for (std::size_t i = 0; i < bars; ++i)
+        for (int t = 0; t < m.lineThickness; ++t) ink.addBar(barTops[i] + t, startX, startX + layout.width);
+    return ink;
 }
 
 }  // namespace
@@ -89,13 +113,16 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
     const DcAttributes& a = dc->attr;
     std::uint32_t back = PixelFromColorRef(a.bkColor);
 
-    std::optional<Region> box;
+    std::optional<DeviceRect> box;
     if (rect) {
         DeviceRect r = LogicalToDevice(*dc, *rect);
-        box = DeviceBox(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-                        std::max(r.top, r.bottom));
+        box = DeviceRect{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                         std::max(r.top, r.bottom)};
     }
-    if (box && (options & ETO_OPAQUE)) PaintSolid(*dc, *box, back, R2_COPYPEN);
+    if (box && (options & ETO_OPAQUE)) {
+        const RECT b = ToRect(*box);
+        PaintSolid(*dc, Region(b.left, b.top, b.right, b.bottom), back, R2_COPYPEN);
+    }
 
     bool updateCp = (a.textAlign & TA_UPDATECP) != 0;
     POINT referenceLogical = updateCp ? a.currentPos : POINT{x, y};
@@ -124,25 +151,18 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
         default:
             break;
     }
-    const bool clippedToBox = box && (options & ETO_CLIPPED);
-    if (a.bkMode == OPAQUE && layout.width > 0) {
-        Region cell = DeviceBox(startX, top, startX + layout.width, top + m.height);
-        PaintSolid(*dc, clippedToBox ? cell.intersected(*box) : cell, back, R2_COPYPEN);
-    }
-    // The box is a rectangle: clipping the ink to it is clipping its spans.
-    RECT limit = EffectiveClip(*dc).bounds();
-    if (clippedToBox) {
-        const RECT b = box->bounds();
-        limit = {std::max(limit.left, b.left), std::max(limit.top, b.top), std::min(limit.right, b.right),
-                 std::min(limit.bottom, b.bottom)};
-    }
-    // Ink is copied, so glyphs that overlap may name a pixel twice.
-    PaintSpans(*dc, InkSpans(layout, font.object->log, m, startX, top + m.ascent, limit),
-               PixelFromColorRef(a.textColor), R2_COPYPEN);
+    // The box is a rectangle: clipping the text to it is clipping its area.
+    DeviceRect limit = FromRect(EffectiveClip(*dc).bounds());
+    if (box && (options & ETO_CLIPPED)) limit = Intersect(limit, *box);
+    DeviceRect cell;
+    if (a.bkMode == OPAQUE && layout.width > 0)
+        cell = Intersect(DeviceRect{startX, top, startX + layout.width, top + m.height}, limit);
+    RasterizeInk(layout, font.object->log, m, startX, top + m.ascent, cell, limit)
+        .paint(*dc, ToRect(cell), PixelFromColorRef(a.textColor), back);
 
     if (updateCp) {
         double advance = double(layout.width) / ScaleX(*dc);
-        int align = a.textAlign & TA_CENTER;
+        const UINT align = a.textAlign & TA_CENTER;
         double moved = align == TA_LEFT ? advance : align == TA_RIGHT ? -advance : 0;
         dc->attr.currentPos.x = RoundToLong(referenceLogical.x + moved);
     }
