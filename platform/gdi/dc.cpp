@@ -70,6 +70,10 @@ double ScaleY(const DcState& dc) {
 
 DevicePoint LogicalToDevice(const DcState& dc, std::int64_t x, std::int64_t y) {
     const DcAttributes& a = dc.attr;
+    // A scale of one (MM_TEXT among others) moves points by whole pixels: exact in integers.
+    if (a.viewportExt.cx == a.windowExt.cx && a.viewportExt.cy == a.windowExt.cy && a.windowExt.cx != 0 &&
+        a.windowExt.cy != 0)
+        return {x - a.windowOrg.x + a.viewportOrg.x, y - a.windowOrg.y + a.viewportOrg.y};
     double dx = static_cast<double>(x - a.windowOrg.x) * ScaleX(dc) + a.viewportOrg.x;
     double dy = static_cast<double>(y - a.windowOrg.y) * ScaleY(dc) + a.viewportOrg.y;
     return {RoundHalfUp(dx), RoundHalfUp(dy)};

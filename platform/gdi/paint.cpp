@@ -47,10 +47,13 @@ void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) 
 }
 
 void PaintSpans(DcState& dc, std::span<const Span> spans, std::uint32_t pixel, int rop2) {
+    PaintSpans(dc, EffectiveClip(dc), spans, pixel, rop2);
+}
+
+void PaintSpans(DcState& dc, const Region& clip, std::span<const Span> spans, std::uint32_t pixel, int rop2) {
     DrawTarget target(dc);
     if (!target.surface()) return;
     const PenMix mix = TargetPenMix(target, pixel, rop2);
-    const Region clip = EffectiveClip(dc);
     if (clip.boxes().size() != 1) {
         PaintBoxes(target, Region::FromSpans(spans).intersected(clip), mix);
         return;

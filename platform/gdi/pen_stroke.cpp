@@ -134,13 +134,28 @@ void PaintStroke(DcState& dc, const ResolvedPen& pen, const StrokeMask& mask) {
         PaintSolid(dc, mask.gaps, PixelFromColorRef(dc.attr.bkColor), dc.attr.rop2);
 }
 
-void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit) {
+void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigure> figures, const Region& clip) {
     if (pen.null) return;
+    const RECT limit = clip.bounds();
     if (pen.cosmetic) {
         PaintStroke(dc, pen, CosmeticCoverage(pen, figures, limit));
         return;
     }
-    PaintSpans(dc, WideStrokeSpans(PenFigures(pen, figures), PenRadius(pen), limit), pen.pixel, dc.attr.rop2);
+    PaintSpans(dc, clip, WideStrokeSpans(PenFigures(pen, figures), PenRadius(pen), limit), pen.pixel, dc.attr.rop2);
+}
+
+void StrokeLine(DcState& dc, const ResolvedPen& pen, DevicePoint from, DevicePoint to, const Region& clip) {
+    if (pen.null) return;
+    if (pen.cosmetic) {
+        const PathFigure figure{{from, to}, false};
+        StrokeFigures(dc, pen, {&figure, 1}, clip);
+        return;
+    }
+    const double shift = PenShift(pen);
+    SpanBuffer spans;
+    WideLineSpans({double(from.x) + shift, double(from.y) + shift}, {double(to.x) + shift, double(to.y) + shift},
+                  PenRadius(pen), clip.bounds(), spans);
+    PaintSpans(dc, clip, spans.spans(), pen.pixel, dc.attr.rop2);
 }
 
 }  // namespace gdisuite::gdi

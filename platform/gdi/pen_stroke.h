@@ -43,7 +43,10 @@ StrokeMask StrokeCoverage(const ResolvedPen& pen, std::span<const PathFigure> fi
 Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit);
 // Mixes the mask into the DC with the current mix mode.
 void PaintStroke(DcState& dc, const ResolvedPen& pen, const StrokeMask& mask);
-// Strokes and mixes in one go, for figures that nothing else is drawn with.
-void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigure> figures, const RECT& limit);
+// Strokes and mixes in one go, for figures that nothing else is drawn with;
+// `clip` is the DC's effective clip.
+void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigure> figures, const Region& clip);
+// The same for the one segment of a LineTo.
+void StrokeLine(DcState& dc, const ResolvedPen& pen, DevicePoint from, DevicePoint to, const Region& clip);
 
 }  // namespace gdisuite::gdi

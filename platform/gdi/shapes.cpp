@@ -35,7 +35,7 @@ void StrokeOpen(DcState& dc, std::vector<DevicePoint> points) {
     ResolvedPen pen = ResolvePen(dc);
     if (pen.null) return;
     PathFigure figure{std::move(points), false};
-    StrokeFigures(dc, pen, {&figure, 1}, Limit(dc));
+    StrokeFigures(dc, pen, {&figure, 1}, EffectiveClip(dc));
 }
 
 std::vector<DevicePoint> ToDevice(DcState& dc, const POINT* points, std::size_t count) {
@@ -127,10 +127,12 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     DevicePoint from = LogicalToDevice(*dc, dc->attr.currentPos);
     DevicePoint to = LogicalToDevice(*dc, x, y);
     dc->attr.currentPos = {x, y};
-    if (Recording(*dc))
+    if (Recording(*dc)) {
         PathLineTo(*dc, from, to);
-    else
-        StrokeOpen(*dc, {from, to});
+        return TRUE;
+    }
+    const ResolvedPen pen = ResolvePen(*dc);
+    if (!pen.null) StrokeLine(*dc, pen, from, to, EffectiveClip(*dc));
     return TRUE;
 }
 

@@ -185,6 +185,31 @@ TEST(TextTest, TextIsTheSameWhereverItIsCut) {
     }
 }
 
+// With explicit advances each glyph stands where the advances before it put
+// the pen, and the cell is as wide as their sum, cut or not.
+TEST(TextTest, ExplicitAdvancesPlaceEachGlyph) {
+    const INT dx[] = {30, 30, 30};
+    for (int x : {10, -25}) {
+        Canvas separate(200, 30, kKhaki), together(200, 30, kKhaki);
+        SetBkMode(separate.dc(), TRANSPARENT);
+        SetBkMode(together.dc(), TRANSPARENT);
+        for (int i = 0; i < 3; ++i) TextOutA(separate.dc(), x + 30 * i, 5, &"WMW"[i], 1);
+        ASSERT_TRUE(ExtTextOutA(together.dc(), x, 5, 0, nullptr, "WMW", 3, dx));
+        for (int yy = 0; yy < 30; ++yy)
+            for (int xx = 0; xx < 200; ++xx)
+                ASSERT_EQ(together.at(xx, yy), separate.at(xx, yy)) << "from " << x << ": " << xx << "," << yy;
+
+        Canvas opaque(200, 30, kKhaki);
+        SetBkColor(opaque.dc(), RGB(0, 0, 255));
+        ExtTextOutA(opaque.dc(), x, 5, 0, nullptr, "WMW", 3, dx);
+        for (int yy = 0; yy < 30; ++yy)
+            for (int xx = 0; xx < 200; ++xx) {
+                const bool cell = xx >= x && xx < x + 90 && yy >= 5 && yy < 21;
+                ASSERT_EQ(opaque.at(xx, yy) != kKhaki, cell) << xx << "," << yy;
+            }
+    }
+}
+
 TEST(TextTest, StockFontsIgnoreTheMappingModeButCreatedFontsScale) {
     Canvas canvas(10, 10);
     HDC dc = canvas.dc();

@@ -59,10 +59,23 @@ bool SolveRange(double k, double c, double lo, double hi, double& xl, double& xh
 // The capsule is convex, so the union is one interval.
 Interval CapsuleRow(const Segment& s, double y, double r) {
     Interval out;
+    if (s.dy == 0 && s.len != 0) {
+        // Level: both end discs meet the row alike, and the band lies between them.
+        const double dy = y - s.a.y;
+        if (std::fabs(dy) > r) return out;
+        const double h = std::sqrt(r * r - dy * dy);
+        out.add(std::min(s.a.x, s.b.x) - h, std::max(s.a.x, s.b.x) + h);
+        return out;
+    }
     AddDisc(out, s.a, y, r);
     AddDisc(out, s.b, y, r);
     const double dx = s.dx, dy = s.dy, len = s.len;
     if (len == 0) return out;
+    // An upright band, without dividing: what the general case gives for it.
+    if (dx == 0) {
+        if (y >= std::min(s.a.y, s.b.y) && y <= std::max(s.a.y, s.b.y)) out.add(s.a.x - r, s.a.x + r);
+        return out;
+    }
     // Perpendicular distance: |(x - ax) dy - (y - ay) dx| / len <= r.
     double pl, ph, tl, th;
     if (!SolveRange(dy, -s.a.x * dy - (y - s.a.y) * dx, -r * len, r * len, pl, ph)) return out;
@@ -71,6 +84,72 @@ Interval CapsuleRow(const Segment& s, double y, double r) {
     double lo = std::max(pl, tl), hi = std::min(ph, th);
     if (lo <= hi) out.add(lo, hi);
     return out;
+}
+
+// Whether the capsule of a segment can reach the limit box.
+bool Reaches(const Segment& s, double radius, const RECT& limit) {
+    return std::max(s.a.x, s.b.x) + radius >= limit.left && std::min(s.a.x, s.b.x) - radius <= limit.right &&
+           s.bottom >= limit.top && s.top <= limit.bottom;
+}
+
+int CeilToInt(double v) {
+    const int i = static_cast<int>(v);
+    return i + (v > i ? 1 : 0);
+}
+
+int FloorToInt(double v) {
+    const int i = static_cast<int>(v);
+    return i - (v < i ? 1 : 0);
+}
+
+// The pixels of row y whose centre c satisfies lo <= c <= hi, within the limit.
+template <class Out>
+inline void EmitSpan(Out& spans, int y, double lo, double hi, const RECT& limit) {
+    // Clamped first, so that what is rounded fits an int.
+    lo = std::max(lo, double(limit.left) - 1);
+    hi = std::min(hi, double(limit.right) + 1);
+    if (!(lo <= hi)) return;
+    const int first = std::max(CeilToInt(lo - 0.5), int(limit.left));
+    const int end = std::min(FloorToInt(hi - 0.5) + 1, int(limit.right));
+    if (end > first) spans.push_back({y, first, end});
+}
+
+template <class Out>
+void SegmentSpans(std::span<const Segment> segments, double radius, const RECT& limit, Out& spans) {
+    if (segments.empty()) return;
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (const Segment& s : segments) {
+        top = std::min(top, s.top);
+        bottom = std::max(bottom, s.bottom);
+    }
+    const double firstRow = std::max(std::floor(top - 1), double(limit.top));
+    const double endRow = std::min(std::ceil(bottom + 1), double(limit.bottom));
+    std::vector<Interval> row;
+    if (segments.size() > 1) row.reserve(segments.size());
+    for (int y = static_cast<int>(firstRow); y < endRow; ++y) {
+        const double cy = y + 0.5;
+        auto emit = [&](double lo, double hi) { EmitSpan(spans, y, lo, hi, limit); };
+        if (segments.size() == 1) {
+            const Interval in = CapsuleRow(segments[0], cy, radius);
+            if (!in.empty()) emit(in.lo, in.hi);
+            continue;
+        }
+        row.clear();
+        for (const Segment& s : segments) {
+            if (cy < s.top || cy > s.bottom) continue;
+            Interval in = CapsuleRow(s, cy, radius);
+            if (!in.empty()) row.push_back(in);
+        }
+        std::sort(row.begin(), row.end(), [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
+        // Merged across segments, so every pixel is named once.
+        for (std::size_t i = 0; i < row.size();) {
+            double lo = row[i].lo, hi = row[i].hi;
+            std::size_t j = i + 1;
+            while (j < row.size() && row[j].lo <= hi + 1) hi = std::max(hi, row[j++].hi);
+            emit(lo, hi);
+            i = j;
+        }
+    }
 }
 
 }  // namespace
@@ -84,47 +163,15 @@ std::vector<Span> WideStrokeSpans(std::span<const StrokeFigure> figures, double 
             segments.emplace_back(f.points[i], f.points[i + 1], radius);
         if (f.closed && f.points.size() > 2) segments.emplace_back(f.points.back(), f.points.front(), radius);
     }
-    // Only segments whose capsule can reach the limit box matter.
-    std::erase_if(segments, [&](const Segment& s) {
-        return std::max(s.a.x, s.b.x) + radius < limit.left || std::min(s.a.x, s.b.x) - radius > limit.right ||
-               s.bottom < limit.top || s.top > limit.bottom;
-    });
+    std::erase_if(segments, [&](const Segment& s) { return !Reaches(s, radius, limit); });
     std::vector<Span> spans;
-    if (segments.empty()) return spans;
-    double top = std::numeric_limits<double>::infinity(), bottom = -top;
-    for (const Segment& s : segments) {
-        top = std::min(top, s.top);
-        bottom = std::max(bottom, s.bottom);
-    }
-    double firstRow = std::max(std::floor(top - 1), double(limit.top));
-    double endRow = std::min(std::ceil(bottom + 1), double(limit.bottom));
-    if (endRow > firstRow) spans.reserve(static_cast<std::size_t>(endRow - firstRow));
-    std::vector<Interval> row;
-    for (int y = static_cast<int>(firstRow); y < endRow; ++y) {
-        double cy = y + 0.5;
-        row.clear();
-        for (const Segment& s : segments) {
-            if (cy < s.top || cy > s.bottom) continue;
-            Interval in = CapsuleRow(s, cy, radius);
-            if (!in.empty()) row.push_back(in);
-        }
-        if (row.size() > 1)
-            std::sort(row.begin(), row.end(), [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
-        // Pixels whose centre c satisfies lo <= c <= hi, merged across segments.
-        auto emit = [&](double lo, double hi) {
-            double first = std::max(std::ceil(lo - 0.5), double(limit.left));
-            double last = std::min(std::floor(hi - 0.5), double(limit.right) - 1);
-            if (last >= first) spans.push_back({y, int(first), int(last) + 1});
-        };
-        for (std::size_t i = 0; i < row.size();) {
-            double lo = row[i].lo, hi = row[i].hi;
-            std::size_t j = i + 1;
-            while (j < row.size() && row[j].lo <= hi + 1) hi = std::max(hi, row[j++].hi);
-            emit(lo, hi);
-            i = j;
-        }
-    }
+    SegmentSpans(segments, radius, limit, spans);
     return spans;
+}
+
+void WideLineSpans(FPoint a, FPoint b, double radius, const RECT& limit, SpanBuffer& out) {
+    const Segment segment(a, b, radius);
+    if (Reaches(segment, radius, limit)) SegmentSpans({&segment, 1}, radius, limit, out);
 }
 
 }  // namespace gdisuite::gdi

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "gdi/raster/span_buffer.h"
 #include "gdi/region.h"
 
 namespace gdisuite::gdi {
@@ -25,5 +26,7 @@ struct StrokeFigure {
 };
 
 std::vector<Span> WideStrokeSpans(std::span<const StrokeFigure> figures, double radius, const RECT& limit);
+// The same for the one segment from a to b, added to `out`.
+void WideLineSpans(FPoint a, FPoint b, double radius, const RECT& limit, SpanBuffer& out);
 
 }  // namespace gdisuite::gdi

@@ -1,65 +1,12 @@
 #include "gdi/text/ink_bitmap.h"
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
+#include <span>
 
-#include "gdi/row_vector.h"
+#include "gdi/text/ink_rows.h"
 
 namespace gdisuite::gdi {
-namespace {
-
-// 64 bits of a row from bit `pos` on; every row has a word to spare at its end.
-std::uint64_t BitsAt(const std::uint64_t* row, std::size_t pos) {
-    const std::size_t word = pos >> 6, shift = pos & 63;
-    std::uint64_t bits = row[word] >> shift;
-    if (shift) bits |= row[word + 1] << (64 - shift);
-    return bits;
-}
-
-// A block of rows, n pixels each, from bit `pos` of each bitmap row: ink
-// where the bit is set, else the background (opaque) or the pixel as it is.
-struct InkBlock {
-    std::uint32_t* dst;
-    std::size_t dstStride;  // in pixels
-    const std::uint64_t* bits;
-    std::size_t bitStride;  // in words
-    std::size_t pos;
-    std::size_t n;
-    int rows;
-};
-
-GDISUITE_ROW_CLONES void WriteBlock(const InkBlock& block, std::uint32_t ink, std::uint32_t back, bool opaque) {
-    static_assert(kRowLanes == 16);
-    const RowVector lanes = {1u << 0, 1u << 1, 1u << 2,  1u << 3,  1u << 4,  1u << 5,  1u << 6,  1u << 7,
-                             1u << 8, 1u << 9, 1u << 10, 1u << 11, 1u << 12, 1u << 13, 1u << 14, 1u << 15};
-    const RowVector inkVector = RowVector{} + ink;
-    const RowVector backVector = RowVector{} + back;
-    auto mix = [&](const std::uint64_t* row, std::size_t i, RowVector& d) {
-        const auto bits = static_cast<std::uint32_t>(BitsAt(row, block.pos + i) & 0xFFFF);
-        // A comparison gives each lane all ones or all zeros (as signed lanes).
-        const RowVector on = reinterpret_cast<RowVector>(((RowVector{} + bits) & lanes) != RowVector{});
-        d = (inkVector & on) | ((opaque ? backVector : d) & ~on);
-    };
-    const std::size_t whole = block.n - block.n % kRowLanes;
-    const std::size_t tail = block.n - whole;
-    for (int r = 0; r < block.rows; ++r) {
-        std::uint32_t* dst = block.dst + r * block.dstStride;
-        const std::uint64_t* row = block.bits + r * block.bitStride;
-        for (std::size_t i = 0; i < whole; i += kRowLanes) {
-            RowVector d;
-            std::memcpy(&d, dst + i, sizeof d);
-            mix(row, i, d);
-            std::memcpy(dst + i, &d, sizeof d);
-        }
-        const std::uint64_t bits = tail ? BitsAt(row, block.pos + whole) : 0;
-        for (std::size_t k = 0; k < tail; ++k) {
-            std::uint32_t& d = dst[whole + k];
-            d = (bits >> k) & 1 ? ink : (opaque ? back : d);
-        }
-    }
-}
-
-}  // namespace
 
 InkBitmap::InkBitmap(const RECT& area)
     : m_area(area),
@@ -106,8 +53,16 @@ void InkBitmap::addBar(std::int64_t y, std::int64_t x0, std::int64_t x1) {
     }
 }
 
-void InkBitmap::paint(DcState& dc, const RECT& cell, std::uint32_t ink, std::uint32_t back) const {
+void InkBitmap::paint(DcState& dc, const Region& clip, DevicePoint offset, const RECT& cell, std::uint32_t ink,
+                      std::uint32_t back) const {
     if (m_bits.empty()) return;
+    // The area in device pixels, within the clip's bounds so that it fits an int.
+    const RECT bounds = clip.bounds();
+    const std::int64_t left = std::max<std::int64_t>(m_area.left + offset.x, bounds.left);
+    const std::int64_t top = std::max<std::int64_t>(m_area.top + offset.y, bounds.top);
+    const std::int64_t right = std::min<std::int64_t>(m_area.right + offset.x, bounds.right);
+    const std::int64_t bottom = std::min<std::int64_t>(m_area.bottom + offset.y, bounds.bottom);
+    if (left >= right || top >= bottom) return;
     DrawTarget target(dc);
     if (!target.surface()) return;
     if (target.monochrome()) {
@@ -115,33 +70,40 @@ void InkBitmap::paint(DcState& dc, const RECT& cell, std::uint32_t ink, std::uin
         back = NearestMonochrome(back);
     }
     const bool hasCell = cell.left < cell.right && cell.top < cell.bottom;
-    const Region clip = EffectiveClip(dc).intersected(Region(m_area.left, m_area.top, m_area.right, m_area.bottom));
-    for (const pixman_box32_t& box : clip.boxes()) {
+    // A clip of one rectangle (the usual case) needs no region for its part.
+    std::optional<Region> parts;
+    pixman_box32_t single{int(left), int(top), int(right), int(bottom)};
+    std::span<const pixman_box32_t> boxes{&single, 1};
+    if (clip.boxes().size() != 1) {
+        parts = clip.intersected(Region(int(left), int(top), int(right), int(bottom)));
+        boxes = parts->boxes();
+    }
+    for (const pixman_box32_t& box : boxes) {
         auto write = [&](int x0, int x1, int y0, int y1, bool opaque) {
             if (x1 <= x0 || y1 <= y0) return;
             const InkBlock block{target.pixel(x0, y0),
                                  static_cast<std::size_t>(target.surface()->stride()),
-                                 row(y0),
+                                 row(y0 - offset.y),
                                  static_cast<std::size_t>(m_words),
-                                 static_cast<std::size_t>(x0 - m_area.left),
+                                 static_cast<std::size_t>(x0 - offset.x - m_area.left),
                                  static_cast<std::size_t>(x1 - x0),
                                  y1 - y0};
-            WriteBlock(block, ink, back, opaque);
+            WriteInkRows(block, ink, back, opaque);
         };
         if (!hasCell) {
             write(box.x1, box.x2, box.y1, box.y2, false);
             continue;
         }
         // Above and below the cell the ink alone; beside it too.
-        const int top = std::clamp<int>(cell.top, box.y1, box.y2);
-        const int bottom = std::clamp<int>(cell.bottom, top, box.y2);
-        const int left = std::clamp<int>(cell.left, box.x1, box.x2);
-        const int right = std::clamp<int>(cell.right, left, box.x2);
-        write(box.x1, box.x2, box.y1, top, false);
-        write(box.x1, left, top, bottom, false);
-        write(left, right, top, bottom, true);
-        write(right, box.x2, top, bottom, false);
-        write(box.x1, box.x2, bottom, box.y2, false);
+        const int cellTop = std::clamp<int>(cell.top, box.y1, box.y2);
+        const int cellBottom = std::clamp<int>(cell.bottom, cellTop, box.y2);
+        const int cellLeft = std::clamp<int>(cell.left, box.x1, box.x2);
+        const int cellRight = std::clamp<int>(cell.right, cellLeft, box.x2);
+        write(box.x1, box.x2, box.y1, cellTop, false);
+        write(box.x1, cellLeft, cellTop, cellBottom, false);
+        write(cellLeft, cellRight, cellTop, cellBottom, true);
+        write(cellRight, box.x2, cellTop, cellBottom, false);
+        write(box.x1, box.x2, cellBottom, box.y2, false);
     }
 }
 

@@ -1,7 +1,7 @@
-// The ink of one line of text as a bitmap over the pixels it can reach, and
-// writing it onto the DC's pixels together with the opaque text cell: each
-// pixel is written once, in the text colour where there is ink, else in the
-// background colour inside the cell, else left alone.
+// The ink of one line of text as a bitmap, and writing it onto the DC's
+// pixels together with the opaque text cell: each pixel is written once, in
+// the text colour where there is ink, else in the background colour inside
+// the cell, else left alone.
 #pragma once
 
 #include <windows.h>
@@ -16,18 +16,22 @@ namespace gdisuite::gdi {
 
 class InkBitmap {
 public:
-    // `area` in device pixels, already within the clip bounds.
+    InkBitmap() : InkBitmap(RECT{}) {}
+    // `area` in the bitmap's own pixels.
     explicit InkBitmap(const RECT& area);
 
     const RECT& area() const { return m_area; }
-    // A glyph whose top-left pixel is device (x, y).
+    // A glyph whose top-left pixel is (x, y).
     void addGlyph(const Glyph& glyph, std::int64_t x, std::int64_t y);
     // Ink on row y from x0 to x1 - 1 (underline and strike-out).
     void addBar(std::int64_t y, std::int64_t x0, std::int64_t x1);
 
-    // Writes the area onto the DC within its effective clip; `cell` is
-    // filled with `back` where there is no ink (an empty cell fills nothing).
-    void paint(DcState& dc, const RECT& cell, std::uint32_t ink, std::uint32_t back) const;
+    // Writes the area, moved by `offset` into device pixels, onto the DC
+    // within `clip` (its effective clip, or a part of it); the device
+    // rectangle `cell` is filled with `back` where there is no ink (an
+    // empty cell fills nothing).
+    void paint(DcState& dc, const Region& clip, DevicePoint offset, const RECT& cell, std::uint32_t ink,
+               std::uint32_t back) const;
 
 private:
     std::uint64_t* row(std::int64_t y) { return m_bits.data() + (y - m_area.top) * m_words; }

@@ -1,0 +1,34 @@
+// Spans gathered for one drawing call: the first few live inside the buffer
+// itself, so that a short stroke costs no allocation.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "gdi/region.h"
+
+namespace gdisuite::gdi {
+
+class SpanBuffer {
+public:
+    void push_back(const Span& span) {
+        if (m_count < m_inline.size() && m_heap.empty()) {
+            m_inline[m_count++] = span;
+            return;
+        }
+        if (m_heap.empty()) m_heap.assign(m_inline.begin(), m_inline.begin() + static_cast<std::ptrdiff_t>(m_count));
+        m_heap.push_back(span);
+    }
+    std::span<const Span> spans() const {
+        if (!m_heap.empty()) return m_heap;
+        return {m_inline.data(), m_count};
+    }
+
+private:
+    std::array<Span, 48> m_inline{};
+    std::size_t m_count = 0;
+    std::vector<Span> m_heap;
+};
+
+}  // namespace gdisuite::gdi
