@@ -25,6 +25,9 @@ struct PellorinProbe : CPellorinView {
     void Toggle() { OnLButtonDown(0, CPoint(0, 0)); }
 };
 
+// Each paint is timed beside a memset of the same surface right after it,
+// so that the figure and its reference meet the same machine: the counter
+// paint_per_memset is the ratio of the two.
 void PaintChart(benchmark::State& state, bool bars) {
     gdisuite::gdi::Surface surface(kWidth, kHeight);
     HDC hdc = gdisuite::gdi::CreateSurfaceDC(surface, POINT{0, 0}, nullptr);
@@ -34,16 +37,27 @@ void PaintChart(benchmark::State& state, bool bars) {
     if (bars) {
         view.Toggle();
     }
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> painting{}, filling{};
     for (auto _ : state) {
+        const auto start = Clock::now();
         const int saved = dc.SaveDC();
         view.OnDraw(&dc);
         dc.RestoreDC(saved);
         benchmark::DoNotOptimize(surface.pixels().data());
         benchmark::ClobberMemory();
+        const auto painted = Clock::now();
+        std::memset(surface.pixels().data(), 0x5A, surface.pixels().size_bytes());
+        benchmark::ClobberMemory();
+        const auto filled = Clock::now();
+        painting += painted - start;
+        filling += filled - painted;
+        state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
     }
     dc.Detach();
     DeleteDC(hdc);
     state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+    if (filling.count() > 0) state.counters["paint_per_memset"] = painting / filling;
 }
 
 void BM_PellorinPaint(benchmark::State& state) {
@@ -82,8 +96,8 @@ void BM_PellorinHeadlessStartToFirstFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MemsetSameSurface);
-BENCHMARK(BM_PellorinPaint);
-BENCHMARK(BM_PellorinPaintWithBars);
+BENCHMARK(BM_PellorinPaint)->UseManualTime();
+BENCHMARK(BM_PellorinPaintWithBars)->UseManualTime();
 BENCHMARK(BM_PellorinHeadlessStartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

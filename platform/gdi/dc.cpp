@@ -93,6 +93,8 @@ POINT DeviceToLogical(const DcState& dc, std::int64_t x, std::int64_t y) {
 }
 
 std::int64_t DeviceLengthX(const DcState& dc, std::int64_t length) {
+    if (dc.attr.viewportExt.cx == dc.attr.windowExt.cx && dc.attr.windowExt.cx != 0)
+        return length < 0 ? -length : length;
     return RoundHalfUp(std::fabs(static_cast<double>(length) * ScaleX(dc)));
 }
 

@@ -61,9 +61,10 @@ HGDIOBJ ObjectTable::insert(ObjectBody body, bool stock) {
         index = m_free.front();
         m_free.pop_front();
     } else {
-        if (m_slots.size() >= kIndexMask) return nullptr;
-        index = m_slots.size();
+        if (m_slotCount >= kIndexMask) return nullptr;
+        index = m_slotCount;
         m_slots.emplace_back();
+        ++m_slotCount;
     }
     Slot& slot = m_slots[index];
     slot.body.emplace(std::move(body));
@@ -75,7 +76,7 @@ HGDIOBJ ObjectTable::insert(ObjectBody body, bool stock) {
 ObjectTable::Slot* ObjectTable::find(HGDIOBJ handle) {
     std::uint32_t value = ValueOf(handle);
     std::uint32_t index = value & kIndexMask;
-    if (index == 0 || index > m_slots.size()) return nullptr;
+    if (index == 0 || index > m_slotCount) return nullptr;
     Slot& slot = m_slots[index - 1];
     if (!slot.body) return nullptr;
     if (((value >> kIndexBits) & kGenerationMask) != (slot.generation & kGenerationMask)) return nullptr;

@@ -91,6 +91,7 @@ private:
     void makeStockObjects();
 
     std::deque<Slot> m_slots;        // a deque keeps bodies in place as it grows
+    std::size_t m_slotCount = 0;     // m_slots.size(), which a deque works out each time
     std::deque<std::size_t> m_free;  // oldest freed first, so generations turn slowly
     int m_live = 0;
     HGDIOBJ m_stock[DC_PEN + 1] = {};

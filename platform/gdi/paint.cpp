@@ -34,16 +34,21 @@ PenMix TargetPenMix(const DrawTarget& target, std::uint32_t pixel, int rop2) {
 
 void PaintBoxes(const DrawTarget& target, const Region& clipped, const PenMix& mix) {
     for (const pixman_box32_t& box : clipped.boxes())
-        for (int y = box.y1; y < box.y2; ++y)
-            ApplyPenMix({target.pixel(box.x1, y), static_cast<std::size_t>(box.x2 - box.x1)}, mix);
+        ApplyPenMixToBox(PixelBox{target.pixel(box.x1, box.y1), static_cast<std::size_t>(target.surface()->stride()),
+                                  static_cast<std::size_t>(box.x2 - box.x1), static_cast<std::size_t>(box.y2 - box.y1)},
+                         mix);
 }
 
 }  // namespace
 
 void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
+    PaintSolid(dc, EffectiveClip(dc), mask, pixel, rop2);
+}
+
+void PaintSolid(DcState& dc, const Region& clip, const Region& mask, std::uint32_t pixel, int rop2) {
     DrawTarget target(dc);
     if (!target.surface()) return;
-    PaintBoxes(target, mask.intersected(EffectiveClip(dc)), TargetPenMix(target, pixel, rop2));
+    PaintBoxes(target, mask.intersected(clip), TargetPenMix(target, pixel, rop2));
 }
 
 void PaintSpans(DcState& dc, std::span<const Span> spans, std::uint32_t pixel, int rop2) {

@@ -12,6 +12,8 @@ namespace gdisuite::gdi {
 
 // `mask` is in device coordinates; `pixel` is the pen colour P as a pixel value.
 void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2);
+// The same within `clip`: the DC's effective clip, worked out already.
+void PaintSolid(DcState& dc, const Region& clip, const Region& mask, std::uint32_t pixel, int rop2);
 // The same for a mask given as spans. Spans may overlap only where the mode
 // ignores the destination (a pixel that two spans name is then written twice
 // with the same value); with a clip of one rectangle they are painted

@@ -152,10 +152,13 @@ void StrokeLine(DcState& dc, const ResolvedPen& pen, DevicePoint from, DevicePoi
         return;
     }
     const double shift = PenShift(pen);
-    SpanBuffer spans;
-    WideLineSpans({double(from.x) + shift, double(from.y) + shift}, {double(to.x) + shift, double(to.y) + shift},
-                  PenRadius(pen), clip.bounds(), spans);
-    PaintSpans(dc, clip, spans.spans(), pen.pixel, dc.attr.rop2);
+    LineCoverage coverage;
+    WideLineCoverage({double(from.x) + shift, double(from.y) + shift}, {double(to.x) + shift, double(to.y) + shift},
+                     PenRadius(pen), clip.bounds(), coverage);
+    PaintSpans(dc, clip, coverage.spans.spans(), pen.pixel, dc.attr.rop2);
+    const RECT& band = coverage.band;
+    if (band.right > band.left && band.bottom > band.top)
+        PaintSolid(dc, clip, Region(band.left, band.top, band.right, band.bottom), pen.pixel, dc.attr.rop2);
 }
 
 }  // namespace gdisuite::gdi

@@ -28,4 +28,34 @@ GDISUITE_ROW_CLONES void MixPixels(std::span<std::uint32_t> dst, std::uint32_t k
     for (std::size_t i = whole; i < dst.size(); ++i) out[i] = (out[i] & keep) ^ set;
 }
 
+namespace {
+
+GDISUITE_ROW_CLONES void MixBox(const PixelBox& box, std::uint32_t keep, std::uint32_t set) {
+    const RowVector k = RowVector{} + keep;
+    const RowVector s = RowVector{} + set;
+    const std::size_t whole = box.width - box.width % kRowLanes;
+    for (std::size_t r = 0; r < box.rows; ++r) {
+        std::uint32_t* out = box.first + r * box.stride;
+        for (std::size_t i = 0; i < whole; i += kRowLanes) {
+            RowVector d;
+            std::memcpy(&d, out + i, sizeof d);
+            d = (d & k) ^ s;
+            std::memcpy(out + i, &d, sizeof d);
+        }
+        for (std::size_t i = whole; i < box.width; ++i) out[i] = (out[i] & keep) ^ set;
+    }
+}
+
+}  // namespace
+
+void ApplyPenMixToBox(const PixelBox& box, const PenMix& mix) {
+    if (box.width == 0 || (mix.keep == kPixelMask && mix.set == 0)) return;
+    // Wide rows are worth a call each; narrow ones are done together.
+    if (box.width >= 4 * kRowLanes) {
+        for (std::size_t r = 0; r < box.rows; ++r) ApplyPenMix({box.first + r * box.stride, box.width}, mix);
+        return;
+    }
+    MixBox(box, mix.keep, mix.set);
+}
+
 }  // namespace gdisuite::gdi

@@ -14,6 +14,16 @@ void FillPixels(std::span<std::uint32_t> dst, std::uint32_t value);
 // Every pixel becomes (D & keep) ^ set.
 void MixPixels(std::span<std::uint32_t> dst, std::uint32_t keep, std::uint32_t set);
 
+// A box of `rows` rows of `width` pixels, `stride` pixels apart: one call
+// for a tall narrow box rather than one a row.
+struct PixelBox {
+    std::uint32_t* first = nullptr;
+    std::size_t stride = 0;
+    std::size_t width = 0;
+    std::size_t rows = 0;
+};
+void ApplyPenMixToBox(const PixelBox& box, const PenMix& mix);
+
 inline void ApplyPenMix(std::span<std::uint32_t> dst, const PenMix& mix) {
     // Glyph strokes and pen ends are a few pixels: not worth a call.
     if (dst.size() < 8) {

@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    std::array<Span, 48> m_inline{};
+    std::array<Span, 24> m_inline;  // the rows of a level line of a pen up to about 20 pixels
     std::size_t m_count = 0;
     std::vector<Span> m_heap;
 };

@@ -104,7 +104,7 @@ int FloorToInt(double v) {
 
 // The pixels of row y whose centre c satisfies lo <= c <= hi, within the limit.
 template <class Out>
-inline void EmitSpan(Out& spans, int y, double lo, double hi, const RECT& limit) {
+__attribute__((always_inline)) inline void EmitSpan(Out& spans, int y, double lo, double hi, const RECT& limit) {
     // Clamped first, so that what is rounded fits an int.
     lo = std::max(lo, double(limit.left) - 1);
     hi = std::min(hi, double(limit.right) + 1);
@@ -169,9 +169,47 @@ std::vector<Span> WideStrokeSpans(std::span<const StrokeFigure> figures, double 
     return spans;
 }
 
-void WideLineSpans(FPoint a, FPoint b, double radius, const RECT& limit, SpanBuffer& out) {
+void WideLineCoverage(FPoint a, FPoint b, double radius, const RECT& limit, LineCoverage& out) {
+    out.band = RECT{};
     const Segment segment(a, b, radius);
-    if (Reaches(segment, radius, limit)) SegmentSpans({&segment, 1}, radius, limit, out);
+    if (!Reaches(segment, radius, limit)) return;
+    if (a.y != b.y && a.x != b.x) {
+        SegmentSpans({&segment, 1}, radius, limit, out.spans);
+        return;
+    }
+    const double firstRow = std::max(std::floor(segment.top - 1), double(limit.top));
+    const double endRow = std::min(std::ceil(segment.bottom + 1), double(limit.bottom));
+    if (a.y == b.y) {
+        // Level: each row meets the capsule from one cap to the other, as the
+        // general rows give it, with one square root a row.
+        const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        for (int y = static_cast<int>(firstRow); y < endRow; ++y) {
+            const double dy = y + 0.5 - a.y;
+            if (std::fabs(dy) > radius) continue;
+            const double h = std::sqrt(radius * radius - dy * dy);
+            EmitSpan(out.spans, y, left - h, right + h, limit);
+        }
+        return;
+    }
+    // Upright: the rows between the ends all cover the band from x - r to
+    // x + r, one box; the rows beyond them meet only the nearer cap.
+    // Row y is in the band when its centre y + 0.5 lies within [top, bottom].
+    const double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const int bandTop = static_cast<int>(std::clamp(std::ceil(top - 0.5), firstRow, endRow));
+    const int bandBottom = static_cast<int>(std::clamp(std::floor(bottom - 0.5) + 1, double(bandTop), endRow));
+    auto cap = [&](int y) {
+        const double cy = y + 0.5;
+        const double dy = cy < top ? cy - top : cy - bottom;
+        if (std::fabs(dy) > radius) return;
+        const double h = std::sqrt(radius * radius - dy * dy);
+        EmitSpan(out.spans, y, a.x - h, a.x + h, limit);
+    };
+    for (int y = static_cast<int>(firstRow); y < bandTop; ++y) cap(y);
+    for (int y = bandBottom; y < endRow; ++y) cap(y);
+    SpanBuffer band;
+    EmitSpan(band, bandTop, a.x - radius, a.x + radius, limit);
+    if (bandBottom > bandTop && !band.spans().empty())
+        out.band = {band.spans()[0].x0, bandTop, band.spans()[0].x1, bandBottom};
 }
 
 }  // namespace gdisuite::gdi

@@ -26,7 +26,13 @@ struct StrokeFigure {
 };
 
 std::vector<Span> WideStrokeSpans(std::span<const StrokeFigure> figures, double radius, const RECT& limit);
-// The same for the one segment from a to b, added to `out`.
-void WideLineSpans(FPoint a, FPoint b, double radius, const RECT& limit, SpanBuffer& out);
+// The stroke of the one segment from a to b: spans, and for an upright
+// segment the rows that all cover the same columns as one box, disjoint
+// from the spans (empty otherwise).
+struct LineCoverage {
+    SpanBuffer spans;
+    RECT band{};
+};
+void WideLineCoverage(FPoint a, FPoint b, double radius, const RECT& limit, LineCoverage& out);
 
 }  // namespace gdisuite::gdi
