@@ -48,7 +48,7 @@ ObjectTable::ObjectTable(Token) {
 }
 
 HGDIOBJ ObjectTable::handleOf(std::size_t index) const {
-    const Slot& slot = m_slots[index];
+    const Slot& slot = slotAt(index);
     std::uint32_t kind = slot.body ? static_cast<std::uint32_t>(BodyKind(*slot.body)) : 0;
     std::uint32_t value = static_cast<std::uint32_t>(index + 1) | ((slot.generation & kGenerationMask) << kIndexBits) |
                           (kind << kKindShift);
@@ -62,11 +62,10 @@ HGDIOBJ ObjectTable::insert(ObjectBody body, bool stock) {
         m_free.pop_front();
     } else {
         if (m_slotCount >= kIndexMask) return nullptr;
-        index = m_slotCount;
-        m_slots.emplace_back();
-        ++m_slotCount;
+        if (m_slotCount % kChunkSlots == 0) m_chunks.push_back(std::make_unique<std::array<Slot, kChunkSlots>>());
+        index = m_slotCount++;
     }
-    Slot& slot = m_slots[index];
+    Slot& slot = slotAt(index);
     slot.body.emplace(std::move(body));
     slot.stock = stock;
     if (!stock) ++m_live;
@@ -77,7 +76,7 @@ ObjectTable::Slot* ObjectTable::find(HGDIOBJ handle) {
     std::uint32_t value = ValueOf(handle);
     std::uint32_t index = value & kIndexMask;
     if (index == 0 || index > m_slotCount) return nullptr;
-    Slot& slot = m_slots[index - 1];
+    Slot& slot = slotAt(index - 1);
     if (!slot.body) return nullptr;
     if (((value >> kIndexBits) & kGenerationMask) != (slot.generation & kGenerationMask)) return nullptr;
     if ((value >> kKindShift) != static_cast<std::uint32_t>(BodyKind(*slot.body))) return nullptr;

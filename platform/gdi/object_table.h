@@ -8,10 +8,13 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "gdi/bitmap/bitmap_object.h"
 #include "gdi/dc.h"
@@ -69,8 +72,8 @@ public:
     // Calls f(handle, dc) for every live DC.
     template <class F>
     void forEachDC(F&& f) {
-        for (std::size_t i = 0; i < m_slots.size(); ++i) {
-            Slot& slot = m_slots[i];
+        for (std::size_t i = 0; i < m_slotCount; ++i) {
+            Slot& slot = slotAt(i);
             if (slot.body && std::holds_alternative<DcState>(*slot.body)) f(handleOf(i), std::get<DcState>(*slot.body));
         }
     }
@@ -90,8 +93,13 @@ private:
     HGDIOBJ handleOf(std::size_t index) const;
     void makeStockObjects();
 
-    std::deque<Slot> m_slots;        // a deque keeps bodies in place as it grows
-    std::size_t m_slotCount = 0;     // m_slots.size(), which a deque works out each time
+    static constexpr std::size_t kChunkSlots = 64;
+    Slot& slotAt(std::size_t index) { return (*m_chunks[index / kChunkSlots])[index % kChunkSlots]; }
+    const Slot& slotAt(std::size_t index) const { return (*m_chunks[index / kChunkSlots])[index % kChunkSlots]; }
+
+    // Chunks that never move keep bodies in place as the table grows.
+    std::vector<std::unique_ptr<std::array<Slot, kChunkSlots>>> m_chunks;
+    std::size_t m_slotCount = 0;
     std::deque<std::size_t> m_free;  // oldest freed first, so generations turn slowly
     int m_live = 0;
     HGDIOBJ m_stock[DC_PEN + 1] = {};

@@ -11,11 +11,12 @@
 
 namespace gdisuite::gdi {
 
-// One horizontal run of pixels: row y, columns x0 .. x1 - 1.
+// One horizontal run of pixels: row y, columns x0 .. x1 - 1. Trivial, so
+// that a buffer of spans costs nothing until it is written (Span{} is zero).
 struct Span {
-    int y = 0;
-    int x0 = 0;
-    int x1 = 0;
+    int y;
+    int x0;
+    int x1;
 };
 
 class Region {
