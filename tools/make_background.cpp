@@ -33,7 +33,7 @@ std::array<Rgb, 256> Palette() {
     }
     for (int i = 0; i < kGrays; ++i) {
         const auto v = static_cast<std::uint8_t>(6 + i * 6);
-        palette[static_cast<std::size_t>(216 + i)] = {v, v, v};
+        palette[216 + static_cast<std::size_t>(i)] = {v, v, v};
     }
     return palette;
 }

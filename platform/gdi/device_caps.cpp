@@ -47,7 +47,6 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
         case PLANES:
             return 1;
         case NUMBRUSHES:
-            return -1;
         case NUMPENS:
             return -1;
         case NUMFONTS:
@@ -57,13 +56,11 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
         case RASTERCAPS:
             return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT | RC_STRETCHBLT | RC_STRETCHDIB;
         case ASPECTX:
-            return 36;
         case ASPECTY:
             return 36;
         case ASPECTXY:
             return 51;
         case LOGPIXELSX:
-            return 96;
         case LOGPIXELSY:
             return 96;
         case SIZEPALETTE:

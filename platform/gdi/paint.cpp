@@ -33,10 +33,12 @@ PenMix TargetPenMix(const DrawTarget& target, std::uint32_t pixel, int rop2) {
 }
 
 void PaintBoxes(const DrawTarget& target, const Region& clipped, const PenMix& mix) {
-    for (const pixman_box32_t& box : clipped.boxes())
-        ApplyPenMixToBox(PixelBox{target.pixel(box.x1, box.y1), static_cast<std::size_t>(target.surface()->stride()),
-                                  static_cast<std::size_t>(box.x2 - box.x1), static_cast<std::size_t>(box.y2 - box.y1)},
-                         mix);
+    const auto stride = static_cast<std::size_t>(target.surface()->stride());
+    for (const pixman_box32_t& box : clipped.boxes()) {
+        const auto width = static_cast<std::size_t>(box.x2 - box.x1);
+        const auto rows = static_cast<std::size_t>(box.y2 - box.y1);
+        ApplyPenMixToBox(PixelBox{target.pixel(box.x1, box.y1), stride, width, rows}, mix);
+    }
 }
 
 }  // namespace

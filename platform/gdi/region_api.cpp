@@ -36,6 +36,7 @@ Region* ResolveRegion(HRGN rgn) {
 
 std::vector<DevicePoint> AsDevice(const POINT* points, int count) {
     std::vector<DevicePoint> out;
+    out.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) out.push_back({points[i].x, points[i].y});
     return out;
 }

@@ -50,6 +50,7 @@ void DrawPolygons(DcState& dc, std::vector<std::vector<DevicePoint>> polygons) {
     RECT limit = Limit(dc);
     ResolvedPen pen = ResolvePen(dc);
     std::vector<PathFigure> outlines;
+    outlines.reserve(polygons.size());
     for (auto& p : polygons) outlines.push_back({p, true});
     StrokeMask stroke = StrokeCoverage(pen, outlines, limit);
     FillInterior(dc, Region::FromSpans(PolygonSpans(polygons, dc.attr.polyFillMode, limit)), stroke);
@@ -82,6 +83,7 @@ std::vector<FPoint> RectanglePoints(const FBox& b) {
 
 std::vector<DevicePoint> Rounded(const std::vector<FPoint>& points) {
     std::vector<DevicePoint> out;
+    out.reserve(points.size());
     for (const FPoint& p : points)
         out.push_back(
             {static_cast<std::int64_t>(std::floor(p.x + 0.5)), static_cast<std::int64_t>(std::floor(p.y + 0.5))});

@@ -134,7 +134,7 @@ LSTATUS WINAPI RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type,
         SetValue(*k, value);
         return true;
     });
-    return written ? status : ERROR_ACCESS_DENIED;
+    return written ? status : static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
 }
 
 LSTATUS WINAPI RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD size) {
@@ -157,7 +157,7 @@ LSTATUS WINAPI RegDeleteValueA(HKEY key, LPCSTR name) {
         }
         return true;
     });
-    return written ? status : ERROR_ACCESS_DENIED;
+    return written ? status : static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
 }
 
 LSTATUS WINAPI RegDeleteKeyA(HKEY key, LPCSTR subKey) {
@@ -178,7 +178,7 @@ LSTATUS WINAPI RegDeleteKeyA(HKEY key, LPCSTR subKey) {
         }
         return false;
     });
-    return written ? status : ERROR_ACCESS_DENIED;
+    return written ? status : static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
 }
 
 LSTATUS WINAPI RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPSTR className,

@@ -146,7 +146,8 @@ BOOL CFileDialog::OnInitDialog() {
     SetDlgItemText(AFX_IDC_FILE_NAME, m_szFileName);
     if (HWND list = ::GetDlgItem(m_hWnd, AFX_IDC_FILE_LIST)) {
         auto listBox = std::make_unique<FileListBox>(*this);
-        if (listBox->SubclassWindow(list)) listBox.release();  // deleted after its window's last message
+        // Deleted after its window's last message.
+        if (listBox->SubclassWindow(list)) static_cast<void>(listBox.release());
     }
     ShowFolder();
     return TRUE;

@@ -34,7 +34,7 @@ CDocument* CDocTemplate::CreateNewDocument() {
     std::unique_ptr<CObject> object(m_pDocClass->CreateObject());
     auto* document = dynamic_cast<CDocument*>(object.get());
     if (document == nullptr) return nullptr;
-    object.release();
+    static_cast<void>(object.release());  // the document is `document` from here
     AddDocument(document);
     return document;
 }
@@ -49,7 +49,7 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
     std::unique_ptr<CObject> object(m_pFrameClass->CreateObject());
     auto* frame = dynamic_cast<CFrameWnd*>(object.get());
     if (frame == nullptr) return nullptr;
-    object.release();  // from here the frame deletes itself when its window goes
+    static_cast<void>(object.release());  // from here the frame deletes itself when its window goes
     if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) return nullptr;
     return frame;
 }

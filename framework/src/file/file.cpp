@@ -67,7 +67,7 @@ BOOL CFile::Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
                                  : INVALID_HANDLE_VALUE;
     if (handle == INVALID_HANDLE_VALUE) {
         if (pError != nullptr) {
-            LONG error = lpszFileName ? static_cast<LONG>(::GetLastError()) : ERROR_INVALID_NAME;
+            LONG error = lpszFileName ? static_cast<LONG>(::GetLastError()) : static_cast<LONG>(ERROR_INVALID_NAME);
             pError->m_lOsError = error;
             pError->m_cause = CFileException::OsErrorToException(error);
             pError->m_strFileName = lpszFileName;

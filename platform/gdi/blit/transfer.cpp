@@ -72,10 +72,10 @@ public:
           m_height(from.Height()),
           m_area(area),
           m_pixels(static_cast<std::size_t>(m_width) * (area.bottom - area.top)) {
-        for (int y = area.top; y < area.bottom; ++y)
-            from.Row(y, 0,
-                     {m_pixels.data() + static_cast<std::size_t>(y - area.top) * m_width,
-                      static_cast<std::size_t>(m_width)});
+        for (int y = area.top; y < area.bottom; ++y) {
+            std::uint32_t* row = m_pixels.data() + static_cast<std::size_t>(y - area.top) * m_width;
+            from.Row(y, 0, {row, static_cast<std::size_t>(m_width)});
+        }
     }
     int Width() const override { return m_width; }
     int Height() const override { return m_height; }

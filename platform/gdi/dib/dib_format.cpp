@@ -127,7 +127,7 @@ std::optional<DibFormat> ParseDibInfo(std::span<const std::uint8_t> info, UINT u
     if (h.biCompression == BI_BITFIELDS) {
         const std::size_t from = h.biSize >= kMasksInHeaderFrom ? kInfoHeaderBytes : at;
         if (from + 3 * sizeof(DWORD) > info.size()) return std::nullopt;
-        for (int i = 0; i < 3; ++i) masks[i] = ReadU32(info, from + 4 * i);
+        for (int i = 0; i < 3; ++i) masks[i] = ReadU32(info, from + sizeof(DWORD) * i);
         at += MaskBytes(h);
     }
     for (int i = 0; i < 3; ++i) f.channels[i] = ChannelMask::From(masks[i]);
@@ -148,9 +148,10 @@ std::optional<DibFormat> ParseDibInfo(std::span<const std::uint8_t> info, UINT u
         }
     }
     if (f.bitCount == 8) {
-        f.planes.resize(3 * 256);
+        f.planes.resize(std::size_t{3} * 256);
         for (std::size_t i = 0; i < 256; ++i)
-            for (int c = 0; c < 3; ++c) f.planes[256 * c + i] = static_cast<std::uint8_t>(f.palette[i] >> (8 * c));
+            for (std::size_t c = 0; c < 3; ++c)
+                f.planes[256 * c + i] = static_cast<std::uint8_t>(f.palette[i] >> (8 * c));
     }
     f.infoBytes = at + tableBytes;
     return f;

@@ -65,10 +65,11 @@ void Decode8Scalar(const std::uint32_t* palette, const std::uint8_t* in, std::ui
 // pixels in order.
 constexpr std::array<std::uint8_t, 64> InterleaveOrder() {
     std::array<std::uint8_t, 64> order{};
-    for (int lane = 0; lane < 4; ++lane)
+    for (int lane = 0; lane < 4; ++lane) {
         for (int quarter = 0; quarter < 4; ++quarter)
             for (int j = 0; j < 4; ++j)
                 order[16 * lane + 4 * quarter + j] = static_cast<std::uint8_t>(16 * quarter + 4 * lane + j);
+    }
     return order;
 }
 
@@ -118,10 +119,10 @@ GDISUITE_PERMUTE_TARGET void Decode8Permute(const std::uint8_t* planes, const st
                                             std::size_t n) {
     auto load = [planes](int c) GDISUITE_PERMUTE_LAMBDA {
         PalettePlane plane;
-        plane.quarter[0] = _mm512_loadu_si512(planes + 256 * c);
-        plane.quarter[1] = _mm512_loadu_si512(planes + 256 * c + 64);
-        plane.quarter[2] = _mm512_loadu_si512(planes + 256 * c + 128);
-        plane.quarter[3] = _mm512_loadu_si512(planes + 256 * c + 192);
+        plane.quarter[0] = _mm512_loadu_si512(planes + std::ptrdiff_t{256} * c);
+        plane.quarter[1] = _mm512_loadu_si512(planes + std::ptrdiff_t{256} * c + 64);
+        plane.quarter[2] = _mm512_loadu_si512(planes + std::ptrdiff_t{256} * c + 128);
+        plane.quarter[3] = _mm512_loadu_si512(planes + std::ptrdiff_t{256} * c + 192);
         return plane;
     };
     const PalettePlane blue = load(0), green = load(1), red = load(2);
@@ -156,7 +157,7 @@ const bool kCanPermute = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_s
 
 void Decode8(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std::uint32_t> out) {
 #if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
-    if (kCanPermute && f.planes.size() == 3 * 256) {
+    if (kCanPermute && f.planes.size() == std::size_t{3} * 256) {
         Decode8Permute(f.planes.data(), row + x0, out.data(), out.size());
         return;
     }

@@ -35,10 +35,11 @@ BOOL CheckFonts(char* message, int size) {
     const FontChoice needed[] = {{FontFamily::Sans, false, false}, {FontFamily::Sans, true, false}};
     for (const FontChoice& choice : needed) {
         if (FontFile(choice)) continue;
-        if (message && size > 0)
+        if (message && size > 0) {
             std::snprintf(message, static_cast<std::size_t>(size),
                           "The font \"%s%s\" was not found; install the Debian package fonts-dejavu-core.",
                           FamilyName(choice.family), choice.bold ? " Bold" : "");
+        }
         return FALSE;
     }
     if (message && size > 0) message[0] = '\0';

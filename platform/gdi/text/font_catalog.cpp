@@ -88,7 +88,7 @@ FontChoice ChooseFont(const LOGFONTA& font) {
 std::optional<std::string> FontFile(const FontChoice& choice) {
     struct Key {
         int family, bold, italic;
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a defaulted comparison
     };
     static std::map<Key, std::optional<std::string>> cache;
     Key key{static_cast<int>(choice.family), choice.bold, choice.italic};

@@ -54,9 +54,7 @@ DWORD ErrorFromErrno(int error, const char* path) {
         case EBUSY:
         case ETXTBSY:
             return ERROR_SHARING_VIOLATION;
-        case EIO:
-            return ERROR_GEN_FAILURE;
-        default:
+        default:  // EIO among them
             return ERROR_GEN_FAILURE;
     }
 }

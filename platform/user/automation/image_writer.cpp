@@ -93,7 +93,7 @@ bool WritePng(std::FILE* file, const gdi::Surface& surface, ImageArea area, std:
     for (int y = 0; y < area.height; ++y) {
         const std::uint32_t* source = surface.row(area.y + y) + area.x;
         for (int x = 0; x < area.width; ++x) {
-            row[x * 3] = static_cast<png_byte>(source[x] >> 16);
+            row[std::size_t{3} * x] = static_cast<png_byte>(source[x] >> 16);
             row[x * 3 + 1] = static_cast<png_byte>(source[x] >> 8);
             row[x * 3 + 2] = static_cast<png_byte>(source[x]);
         }

@@ -59,7 +59,7 @@ int NextInGroup(std::span<const NavigationItem> items, int current, bool previou
     int offset = current - start;
     for (int tries = 1; tries < size; ++tries) {
         offset = Step(offset, size, previous);
-        if (Reachable(items[static_cast<std::size_t>(start + offset)])) {
+        if (Reachable(items[static_cast<std::size_t>(start) + static_cast<std::size_t>(offset)])) {
             return start + offset;
         }
     }
