@@ -1,5 +1,6 @@
 #include "x_session.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,21 +70,34 @@ bool ToolsPresent() {
 }
 
 XServer::XServer() {
-    for (int number = 90; number < 190; ++number) {
-        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
-        const std::string display = ":" + std::to_string(number);
-        m_pid = Spawn("", "Xvfb " + display + " -screen 0 1280x1024x24 -nolisten tcp",
-                      std::filesystem::temp_directory_path() / ("gdisuite-xvfb" + std::to_string(number) + ".log"));
-        if (WaitFor(20, [&] { return std::filesystem::exists(socket); })) {
-            m_display = display;
-            return;
-        }
+    // The server picks a free display itself and writes its number when it
+    // is ready, so tests running side by side never share one.
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    const auto log = std::filesystem::temp_directory_path() / ("gdisuite-xvfb-" + std::to_string(getpid()) + ".log");
+    m_pid = Spawn("", "Xvfb -displayfd " + std::to_string(ready[1]) + " -screen 0 1280x1024x24 -nolisten tcp", log);
+    close(ready[1]);
+    std::string number;
+    pollfd wait{ready[0], POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end && number.find('\n') == std::string::npos) {
+        if (poll(&wait, 1, 100) <= 0) continue;
+        char buffer[16];
+        const ssize_t got = read(ready[0], buffer, sizeof buffer);
+        if (got <= 0) break;  // the server ended before it was ready
+        number.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(ready[0]);
+    number.erase(std::remove(number.begin(), number.end(), '\n'), number.end());
+    if (!number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        m_display = ":" + number;
+        return;
+    }
+    if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
     }
+    m_pid = -1;
 }
 
 XServer::~XServer() {

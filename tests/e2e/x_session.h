@@ -19,7 +19,7 @@ bool ToolsPresent();  // Xvfb, xdotool and import
 
 class XServer {
 public:
-    XServer();  // starts Xvfb on the first free display number
+    XServer();  // starts Xvfb on a display number of its own
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -285,6 +285,14 @@ std::unique_ptr<Driver> CreateSdlDriver(std::string& error) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
+    // When no display answers SDL falls back to back ends that show nothing;
+    // a program there would run unseen, so that counts as no display.
+    const std::string backEnd = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (backEnd == "offscreen" || backEnd == "dummy" || backEnd == "evdev" || backEnd.empty()) {
+        SDL_Quit();
+        error = "cannot open the display: no X11 or Wayland server answers; --headless runs without one";
+        return nullptr;
+    }
     SDL_StopTextInput();  // USER's TranslateMessage makes the characters
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {

@@ -18,7 +18,10 @@ struct Segment {
           b(to),
           dx(to.x - from.x),
           dy(to.y - from.y),
-          len(std::hypot(dx, dy)),
+          // Level and upright lengths are exact without a call.
+          len(dy == 0   ? std::fabs(dx)
+              : dx == 0 ? std::fabs(dy)
+                        : std::hypot(dx, dy)),
           top(std::min(from.y, to.y) - r),
           bottom(std::max(from.y, to.y) + r) {}
 };

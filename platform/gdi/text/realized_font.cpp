@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -64,7 +65,14 @@ RealizedFont* RealizedFont::Get(const FontChoice& choice, int deviceHeight, int 
     static std::map<std::tuple<FontFamily, bool, bool, int, int>, std::unique_ptr<RealizedFont>> cache;
     deviceWidth = std::clamp(deviceWidth, 0, 4096);
     auto key = std::make_tuple(choice.family, choice.bold, choice.italic, deviceHeight, deviceWidth);
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    // Text calls in a row mostly ask for the font the last one had.
+    static std::optional<decltype(key)> lastKey;
+    static RealizedFont* last = nullptr;
+    if (lastKey == key) return last;
+    if (auto it = cache.find(key); it != cache.end()) {
+        lastKey = key;
+        return last = it->second.get();
+    }
     std::optional<std::string> file = FontFile(choice);
     if (!file || !Library()) return nullptr;
 
