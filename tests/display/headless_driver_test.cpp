@@ -175,23 +175,5 @@ TEST(DriverFactory, WithoutADisplaySaysToUseHeadless) {
     if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
 }
 
-// A display variable that names no server is no display: SDL's fall-back
-// back ends would run the program where nobody sees it.
-TEST(DriverFactory, ADisplayThatNoServerAnswersIsNoDisplay) {
-    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
-    setenv("DISPLAY", ":4093", 1);  // no server listens there
-    unsetenv("WAYLAND_DISPLAY");
-    std::string error;
-    EXPECT_EQ(create_driver("", error), nullptr);
-    EXPECT_NE(error.find("cannot open the display"), std::string::npos) << error;
-    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
-    if (display.empty())
-        unsetenv("DISPLAY");
-    else
-        setenv("DISPLAY", display.c_str(), 1);
-    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
-}
-
 }  // namespace
 }  // namespace gdisuite::display

@@ -1,6 +1,7 @@
 #include "display/sdl/sdl_driver.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "display/sdl/key_map.h"
 #include "display/sdl/sdl_driver_factory.h"
@@ -281,12 +282,24 @@ std::unique_ptr<Driver> CreateSdlDriver(std::string& error) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Only the back ends of the display servers named (unless the user names
+    // one): SDL would otherwise fall back to back ends that show nothing.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        auto named = [](const char* variable) {
+            const char* value = std::getenv(variable);
+            return value && *value;
+        };
+        std::string servers = named("DISPLAY") ? "x11" : "";
+        if (named("WAYLAND_DISPLAY")) servers += servers.empty() ? "wayland" : ",wayland";
+        if (!servers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, servers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open the display: ") + SDL_GetError();
+        error = std::string("cannot open the display: ") + SDL_GetError() + "; --headless runs without one";
+        SDL_Quit();  // what the failed start left behind (its D-Bus connection)
         return nullptr;
     }
-    // When no display answers SDL falls back to back ends that show nothing;
-    // a program there would run unseen, so that counts as no display.
+    // A back end that shows nothing (asked for by name) would run the program
+    // unseen: that counts as no display.
     const std::string backEnd = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (backEnd == "offscreen" || backEnd == "dummy" || backEnd == "evdev" || backEnd.empty()) {
         SDL_Quit();
