@@ -46,6 +46,16 @@ GDISUITE_ROW_CLONES void MixBox(const PixelBox& box, std::uint32_t keep, std::ui
     }
 }
 
+GDISUITE_ROW_CLONES void FillBox(const PixelBox& box, std::uint32_t value) {
+    const RowVector v = RowVector{} + value;
+    const std::size_t whole = box.width - box.width % kRowLanes;
+    for (std::size_t r = 0; r < box.rows; ++r) {
+        std::uint32_t* out = box.first + r * box.stride;
+        for (std::size_t i = 0; i < whole; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
+        for (std::size_t i = whole; i < box.width; ++i) out[i] = value;
+    }
+}
+
 }  // namespace
 
 void ApplyPenMixToBox(const PixelBox& box, const PenMix& mix) {
@@ -55,7 +65,10 @@ void ApplyPenMixToBox(const PixelBox& box, const PenMix& mix) {
         for (std::size_t r = 0; r < box.rows; ++r) ApplyPenMix({box.first + r * box.stride, box.width}, mix);
         return;
     }
-    MixBox(box, mix.keep, mix.set);
+    if (mix.keep == 0)
+        FillBox(box, mix.set);  // the destination is not read
+    else
+        MixBox(box, mix.keep, mix.set);
 }
 
 }  // namespace gdisuite::gdi
