@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,6 +37,36 @@ struct DeviceRect {
     std::int64_t right = 0;
     std::int64_t bottom = 0;
 };
+
+inline bool IsEmpty(const DeviceRect& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
+
+// An empty answer is all zero.
+inline DeviceRect Intersect(const DeviceRect& a, const DeviceRect& b) {
+    const DeviceRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                       std::min(a.bottom, b.bottom)};
+    return IsEmpty(r) ? DeviceRect{} : r;
+}
+
+// The smallest rectangle around both; an empty one adds nothing.
+inline DeviceRect Unite(const DeviceRect& a, const DeviceRect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+inline DeviceRect FromRect(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// Within half the int range, so that moving the result by a surface's size cannot overflow.
+inline RECT ToHalfRangeRect(const DeviceRect& r) {
+    auto clamp = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
+    };
+    return {clamp(r.left), clamp(r.top), clamp(r.right), clamp(r.bottom)};
+}
 
 // A path figure in device coordinates; `closed` after CloseFigure or for the
 // closed shapes (Polygon, Rectangle, Ellipse).

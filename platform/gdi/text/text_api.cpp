@@ -21,28 +21,6 @@ using namespace gdisuite::gdi;
 
 namespace {
 
-bool IsEmpty(const DeviceRect& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
-
-DeviceRect Intersect(const DeviceRect& a, const DeviceRect& b) {
-    DeviceRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-    return IsEmpty(r) ? DeviceRect{} : r;
-}
-
-DeviceRect FromRect(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-int Clamp32(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
-}
-
-RECT ToRect(const DeviceRect& r) {
-    return {Clamp32(r.left), Clamp32(r.top), Clamp32(r.right), Clamp32(r.bottom)};
-}
-
 std::vector<std::int64_t> DeviceAdvances(const DcState& dc, const INT* dx, std::size_t count) {
     std::vector<std::int64_t> advances;
     if (!dx) return advances;
@@ -70,7 +48,7 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
                          std::max(r.top, r.bottom)};
     }
     if (box && (options & ETO_OPAQUE)) {
-        const RECT b = ToRect(*box);
+        const RECT b = ToHalfRangeRect(*box);
         PaintSolid(*dc, Region(b.left, b.top, b.right, b.bottom), back, R2_COPYPEN);
     }
 
@@ -122,10 +100,11 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
     }
     std::optional<Region> boxed;
     if (clippedToBox) {
-        const RECT l = ToRect(limit);
+        const RECT l = ToHalfRangeRect(limit);
         boxed = clip.intersected(Region(l.left, l.top, l.right, l.bottom));
     }
-    run->ink.paint(*dc, boxed ? *boxed : clip, {startX, top}, ToRect(cell), PixelFromColorRef(a.textColor), back);
+    run->ink.paint(*dc, boxed ? *boxed : clip, {startX, top}, ToHalfRangeRect(cell), PixelFromColorRef(a.textColor),
+                   back);
 
     if (updateCp) {
         double advance = double(width) / ScaleX(*dc);

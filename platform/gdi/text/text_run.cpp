@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,26 +16,6 @@ namespace {
 constexpr std::size_t kMaxKeptText = 256;
 constexpr std::int64_t kMaxKeptPixels = std::int64_t{1} << 20;
 constexpr std::size_t kMaxKeptRuns = 1024;
-
-bool IsEmpty(const DeviceRect& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
-
-DeviceRect Unite(const DeviceRect& a, const DeviceRect& b) {
-    if (IsEmpty(a)) return b;
-    if (IsEmpty(b)) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-DeviceRect Intersect(const DeviceRect& a, const DeviceRect& b) {
-    DeviceRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-    return IsEmpty(r) ? DeviceRect{} : r;
-}
-
-int Clamp32(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
-}
 
 // The rows of the underline and strike-out bars, from the top of the cell.
 struct Bars {
@@ -67,8 +46,7 @@ DeviceRect RunBox(const GlyphLine& line, const FontMetrics& m, const Bars& bars)
 }
 
 TextRun Rasterize(const GlyphLine& line, const FontMetrics& m, const Bars& bars, const DeviceRect& area) {
-    TextRun run{line.width,
-                InkBitmap(RECT{Clamp32(area.left), Clamp32(area.top), Clamp32(area.right), Clamp32(area.bottom)})};
+    TextRun run{line.width, InkBitmap(ToHalfRangeRect(area))};
     for (const PlacedGlyph& placed : line.glyphs) {
         const Glyph& g = *placed.glyph;
         run.ink.addGlyph(g, placed.offset + g.left, m.ascent - g.top);
