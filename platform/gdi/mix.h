@@ -21,12 +21,6 @@ constexpr std::uint32_t MixPixel(int rop2, std::uint32_t p, std::uint32_t d) {
     return result & kPixelMask;
 }
 
-// Whether the mode reads the destination (all but BLACK, WHITE, COPYPEN, NOTCOPYPEN).
-constexpr bool MixUsesDest(int rop2) {
-    unsigned table = static_cast<unsigned>(rop2 - 1) & 0xF;
-    return ((table >> 1) ^ table) & 0x5;
-}
-
 // With the pen fixed, each mode is a function of the destination bits alone:
 // D becomes (D & keep) ^ set, `set` being what the mode gives where D is 0
 // and `keep` the bits it flips where D is 1.

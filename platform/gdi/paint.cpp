@@ -53,10 +53,6 @@ void PaintSolid(DcState& dc, const Region& clip, const Region& mask, std::uint32
     PaintBoxes(target, mask.intersected(clip), TargetPenMix(target, pixel, rop2));
 }
 
-void PaintSpans(DcState& dc, std::span<const Span> spans, std::uint32_t pixel, int rop2) {
-    PaintSpans(dc, EffectiveClip(dc), spans, pixel, rop2);
-}
-
 void PaintSpans(DcState& dc, const Region& clip, std::span<const Span> spans, std::uint32_t pixel, int rop2) {
     DrawTarget target(dc);
     if (!target.surface()) return;

@@ -183,14 +183,10 @@ void WideLineCoverage(FPoint a, FPoint b, double radius, const RECT& limit, Line
     const double firstRow = std::max(std::floor(segment.top - 1), double(limit.top));
     const double endRow = std::min(std::ceil(segment.bottom + 1), double(limit.bottom));
     if (a.y == b.y) {
-        // Level: each row meets the capsule from one cap to the other, as the
-        // general rows give it, with one square root a row.
-        const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        // Level: one interval a row, without the general rows' sorting and merging.
         for (int y = static_cast<int>(firstRow); y < endRow; ++y) {
-            const double dy = y + 0.5 - a.y;
-            if (std::fabs(dy) > radius) continue;
-            const double h = std::sqrt(radius * radius - dy * dy);
-            EmitSpan(out.spans, y, left - h, right + h, limit);
+            const Interval in = CapsuleRow(segment, y + 0.5, radius);
+            if (!in.empty()) EmitSpan(out.spans, y, in.lo, in.hi, limit);
         }
         return;
     }

@@ -19,7 +19,8 @@ InkBitmap::InkBitmap(const RECT& area)
 void InkBitmap::addGlyph(const Glyph& glyph, std::int64_t x, std::int64_t y) {
     const std::int64_t firstRow = std::max<std::int64_t>(y, m_area.top);
     const std::int64_t endRow = std::min<std::int64_t>(y + glyph.rows, m_area.bottom);
-    for (int w = 0; w < glyph.words; ++w) {
+    const int words = glyph.words();
+    for (int w = 0; w < words; ++w) {
         // Where this word of every glyph row lands, worked out once for all rows.
         std::int64_t column = x + 64 * std::int64_t(w) - m_area.left;
         if (column >= m_width || column <= -64) continue;
@@ -31,7 +32,7 @@ void InkBitmap::addGlyph(const Glyph& glyph, std::int64_t x, std::int64_t y) {
         const std::int64_t word = column >> 6;
         const int shift = static_cast<int>(column & 63);
         for (std::int64_t yy = firstRow; yy < endRow; ++yy) {
-            const std::uint64_t bits = glyph.bits[static_cast<std::size_t>((yy - y) * glyph.words + w)] >> drop;
+            const std::uint64_t bits = glyph.bits[static_cast<std::size_t>((yy - y) * words + w)] >> drop;
             std::uint64_t* target = row(yy) + word;
             target[0] |= bits << shift;
             if (shift) target[1] |= bits >> (64 - shift);

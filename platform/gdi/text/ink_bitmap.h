@@ -16,7 +16,6 @@ namespace gdisuite::gdi {
 
 class InkBitmap {
 public:
-    InkBitmap() : InkBitmap(RECT{}) {}
     // `area` in the bitmap's own pixels.
     explicit InkBitmap(const RECT& area);
 

@@ -115,11 +115,10 @@ const Glyph& RealizedFont::glyph(char32_t code) {
         g.width = static_cast<int>(bitmap.width);
         g.rows = static_cast<int>(bitmap.rows);
         g.advance = static_cast<int>((f->glyph->advance.x + 32) >> 6);
-        g.words = (g.width + 63) / 64;
-        g.bits.assign(static_cast<std::size_t>(g.words) * g.rows, 0);
+        g.bits.assign(static_cast<std::size_t>(g.words()) * g.rows, 0);
         for (int y = 0; y < g.rows; ++y) {
             const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-            std::uint64_t* bits = g.bits.data() + static_cast<std::size_t>(y) * g.words;
+            std::uint64_t* bits = g.bits.data() + static_cast<std::size_t>(y) * g.words();
             for (int x = 0; x < g.width; ++x) {
                 bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
                 if (on) bits[x >> 6] |= std::uint64_t{1} << (x & 63);

@@ -28,7 +28,7 @@ struct FontMetrics {
 
 // One glyph: a `width` x `rows` box of coverage bits placed with its
 // top-left `left` pixels right of the pen and `top` pixels above the
-// baseline. Each row is `words` 64-bit words; bit i of word w is column
+// baseline. Each row is words() 64-bit words; bit i of word w is column
 // 64 w + i.
 struct Glyph {
     int left = 0;
@@ -36,8 +36,9 @@ struct Glyph {
     int width = 0;
     int rows = 0;
     int advance = 0;
-    int words = 0;
     std::vector<std::uint64_t> bits;
+
+    int words() const { return (width + 63) / 64; }
 };
 
 class RealizedFont {
