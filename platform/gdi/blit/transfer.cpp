@@ -221,6 +221,10 @@ private:
         row.source = source;
         row.patternColour = m_target.patternColour;
         if (!m_target.solidPattern && RopUsesPattern(m_rop)) {
+            if (m_rop == 0xF0) {  // PATCOPY: the pattern row is the result
+                m_target.pattern(x, y, row.dst);
+                return;
+            }
             m_pattern.resize(count);
             m_target.pattern(x, y, m_pattern);
             row.pattern = m_pattern.data();
