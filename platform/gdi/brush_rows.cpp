@@ -23,7 +23,8 @@ BrushRows::BrushRows(int width, int height, POINT origin, Value value)
       m_height(std::max(height, 1)),
       m_origin(origin),
       m_value(std::move(value)),
-      m_piece((kPieceAtLeast + m_width - 1) / m_width * m_width),
+      // A period that divides a vector is filled from one vector's worth of values.
+      m_piece(kRowLanes % m_width == 0 ? kRowLanes : (kPieceAtLeast + m_width - 1) / m_width * m_width),
       m_length(m_piece + m_width),
       m_rows(m_length * m_height),
       m_built(m_height, false) {}
@@ -32,7 +33,8 @@ const std::uint32_t* BrushRows::row(int v) {
     std::uint32_t* out = m_rows.data() + m_length * v;
     if (!m_built[v]) {
         for (int u = 0; u < m_width; ++u) out[u] = m_value(u, v);
-        for (std::size_t i = m_width; i < m_length; ++i) out[i] = out[i - m_width];
+        for (std::size_t done = m_width; done < m_length; done *= 2)  // doubling copies of what is there
+            std::memcpy(out + done, out, std::min(done, m_length - done) * sizeof(std::uint32_t));
         m_built[v] = true;
     }
     return out;

@@ -26,16 +26,21 @@ bool PlainRgb32(const DibFormat& f) {
     return f.channels[0].mask == 0x00FF0000 && f.channels[1].mask == 0x0000FF00 && f.channels[2].mask == 0x000000FF;
 }
 
+// Pixels before the first whole byte and after the last one singly, the
+// bytes between whole: each byte read once for all the pixels it holds.
 template <int Bits>
 void DecodeIndexed(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std::uint32_t> out) {
-    constexpr int perByte = 8 / Bits;
+    constexpr std::size_t perByte = 8 / Bits;
     constexpr unsigned mask = (1u << Bits) - 1;
     const std::uint32_t* palette = f.palette.data();
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::size_t x = static_cast<std::size_t>(x0) + i;
-        const unsigned shift = 8 - Bits * (1 + x % perByte);
-        out[i] = palette[(row[x / perByte] >> shift) & mask];
-    }
+    auto single = [&](std::size_t x) { return palette[(row[x / perByte] >> (8 - Bits * (1 + x % perByte))) & mask]; };
+    const auto first = static_cast<std::size_t>(x0);
+    std::size_t i = 0;
+    for (; i < out.size() && (first + i) % perByte != 0; ++i) out[i] = single(first + i);
+    const std::uint8_t* in = row + (first + i) / perByte;
+    for (; i + perByte <= out.size(); i += perByte, ++in)
+        for (std::size_t k = 0; k < perByte; ++k) out[i + k] = palette[(*in >> (8 - Bits * (k + 1))) & mask];
+    for (; i < out.size(); ++i) out[i] = single(first + i);
 }
 
 // Eight indexes per read, each lookup independent of the others.
