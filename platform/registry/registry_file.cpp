@@ -203,6 +203,11 @@ namespace {
 // beyond the path's kind) when the store cannot take one.
 bool lock_for_change(const StoreLocation& where, std::optional<FileLock>& lock, int& error) {
     if (!may_hold_store(where)) return false;
+    // A file that will not be replaced gets no lock file beside it either.
+    if (where.kind == StoreLocation::Kind::regular &&
+        (!MayRead(where) || !MayWrite(where) || static_cast<unsigned long long>(where.info.st_size) > kMaxStoreSize)) {
+        return false;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(FolderOf(where.file), ignored);
     lock.emplace(where.file, LOCK_EX, true);
@@ -224,13 +229,11 @@ bool RegistryFile::modify(const std::function<bool(RegistryData&)>& change) {
     std::optional<FileLock> lock;
     bool locked = lock_for_change(LocateStore(RegistryFilePath()), lock, error);
     load();
-    if (!locked) {
-        if (error != 0) {
-            warn("cannot write the registry file " + path_ + ": " + std::strerror(error) + "; settings are not saved");
-        }
+    if (!locked && error != 0) {
+        warn("cannot write the registry file " + path_ + ": " + std::strerror(error) + "; settings are not saved");
         return false;
     }
-    if (!may_change()) return false;
+    if (!may_change() || !locked) return false;
     if (!change(data_)) return true;
     return commit();
 }
