@@ -90,7 +90,7 @@ int ParseOptions(int argc, char** argv, const std::string& program, Options& opt
         } else if (arg == "--version") {
             options.version = true;
         } else if (arg == "--script" || arg == "--screenshot") {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fprintf(stderr, "%s: option '%s' needs a file name\n", program.c_str(), arg.c_str());
                 PrintUsage(stderr, program);
                 return 2;
