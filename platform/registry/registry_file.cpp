@@ -250,7 +250,7 @@ bool RegistryFile::modify_as_one(const std::function<void()>& changes) {
         return false;
     }
     load();
-    batch_.emplace();
+    batch_ = Batch{};
     struct EndBatch {
         std::optional<Batch>& batch;
         ~EndBatch() { batch.reset(); }
