@@ -43,12 +43,15 @@ void PrintUsage(std::FILE* out, const std::string& program) {
                  "  --help               show this help and exit\n"
                  "  --version            show the program's version and exit\n"
                  "\n"
-                 "Switches of the framework (\"-\" or \"/\" and the name, any case):\n"
+                 "Switches of the framework, \"-\" or \"/\" and the name (an argument starting with \"/\"\n"
+                 "that names none of them is a file name):\n"
                  "  /p FILE              print FILE (no view prints: ends at once)\n"
                  "  /pt FILE PRINTER DRIVER PORT   print FILE to a printer\n"
                  "  /dde                 wait for a shell request\n"
+                 "                       (p, pt and dde in lower case only: /P, /PT, /DDE are ignored)\n"
                  "  /Unregister, /Unregserver      remove the program's settings\n"
-                 "  /Embedding, /Automation        start as without a switch\n",
+                 "  /Embedding, /Automation        start as without a switch\n"
+                 "                       (these four in any case: /unregister, /EMBEDDING)\n",
                  program.c_str());
 }
 

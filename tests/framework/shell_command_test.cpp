@@ -2,6 +2,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,34 @@ TEST_F(ShellCommand, PrintMakesAHiddenFrameAndFails) {
     ASSERT_NE(app.m_pMainWnd, nullptr);
     EXPECT_FALSE(app.m_pMainWnd->IsWindowVisible());
     EXPECT_TRUE(MessageBoxTexts().empty());
+}
+
+TEST_F(ShellCommand, AFolderGivenAsTheFileSaysItIsAFolder) {
+    framework_test::TempFolder folder;
+    const std::string pictures = folder.Path("pictures");
+    ASSERT_TRUE(std::filesystem::create_directory(pictures));
+    CCommandLineInfo info;
+    info.m_nShellCommand = CCommandLineInfo::FileOpen;
+    info.m_strFileName = pictures.c_str();
+    auto& app = framework_test::App();
+    EXPECT_FALSE(app.ProcessShellCommand(info));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    ASSERT_EQ(MessageBoxTexts().size(), 1u);
+    EXPECT_EQ(MessageBoxTexts()[0], pictures + "\nThis is a folder, not a file.\nPlease give the name of a file.");
+}
+
+TEST_F(ShellCommand, APrintSwitchWithoutAFileSaysAFileIsNeeded) {
+    CCommandLineInfo print;
+    for (auto command : {CCommandLineInfo::FilePrint, CCommandLineInfo::FilePrintTo}) {
+        MessageBoxTexts().clear();
+        CCommandLineInfo info;
+        info.m_nShellCommand = static_cast<decltype(print.m_nShellCommand)>(command);
+        auto& app = framework_test::App();
+        EXPECT_FALSE(app.ProcessShellCommand(info));
+        EXPECT_EQ(app.m_pMainWnd, nullptr) << "no frame is made";
+        ASSERT_EQ(MessageBoxTexts().size(), 1u);
+        EXPECT_EQ(MessageBoxTexts()[0], "Printing needs the name of a file: give it after the print switch.");
+    }
 }
 
 TEST_F(ShellCommand, DdeSucceedsWithoutAWindow) {
