@@ -67,14 +67,16 @@ const std::string& InputPath() {
     return folder.input();
 }
 
+// The picture as the view draws it, into one surface of the view's picture
+// size made once: filling a fresh bitmap for every input would cost more than
+// the drawing itself.
 void Draw(const CDibFile& picture) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP target = CreateBitmap(500, 300, 1, 32, nullptr);
-    HGDIOBJ old = SelectObject(dc, target);
+    static const HDC dc = [] {
+        HDC memory = CreateCompatibleDC(nullptr);
+        SelectObject(memory, CreateBitmap(500, 300, 1, 32, nullptr));
+        return memory;
+    }();
     StretchDIBits(dc, 0, 0, 500, 300, 0, 0, 500, 300, picture.GetBits(), picture.GetInfo(), DIB_RGB_COLORS, SRCCOPY);
-    SelectObject(dc, old);
-    DeleteObject(target);
-    DeleteDC(dc);
 }
 
 }  // namespace
