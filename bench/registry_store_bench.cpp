@@ -21,7 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::size_t kStoreBytes = 10u * 1024 * 1024;
+constexpr std::size_t kStoreBytes = std::size_t{10} * 1024 * 1024;
 
 // A temporary folder with a registry of other programs' keys, about 10 MB.
 class LargeStore {

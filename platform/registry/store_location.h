@@ -15,7 +15,7 @@
 namespace gdisuite::registry {
 
 // A registry file larger than this is not read: the store is a small text file.
-inline constexpr std::size_t kMaxStoreSize = 64u * 1024 * 1024;
+inline constexpr std::size_t kMaxStoreSize = std::size_t{64} * 1024 * 1024;
 
 struct StoreLocation {
     enum class Kind { missing, regular, not_regular, unreachable };
