@@ -162,7 +162,7 @@ TEST_F(DibFileTest, AMissingFileIsNotValidWithoutAMessage) {
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(DibFileTest, OnlyARegularFileIsRead) {
+TEST_F(DibFileTest, OnlyARegularFileOfBoundedSizeIsRead) {
     // A FIFO without a writer would block an ordinary open; a folder is no picture either.
     const fs::path fifo = m_folder / "backgrnd.bmp";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -170,6 +170,10 @@ TEST_F(DibFileTest, OnlyARegularFileIsRead) {
     EXPECT_FALSE(fromFifo.IsValid());
     fs::create_directory(m_folder / "folder.bmp");
     EXPECT_FALSE(CDibFile((m_folder / "folder.bmp").c_str()).IsValid());
+    // A file far larger than any picture is not read into memory (a sparse file: no disk is used).
+    const std::string huge = Write({'B', 'M', 0, 0, 0, 0}, "huge.bmp");
+    std::filesystem::resize_file(huge, 257ull * 1024 * 1024);
+    EXPECT_FALSE(CDibFile(huge.c_str()).IsValid());
     EXPECT_TRUE(Boxes().empty()) << "the owner says it could not find the picture";
 }
 

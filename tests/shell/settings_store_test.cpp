@@ -88,6 +88,9 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
         std::string mode = std::to_string(info.st_mode);
         if (entry.is_symlink()) {
             entries[name] = "link " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file() && info.st_size > 65536) {
+            entries[name] = "file " + mode + " of " + std::to_string(info.st_size) + " bytes, changed " +
+                            std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
         } else if (entry.is_regular_file()) {
             entries[name] = "file " + mode + " " + ((info.st_mode & S_IRUSR) ? ReadText(entry.path()) : "");
         } else {
@@ -137,6 +140,13 @@ const PathCase kPathCases[] = {
      "is read-only; settings are not saved", ""},
     {"Unreadable", [](const fs::path& store) { WriteFile(store / "registry.reg", 0200); },
      ": Permission denied; running without saved settings", ""},
+    // A sparse file: no disk is used, and none of it may be read.
+    {"LargerThan64MB",
+     [](const fs::path& store) {
+         WriteFile(store / "registry.reg", 0644);
+         fs::resize_file(store / "registry.reg", 65 * 1024 * 1024);
+     },
+     "is larger than 64 MB; running without saved settings", ""},
 };
 
 class RegistryPath : public ::testing::TestWithParam<PathCase> {};
