@@ -154,13 +154,40 @@ bool BrushSampler::sample(int x, int y, std::uint32_t& p) const {
 
 DrawTarget::DrawTarget(DcState& dc) : m_surface(TargetSurface(dc)), m_bitmap(TargetBitmap(dc)), m_origin(dc.origin) {
     if (m_bitmap) {
-        PullDibBits(*m_bitmap);
-        m_monochrome = m_bitmap->bitsPixel == 1 && !m_bitmap->dib;
+        m_monochrome = m_bitmap->monochrome();
+        m_converts = ConvertsDibBits(*m_bitmap);
     }
 }
 
-DrawTarget::~DrawTarget() {
-    if (m_bitmap) PushDibBits(*m_bitmap);
+void DrawTarget::begin(std::span<const RECT> areas, Destination destination) {
+    end();
+    if (!m_converts) return;
+    for (const RECT& a : areas) {
+        const RECT r{std::max<LONG>(a.left, 0), std::max<LONG>(a.top, 0), std::min<LONG>(a.right, m_surface->width()),
+                     std::min<LONG>(a.bottom, m_surface->height())};
+        if (r.left < r.right && r.top < r.bottom) m_areas.push_back(r);
+    }
+    m_keptBefore = destination == Destination::Kept;
+    if (!m_keptBefore) return;
+    m_before.clear();
+    for (const RECT& area : m_areas) {
+        PullDibBits(*m_bitmap, area);
+        for (int y = area.top; y < area.bottom; ++y)
+            m_before.insert(m_before.end(), m_surface->row(y) + area.left, m_surface->row(y) + area.right);
+    }
+}
+
+void DrawTarget::end() {
+    const std::uint32_t* before = m_keptBefore ? m_before.data() : nullptr;
+    for (const RECT& area : m_areas) {
+        PushDibBits(*m_bitmap, area, before);
+        if (before) before += static_cast<std::size_t>(area.right - area.left) * (area.bottom - area.top);
+    }
+    m_areas.clear();
+}
+
+void DrawTarget::read(const RECT& area) {
+    if (m_converts) PullDibBits(*m_bitmap, area);
 }
 
 }  // namespace gdisuite::gdi

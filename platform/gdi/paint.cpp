@@ -16,15 +16,17 @@ void PaintMask(DcState& dc, const Region& mask, int rop2, Source&& source) {
     Region clipped = mask.intersected(EffectiveClip(dc));
     bool mono = target.monochrome();
     for (const pixman_box32_t& box : clipped.boxes()) {
-        for (int y = box.y1; y < box.y2; ++y) {
-            std::uint32_t* d = target.pixel(box.x1, y);
-            for (int x = box.x1; x < box.x2; ++x, ++d) {
-                std::uint32_t p;
-                if (!source(x, y, p)) continue;
-                if (mono) p = NearestMonochrome(p);
-                *d = MixPixel(rop2, p, *d);
+        target.drawBox(box.x1, box.y1, box.x2, box.y2, Destination::Kept, [&] {
+            for (int y = box.y1; y < box.y2; ++y) {
+                std::uint32_t* d = target.pixel(box.x1, y);
+                for (int x = box.x1; x < box.x2; ++x, ++d) {
+                    std::uint32_t p;
+                    if (!source(x, y, p)) continue;
+                    if (mono) p = NearestMonochrome(p);
+                    *d = MixPixel(rop2, p, *d);
+                }
             }
-        }
+        });
     }
 }
 
@@ -32,12 +34,19 @@ PenMix TargetPenMix(const DrawTarget& target, std::uint32_t pixel, int rop2) {
     return MixWithPen(rop2, target.monochrome() ? NearestMonochrome(pixel) : pixel);
 }
 
-void PaintBoxes(const DrawTarget& target, const Region& clipped, const PenMix& mix) {
-    const auto stride = static_cast<std::size_t>(target.surface()->stride());
+// What a solid pen does to the pixels it covers.
+Destination PenDestination(const PenMix& mix) {
+    return mix.keep == 0 ? Destination::Replaced : Destination::Kept;
+}
+
+void PaintBoxes(DrawTarget& target, const Region& clipped, const PenMix& mix) {
+    const std::ptrdiff_t stride = target.surface()->stride();
     for (const pixman_box32_t& box : clipped.boxes()) {
         const auto width = static_cast<std::size_t>(box.x2 - box.x1);
         const auto rows = static_cast<std::size_t>(box.y2 - box.y1);
-        ApplyPenMixToBox(PixelBox{target.pixel(box.x1, box.y1), stride, width, rows}, mix);
+        target.drawBox(box.x1, box.y1, box.x2, box.y2, PenDestination(mix), [&] {
+            ApplyPenMixToBox(PixelBox{target.pixel(box.x1, box.y1), stride, width, rows}, mix);
+        });
     }
 }
 
@@ -66,7 +75,10 @@ void PaintSpans(DcState& dc, const Region& clip, std::span<const Span> spans, st
         if (s.y < box.y1 || s.y >= box.y2) continue;
         const int x0 = std::max(s.x0, box.x1);
         const int x1 = std::min(s.x1, box.x2);
-        if (x1 > x0) ApplyPenMix({target.pixel(x0, s.y), static_cast<std::size_t>(x1 - x0)}, mix);
+        if (x1 <= x0) continue;
+        target.drawBox(x0, s.y, x1, s.y + 1, PenDestination(mix), [&] {
+            ApplyPenMix({target.pixel(x0, s.y), static_cast<std::size_t>(x1 - x0)}, mix);
+        });
     }
 }
 

@@ -1,6 +1,6 @@
 #include "gdi/bitmap/bitmap_object.h"
 
-#include "gdi/dib/dib_rows.h"
+#include <algorithm>
 
 namespace gdisuite::gdi {
 
@@ -15,25 +15,58 @@ LONG BitmapObject::widthBytes() const {
     return static_cast<LONG>((bits + 15) / 16 * 2);
 }
 
-void PullDibBits(BitmapObject& bitmap) {
-    if (!bitmap.dib || bitmap.dib->sharesSurface) return;
-    DibSectionBits& dib = *bitmap.dib;
-    const std::uint8_t* bits = dib.bits(bitmap.surface);
-    const std::size_t width = static_cast<std::size_t>(bitmap.surface.width());
-    for (int y = 0; y < bitmap.surface.height(); ++y) {
-        const std::size_t stored = static_cast<std::size_t>(dib.format.StoredRow(y));
-        DecodeDibRow(dib.format, bits + stored * dib.format.stride, 0, {bitmap.surface.row(y), width});
-    }
+namespace {
+
+RECT Within(const BitmapObject& bitmap, const RECT& area) {
+    return {std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min<LONG>(area.right, bitmap.width()),
+            std::min<LONG>(area.bottom, bitmap.height())};
 }
 
-void PushDibBits(BitmapObject& bitmap) {
-    if (!bitmap.dib || bitmap.dib->sharesSurface) return;
+std::uint8_t* StoredRow(BitmapObject& bitmap, int y) {
     DibSectionBits& dib = *bitmap.dib;
-    std::uint8_t* bits = dib.bits(bitmap.surface);
-    const std::size_t width = static_cast<std::size_t>(bitmap.surface.width());
-    for (int y = 0; y < bitmap.surface.height(); ++y) {
-        const std::size_t stored = static_cast<std::size_t>(dib.format.StoredRow(y));
-        EncodeDibRow(dib.format, {bitmap.surface.row(y), width}, bits + stored * dib.format.stride);
+    return dib.bits(bitmap.surface) + static_cast<std::size_t>(dib.format.StoredRow(y)) * dib.format.stride;
+}
+
+}  // namespace
+
+void PullDibBits(BitmapObject& bitmap, const RECT& area) {
+    if (!ConvertsDibBits(bitmap)) return;
+    const RECT r = Within(bitmap, area);
+    if (r.right <= r.left) return;
+    const auto width = static_cast<std::size_t>(r.right - r.left);
+    for (int y = r.top; y < r.bottom; ++y)
+        DecodeDibRow(bitmap.dib->format, StoredRow(bitmap, y), r.left, {bitmap.surface.row(y) + r.left, width});
+}
+
+void PullDibBits(BitmapObject& bitmap) {
+    PullDibBits(bitmap, {0, 0, bitmap.width(), bitmap.height()});
+}
+
+void PushDibBits(BitmapObject& bitmap, const RECT& area, const std::uint32_t* before) {
+    if (!ConvertsDibBits(bitmap)) return;
+    const RECT r = Within(bitmap, area);
+    if (r.right <= r.left) return;
+    DibSectionBits& dib = *bitmap.dib;
+    const auto width = static_cast<std::size_t>(r.right - r.left);
+    for (int y = r.top; y < r.bottom; ++y) {
+        const std::uint32_t* drawn = bitmap.surface.row(y) + r.left;
+        std::uint8_t* bits = StoredRow(bitmap, y);
+        if (!before) {
+            EncodeDibPixels(dib.format, {drawn, width}, bits, r.left, dib.matches);
+            continue;
+        }
+        // Only the runs of pixels that changed.
+        for (std::size_t i = 0; i < width;) {
+            if (drawn[i] == before[i]) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < width && drawn[j] != before[j]) ++j;
+            EncodeDibPixels(dib.format, {drawn + i, j - i}, bits, r.left + static_cast<int>(i), dib.matches);
+            i = j;
+        }
+        before += width;
     }
 }
 

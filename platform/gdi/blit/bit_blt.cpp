@@ -2,6 +2,8 @@
 // mapping (scaling extents make BitBlt stretch), then one transfer.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "gdi/blit/dc_transfer.h"
 #include "gdi/blit/rop3.h"
 #include "gdi/blit/surface_source.h"
@@ -9,6 +11,13 @@
 
 namespace gdisuite::gdi {
 namespace {
+
+// The pixels a source rectangle (signed extents) covers, within half the int range.
+RECT SourceArea(const BlitRect& r) {
+    const std::int64_t x0 = std::min(r.x, r.x + r.width), x1 = std::max(r.x, r.x + r.width);
+    const std::int64_t y0 = std::min(r.y, r.y + r.height), y1 = std::max(r.y, r.y + r.height);
+    return ToHalfRangeRect({x0, y0, x1, y1});
+}
 
 BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
           DWORD rop) {
@@ -19,7 +28,7 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
         DcTransferTarget target(*dc);
         if (!target.valid()) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
         if (!target.patternUsable(index)) return TRUE;
-        Transfer(target.target(), target.ToSurface(x, y, width, height), {}, index);
+        target.transfer(target.ToSurface(x, y, width, height), {}, index);
         return TRUE;
     }
     DcState* sdc = ResolveDC(src);
@@ -30,7 +39,6 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
     if (!surface) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     if (!target.patternUsable(index)) return TRUE;
     BitmapObject* bitmap = TargetBitmap(*sdc);
-    if (bitmap && sdc != dc) PullDibBits(*bitmap);  // the caller's latest writes to a DIB section's bits
     const bool sourceMono = bitmap && bitmap->monochrome();
     SourceColours colours = SourceColours::AsIs;
     std::uint32_t zero = 0, one = 0;
@@ -46,8 +54,9 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
     TransferSource source;
     source.picture = &picture;
     source.rect = LogicalToSurface(*sdc, srcX, srcY, srcWidth, srcHeight);
+    if (bitmap) PullDibBits(*bitmap, SourceArea(source.rect));  // what the caller last wrote there
     source.stretchMode = dc->attr.stretchMode;
-    Transfer(target.target(), target.ToSurface(x, y, width, height), source, index);
+    target.transfer(target.ToSurface(x, y, width, height), source, index);
     return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #include "gdi/blit/dc_transfer.h"
 
+#include <algorithm>
+
 #include "gdi/blit/rop3.h"
 #include "gdi/object_table.h"
 
@@ -46,6 +48,29 @@ DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
 
 bool DcTransferTarget::patternUsable(std::uint8_t rop) const {
     return !RopUsesPattern(rop) || (m_brush && !m_brush->hollow());
+}
+
+void DcTransferTarget::transfer(const BlitRect& dst, const TransferSource& source, std::uint8_t rop) {
+    if (!m_draw.converts()) {
+        Transfer(m_target, dst, source, rop);
+        return;
+    }
+    const std::int64_t left = std::min(dst.x, dst.x + dst.width), right = std::max(dst.x, dst.x + dst.width);
+    const std::int64_t top = std::min(dst.y, dst.y + dst.height), bottom = std::max(dst.y, dst.y + dst.height);
+    std::vector<RECT> areas;
+    for (const RECT& c : m_clip) {
+        const RECT r{static_cast<LONG>(std::max<std::int64_t>(c.left, left)),
+                     static_cast<LONG>(std::max<std::int64_t>(c.top, top)),
+                     static_cast<LONG>(std::min<std::int64_t>(c.right, right)),
+                     static_cast<LONG>(std::min<std::int64_t>(c.bottom, bottom))};
+        if (r.left < r.right && r.top < r.bottom) areas.push_back(r);
+    }
+    // Every pixel is written only when the result ignores the destination and
+    // no source pixel can be missing (outside the picture, skipped by RLE).
+    const bool replaces = !RopUsesDest(rop) && (!RopUsesSource(rop) || !source.picture);
+    m_draw.begin(areas, replaces ? Destination::Replaced : Destination::Kept);
+    Transfer(m_target, dst, source, rop);
+    m_draw.end();
 }
 
 BlitRect DcTransferTarget::ToSurface(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) const {

@@ -21,6 +21,10 @@ public:
     bool monochrome() const { return m_draw.monochrome(); }
     const TransferTarget& target() const { return m_target; }
 
+    // Transfer() onto this target: on a DIB section kept in another format,
+    // with its bits taken in and written back where `dst` meets the clip.
+    void transfer(const BlitRect& dst, const TransferSource& source, std::uint8_t rop);
+
     // A logical rectangle by corner and extents, as surface pixels.
     BlitRect ToSurface(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) const;
 

@@ -228,50 +228,109 @@ std::uint8_t NearestPaletteIndex(std::span<const std::uint32_t> palette, std::ui
     return best;
 }
 
+namespace {
+
+// How many pixels from `in` on show the colour of in[0].
+std::size_t RunLength(const std::uint32_t* in, std::size_t n) {
+    const std::uint32_t colour = in[0] & 0x00FFFFFFu;
+    std::size_t i = 1;
+    for (; i + 8 <= n; i += 8) {
+        std::uint32_t differ = 0;
+        for (std::size_t k = 0; k < 8; ++k) differ |= in[i + k] ^ colour;
+        if (differ & 0x00FFFFFFu) break;
+    }
+    while (i < n && ((in[i] ^ colour) & 0x00FFFFFFu) == 0) ++i;
+    return i;
+}
+
+template <int Bits>
+void EncodeIndexed(std::span<const std::uint32_t> palette, std::span<const std::uint32_t> in, std::uint8_t* row,
+                   std::size_t x0, PaletteMatches& matches) {
+    constexpr std::size_t perByte = 8 / Bits;
+    constexpr unsigned mask = (1u << Bits) - 1;
+    for (std::size_t i = 0; i < in.size();) {
+        const std::size_t run = RunLength(in.data() + i, in.size() - i);
+        const unsigned index = matches.IndexOf(palette, in[i]);
+        if constexpr (Bits == 8) {
+            std::memset(row + x0 + i, static_cast<int>(index), run);
+        } else {
+            for (std::size_t x = x0 + i; x < x0 + i + run; ++x) {
+                const unsigned shift = 8 - Bits * (1 + x % perByte);
+                std::uint8_t& byte = row[x / perByte];
+                byte = static_cast<std::uint8_t>((byte & ~(mask << shift)) | (index << shift));
+            }
+        }
+        i += run;
+    }
+}
+
+// Four pixels are twelve bytes: three words, each put together from two pixels.
+void Encode24(std::span<const std::uint32_t> in, std::uint8_t* out) {
+    std::size_t i = 0;
+    for (; i + 4 <= in.size(); i += 4, out += 12) {
+        const std::uint32_t a = in[i], b = in[i + 1], c = in[i + 2], d = in[i + 3];
+        const std::uint32_t words[3] = {(a & 0x00FFFFFFu) | b << 24, ((b >> 8) & 0xFFFFu) | c << 16,
+                                        ((c >> 16) & 0xFFu) | d << 8};
+        std::memcpy(out, words, sizeof words);
+    }
+    for (; i < in.size(); ++i, out += 3) {
+        out[0] = in[i] & 0xFF;
+        out[1] = (in[i] >> 8) & 0xFF;
+        out[2] = (in[i] >> 16) & 0xFF;
+    }
+}
+
+template <class Pixel>
+void EncodeChannels(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* out) {
+    for (std::size_t x = 0; x < in.size(); ++x) {
+        const auto v = static_cast<Pixel>(ToChannels(f, in[x]));
+        std::memcpy(out + sizeof v * x, &v, sizeof v);
+    }
+}
+
+}  // namespace
+
+void EncodeDibPixels(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row, int x0,
+                     PaletteMatches& matches) {
+    if (in.empty()) return;
+    const std::span<const std::uint32_t> palette(f.palette.data(), std::min(f.palette.size(), f.tableEntries));
+    const auto first = static_cast<std::size_t>(x0);
+    switch (f.bitCount) {
+        case 1:
+            EncodeIndexed<1>(palette, in, row, first, matches);
+            return;
+        case 4:
+            EncodeIndexed<4>(palette, in, row, first, matches);
+            return;
+        case 8:
+            EncodeIndexed<8>(palette, in, row, first, matches);
+            return;
+        case 16:
+            EncodeChannels<std::uint16_t>(f, in, row + 2 * first);
+            return;
+        case 24:
+            Encode24(in, row + 3 * first);
+            return;
+        case 32:
+            if (PlainRgb32(f)) {
+                std::uint8_t* out = row + 4 * first;
+                for (std::size_t x = 0; x < in.size(); ++x) {
+                    const std::uint32_t v = in[x] & 0x00FFFFFFu;
+                    std::memcpy(out + 4 * x, &v, sizeof v);
+                }
+                return;
+            }
+            EncodeChannels<std::uint32_t>(f, in, row + 4 * first);
+            return;
+        default:
+            return;
+    }
+}
+
 void EncodeDibRow(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row) {
     std::memset(row, 0, f.stride);
-    std::span<const std::uint32_t> palette(f.palette.data(), std::min(f.palette.size(), f.tableEntries));
-    // Colours already matched, by a hash of the colour: a row rarely has many.
-    struct Match {
-        std::uint32_t colour = 0xFFFFFFFFu;  // no pixel value has its top byte set
-        std::uint8_t index = 0;
-    };
-    std::array<Match, 64> matches{};
-    auto indexOf = [&](std::uint32_t colour) {
-        colour &= 0x00FFFFFFu;
-        Match& m = matches[(colour * 0x9E3779B1u) >> 26];
-        if (m.colour != colour) m = {colour, NearestPaletteIndex(palette, colour)};
-        return m.index;
-    };
-    for (std::size_t x = 0; x < in.size(); ++x) {
-        switch (f.bitCount) {
-            case 1:
-            case 4:
-            case 8: {
-                const int perByte = 8 / f.bitCount;
-                const unsigned shift = 8 - f.bitCount * (1 + x % perByte);
-                row[x / perByte] |= static_cast<std::uint8_t>(indexOf(in[x]) << shift);
-                break;
-            }
-            case 16: {
-                const auto v = static_cast<std::uint16_t>(ToChannels(f, in[x]));
-                std::memcpy(row + 2 * x, &v, sizeof v);
-                break;
-            }
-            case 24:
-                row[3 * x] = in[x] & 0xFF;
-                row[3 * x + 1] = (in[x] >> 8) & 0xFF;
-                row[3 * x + 2] = (in[x] >> 16) & 0xFF;
-                break;
-            case 32: {
-                const std::uint32_t v = ToChannels(f, in[x]);
-                std::memcpy(row + 4 * x, &v, sizeof v);
-                break;
-            }
-            default:
-                return;
-        }
-    }
+    PaletteMatches matches;
+    EncodeDibPixels(f, in, row, 0, matches);
 }
 
 }  // namespace gdisuite::gdi

@@ -1,6 +1,7 @@
 // Uncompressed DIB rows to and from 32-bit pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -12,11 +13,36 @@ namespace gdisuite::gdi {
 // at least the bytes those pixels occupy.
 void DecodeDibRow(const DibFormat& format, const std::uint8_t* row, int x0, std::span<std::uint32_t> out);
 
+// The index of the palette entry nearest to `colour` (squared RGB distance).
+std::uint8_t NearestPaletteIndex(std::span<const std::uint32_t> palette, std::uint32_t colour);
+
+// Colours already matched to a palette's nearest entry, by a hash of the
+// colour: a picture rarely has many, and a run of one colour is matched once.
+// Kept beside the one palette it was filled from.
+class PaletteMatches {
+public:
+    std::uint8_t IndexOf(std::span<const std::uint32_t> palette, std::uint32_t colour) {
+        colour &= 0x00FFFFFFu;
+        Match& m = m_matches[(colour * 0x9E3779B1u) >> 24];
+        if (m.colour != colour) m = {colour, NearestPaletteIndex(palette, colour)};
+        return m.index;
+    }
+
+private:
+    struct Match {
+        std::uint32_t colour = 0xFFFFFFFFu;  // no pixel value has its top byte set
+        std::uint8_t index = 0;
+    };
+    std::array<Match, 256> m_matches{};
+};
+
 // Encodes one row of 32-bit pixels at the format's depth (the nearest palette
 // entry for depths of 8 and less); the padding bytes are set to 0.
 void EncodeDibRow(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row);
 
-// The index of the palette entry nearest to `colour` (squared RGB distance).
-std::uint8_t NearestPaletteIndex(std::span<const std::uint32_t> palette, std::uint32_t colour);
+// Encodes `in` as pixels [x0, x0 + in.size()) of one stored row and leaves
+// the row's other pixels as they are, also where they share a byte.
+void EncodeDibPixels(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row, int x0,
+                     PaletteMatches& matches);
 
 }  // namespace gdisuite::gdi
