@@ -217,6 +217,10 @@ public:
     // Before reading the surface pixels of `area` without drawing.
     void read(const RECT& area);
 
+    // When converts(): one colour straight into the bits. A converted target
+    // is a memory DC, whose device pixels are the bitmap's pixels.
+    DibBitsFill bitsFill(std::uint32_t pixel) const { return DibBitsFill(*m_bitmap, pixel); }
+
     // Runs `draw` over the device box [x0, x1) x [y0, y1).
     template <class Draw>
     void drawBox(int x0, int y0, int x1, int y1, Destination destination, Draw&& draw) {

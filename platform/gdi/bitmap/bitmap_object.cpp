@@ -70,4 +70,19 @@ void PushDibBits(BitmapObject& bitmap, const RECT& area, const std::uint32_t* be
     }
 }
 
+DibBitsFill::DibBitsFill(BitmapObject& bitmap, std::uint32_t pixel)
+    : m_bitmap(&bitmap),
+      m_height(bitmap.height()),
+      m_run(bitmap.dib->format, EncodeDibPixel(bitmap.dib->format, pixel, bitmap.dib->matches)) {}
+
+void DibBitsFill::Box(int x0, int y0, int x1, int y1) const {
+    for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y) Segment(y, x0, x1);
+}
+
+void DibBitsFill::Segment(int y, int x0, int x1) const {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, m_bitmap->width());
+    if (x1 > x0) m_run.Fill(StoredRow(*m_bitmap, y), x0, static_cast<std::size_t>(x1 - x0));
+}
+
 }  // namespace gdisuite::gdi

@@ -81,4 +81,23 @@ void PullDibBits(BitmapObject& bitmap);  // the whole bitmap
 // for other bitmaps.
 void PushDibBits(BitmapObject& bitmap, const RECT& area, const std::uint32_t* before = nullptr);
 
+// One colour written straight into the bits of a DIB section kept in another
+// format (its surface is not drawn), a box or a row segment at a time, in
+// bitmap pixels; the parts outside the bitmap are ignored.
+class DibBitsFill {
+public:
+    DibBitsFill(BitmapObject& bitmap, std::uint32_t pixel);
+    void Box(int x0, int y0, int x1, int y1) const;
+    void Row(int y, int x0, int x1) const {
+        if (y >= 0 && y < m_height) Segment(y, x0, x1);
+    }
+
+private:
+    void Segment(int y, int x0, int x1) const;
+
+    BitmapObject* m_bitmap;
+    int m_height;
+    DibPixelRun m_run;
+};
+
 }  // namespace gdisuite::gdi

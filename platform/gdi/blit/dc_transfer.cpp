@@ -65,9 +65,16 @@ void DcTransferTarget::transfer(const BlitRect& dst, const TransferSource& sourc
                      static_cast<LONG>(std::min<std::int64_t>(c.bottom, bottom))};
         if (r.left < r.right && r.top < r.bottom) areas.push_back(r);
     }
+    const bool readsSource = RopUsesSource(rop) && source.picture;
+    if (!readsSource && !RopUsesDest(rop) && (m_target.solidPattern || !RopUsesPattern(rop))) {
+        // One colour everywhere: straight into the bits, the surface untouched.
+        const DibBitsFill fill = m_draw.bitsFill(Rop3Pixel(rop, m_target.patternColour, 0, 0) & 0x00FFFFFFu);
+        for (const RECT& r : areas) fill.Box(r.left, r.top, r.right, r.bottom);
+        return;
+    }
     // Every pixel is written only when the result ignores the destination and
     // no source pixel can be missing (outside the picture, skipped by RLE).
-    const bool replaces = !RopUsesDest(rop) && (!RopUsesSource(rop) || !source.picture);
+    const bool replaces = !RopUsesDest(rop) && !readsSource;
     m_draw.begin(areas, replaces ? Destination::Replaced : Destination::Kept);
     Transfer(m_target, dst, source, rop);
     m_draw.end();

@@ -327,6 +327,75 @@ void EncodeDibPixels(const DibFormat& f, std::span<const std::uint32_t> in, std:
     }
 }
 
+std::uint32_t EncodeDibPixel(const DibFormat& f, std::uint32_t colour, PaletteMatches& matches) {
+    if (f.bitCount <= 8) {
+        const std::span<const std::uint32_t> palette(f.palette.data(), std::min(f.palette.size(), f.tableEntries));
+        return matches.IndexOf(palette, colour);
+    }
+    if (f.bitCount == 24) return colour & 0x00FFFFFFu;
+    return PlainRgb32(f) && f.bitCount == 32 ? colour & 0x00FFFFFFu : ToChannels(f, colour);
+}
+
+DibPixelRun::DibPixelRun(const DibFormat& f, std::uint32_t stored)
+    : m_bitCount(f.bitCount), m_stored(stored), m_size(static_cast<std::size_t>(f.bitCount) / 8) {
+    if (m_bitCount < 8)
+        for (int i = 0; i < 8 / m_bitCount; ++i) m_whole = static_cast<std::uint8_t>(m_whole << m_bitCount | stored);
+}
+
+namespace {
+
+template <std::size_t Size>
+void PutPixels(std::uint8_t* out, std::size_t count, std::uint32_t stored) {
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(out + Size * i, &stored, Size);
+}
+
+// `count` pixels of 2, 3 or 4 bytes.
+void PutPixels(std::uint8_t* out, std::size_t count, std::uint32_t stored, std::size_t size) {
+    if (size == 2)
+        PutPixels<2>(out, count, stored);
+    else if (size == 3)
+        PutPixels<3>(out, count, stored);
+    else
+        PutPixels<4>(out, count, stored);
+}
+
+}  // namespace
+
+void DibPixelRun::Fill(std::uint8_t* row, int x0, std::size_t count) const {
+    if (count == 0) return;
+    auto first = static_cast<std::size_t>(x0);
+    if (m_bitCount < 8) {
+        // The pixels sharing a byte with the ends one by one, whole bytes between.
+        const std::size_t perByte = 8 / static_cast<std::size_t>(m_bitCount);
+        const unsigned mask = (1u << m_bitCount) - 1;
+        auto put = [&](std::size_t x) {
+            const unsigned shift = 8 - m_bitCount * (1 + x % perByte);
+            row[x / perByte] = static_cast<std::uint8_t>((row[x / perByte] & ~(mask << shift)) | (m_stored << shift));
+        };
+        const std::size_t end = first + count;
+        for (; first < end && first % perByte != 0; ++first) put(first);
+        const std::size_t bytes = (end - first) / perByte;
+        std::memset(row + first / perByte, m_whole, bytes);
+        for (first += bytes * perByte; first < end; ++first) put(first);
+        return;
+    }
+    if (m_size == 1) {
+        std::memset(row + first, static_cast<int>(m_stored), count);
+        return;
+    }
+    std::uint8_t* out = row + m_size * first;
+    std::size_t left = m_size * count;
+    if (left >= kRun) {
+        // Long rows copy a run of whole pixels, made on the first of them.
+        if (!m_runMade) {
+            PutPixels(m_run.data(), kRun / m_size, m_stored, m_size);
+            m_runMade = true;
+        }
+        for (; left >= kRun; left -= kRun, out += kRun) std::memcpy(out, m_run.data(), kRun);
+    }
+    PutPixels(out, left / m_size, m_stored, m_size);
+}
+
 void EncodeDibRow(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row) {
     std::memset(row, 0, f.stride);
     PaletteMatches matches;

@@ -40,6 +40,27 @@ private:
 // entry for depths of 8 and less); the padding bytes are set to 0.
 void EncodeDibRow(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row);
 
+// A colour as the format stores one pixel: its palette index or its bits,
+// in the low bytes.
+std::uint32_t EncodeDibPixel(const DibFormat& format, std::uint32_t colour, PaletteMatches& matches);
+
+// One stored pixel value (from EncodeDibPixel) set along rows of a format.
+class DibPixelRun {
+public:
+    DibPixelRun(const DibFormat& format, std::uint32_t stored);
+    // Sets pixels [x0, x0 + count) of one stored row and leaves the others as they are.
+    void Fill(std::uint8_t* row, int x0, std::size_t count) const;
+
+private:
+    static constexpr std::size_t kRun = 192;  // whole pixels of 2, 3 and 4 bytes alike
+    int m_bitCount;
+    std::uint32_t m_stored;
+    std::size_t m_size;        // bytes a pixel, 0 below 8 bits
+    std::uint8_t m_whole = 0;  // a byte of pixels below 8 bits
+    mutable bool m_runMade = false;
+    mutable std::array<std::uint8_t, kRun> m_run;
+};
+
 // Encodes `in` as pixels [x0, x0 + in.size()) of one stored row and leaves
 // the row's other pixels as they are, also where they share a byte.
 void EncodeDibPixels(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row, int x0,
