@@ -463,5 +463,38 @@ INSTANTIATE_TEST_SUITE_P(Formats, DibSectionReading,
                          testing::Combine(testing::Range<std::size_t>(0, Formats().size()), testing::Bool()),
                          ReadingName);
 
+// Pixels a call leaves alone keep their bits, also where decoding and
+// encoding them again would change them: an entry that repeats an earlier
+// entry's colour, a bit outside the channel masks.
+TEST(DibSectionBits, PixelsLeftAloneKeepTheirBits) {
+    struct Case {
+        Format format;
+        std::uint32_t raw;  // every pixel before the call
+    };
+    const Case cases[] = {
+        {{"RepeatedEntry", 8, BI_RGB, {}, {0x123456, 0x123456, 0xFFFFFF, 0x0000FF}}, 1},
+        {{"TopBitOf555", 16, BI_RGB, {0x7C00, 0x03E0, 0x001F}, {}}, 0x8000 | 0x1234},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format.name);
+        Section section(c.format, false);
+        ASSERT_TRUE(section.valid());
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) section.setRaw(x, y, c.raw);
+        // A transparent hatch takes its area in and leaves the gaps between its lines.
+        SetBkMode(section.dc(), TRANSPARENT);
+        HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 0, 255));
+        HRGN area = CreateRectRgn(0, 0, kWidth, kHeight);
+        FillRgn(section.dc(), area, hatch);
+        DeleteObject(area);
+        DeleteObject(hatch);
+        // Horizontal lines at row 3 and vertical lines at column 4 of every 8 x 8 cell.
+        const std::uint32_t blue = Encode(c.format, 0x0000FF);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(section.raw(x, y), y % 8 == 3 || x % 8 == 4 ? blue : c.raw) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace gdisuite::gdi
