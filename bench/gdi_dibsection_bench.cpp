@@ -148,13 +148,14 @@ void Register() {
                                                                 {"PatBlt400x300", PatBltBox},
                                                                 {"PatBltInvert400x300", PatBltInvertBox},
                                                                 {"LineTo", LineAcross}};
-    for (const auto& [callName, call] : calls)
+    for (const auto& [callName, call] : calls) {
         for (const Format& f : kFormats) {
             const std::string name = std::string(callName) + "/" + FormatName(f);
             benchmark::RegisterBenchmark(name.c_str(), [f, call](benchmark::State& state) {
                 Measure(state, f, call);
             })->UseManualTime();
         }
+    }
 }
 
 }  // namespace

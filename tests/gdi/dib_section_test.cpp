@@ -41,6 +41,7 @@ struct Format {
 
 std::vector<std::uint32_t> Table(int entries, std::uint32_t (*colour)(int)) {
     std::vector<std::uint32_t> t;
+    t.reserve(static_cast<std::size_t>(entries));
     for (int i = 0; i < entries; ++i) t.push_back(colour(i));
     return t;
 }
@@ -157,13 +158,14 @@ public:
     bool valid() const { return m_bitmap && m_bits && m_dc; }
     HDC dc() const { return m_dc; }
 
-    std::uint32_t raw(int x, int y) const {
+    std::uint32_t raw(int column, int y) const {
+        const auto x = static_cast<std::size_t>(column);
         const std::uint8_t* row = rowAt(y);
         switch (m_format.bitCount) {
             case 1:
             case 4: {
-                const int perByte = 8 / m_format.bitCount;
-                const int shift = 8 - m_format.bitCount * (1 + x % perByte);
+                const std::size_t perByte = 8 / static_cast<std::size_t>(m_format.bitCount);
+                const auto shift = static_cast<int>(8 - m_format.bitCount * (1 + x % perByte));
                 return (row[x / perByte] >> shift) & ((1u << m_format.bitCount) - 1);
             }
             case 8:
@@ -179,13 +181,14 @@ public:
             }
         }
     }
-    void setRaw(int x, int y, std::uint32_t v) {
+    void setRaw(int column, int y, std::uint32_t v) {
+        const auto x = static_cast<std::size_t>(column);
         std::uint8_t* row = rowAt(y);
         switch (m_format.bitCount) {
             case 1:
             case 4: {
-                const int perByte = 8 / m_format.bitCount;
-                const int shift = 8 - m_format.bitCount * (1 + x % perByte);
+                const std::size_t perByte = 8 / static_cast<std::size_t>(m_format.bitCount);
+                const auto shift = static_cast<int>(8 - m_format.bitCount * (1 + x % perByte));
                 const unsigned mask = ((1u << m_format.bitCount) - 1) << shift;
                 row[x / perByte] = static_cast<std::uint8_t>((row[x / perByte] & ~mask) | (v << shift));
                 return;
@@ -223,6 +226,14 @@ private:
     HGDIOBJ m_previous = nullptr;
 };
 
+// Runs f(x, y) for every pixel of a section, row after row.
+template <class F>
+void EachPixel(F&& f) {
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) f(x, y);
+    }
+}
+
 const Format& Reference() {
     static const Format f{"Rgb32", 32, BI_RGB, {0xFF0000, 0x00FF00, 0x0000FF}, {}};
     return f;
@@ -244,15 +255,16 @@ struct SmallPicture {
         info.bmiHeader.biHeight = 4;
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 24;
-        bits.assign(16 * 4, 0);
-        for (int y = 0; y < 4; ++y)
+        bits.assign(std::size_t{16} * 4, 0);
+        for (int y = 0; y < 4; ++y) {
             for (int x = 0; x < 5; ++x) {
                 const std::uint32_t c = PatternColour(x, y, 7);
-                std::uint8_t* p = bits.data() + 16 * y + 3 * x;
+                std::uint8_t* p = bits.data() + std::size_t{16} * y + std::size_t{3} * x;
                 p[0] = static_cast<std::uint8_t>(c);
                 p[1] = static_cast<std::uint8_t>(c >> 8);
                 p[2] = static_cast<std::uint8_t>(c >> 16);
             }
+        }
     }
 };
 
@@ -260,8 +272,7 @@ struct SmallPicture {
 class SourceBitmap {
 public:
     SourceBitmap() : m_section(Reference(), true) {
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) m_section.setColour(x, y, PatternColour(x, y, 3));
+        EachPixel([this](int x, int y) { m_section.setColour(x, y, PatternColour(x, y, 3)); });
     }
     HDC dc() const { return m_section.dc(); }
 
@@ -275,7 +286,7 @@ struct Primitive {
 };
 
 // Lines through `points` with a pen, in mix mode `rop2`; dash gaps stay transparent.
-Primitive PenLine(const char* name, int style, int width, COLORREF colour, int rop2, std::vector<POINT> points) {
+Primitive PenLine(const char* name, int style, int width, COLORREF colour, int rop2, const std::vector<POINT>& points) {
     return {name, [=](HDC dc) {
                 Selected pen(dc, CreatePen(style, width, colour));
                 SetROP2(dc, rop2);
@@ -389,25 +400,24 @@ protected:
     // One call on both sections, the reference starting from what the section shows.
     void Step(Section& section, Section& reference, const char* step) {
         SCOPED_TRACE(step);
-        std::vector<std::uint32_t> before(kWidth * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                before[y * kWidth + x] = section.raw(x, y);
-                reference.setColour(x, y, section.colour(x, y));
-            }
+        std::vector<std::uint32_t> before;
+        EachPixel([&](int x, int y) {
+            before.push_back(section.raw(x, y));
+            reference.setColour(x, y, section.colour(x, y));
+        });
         primitive().draw(section.dc());
         primitive().draw(reference.dc());
         int wrong = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const std::uint32_t drawn = reference.colour(x, y);
-                const std::uint32_t old = before[y * kWidth + x];
-                const std::uint32_t expected = drawn == Decode(format(), old) ? old : Encode(format(), drawn);
-                const std::uint32_t actual = section.raw(x, y);
-                if (actual != expected && ++wrong <= 3)
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << "): bits " << std::hex << actual << ", expected "
-                                  << expected << " for colour " << drawn;
-            }
+        std::size_t i = 0;
+        EachPixel([&](int x, int y) {
+            const std::uint32_t drawn = reference.colour(x, y);
+            const std::uint32_t old = before[i++];
+            const std::uint32_t expected = drawn == Decode(format(), old) ? old : Encode(format(), drawn);
+            const std::uint32_t actual = section.raw(x, y);
+            if (actual != expected && ++wrong <= 3)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << "): bits " << std::hex << actual << ", expected "
+                              << expected << " for colour " << drawn;
+        });
         EXPECT_EQ(wrong, 0);
     }
 };
@@ -417,12 +427,12 @@ TEST_P(DibSectionDrawing, BitsHoldWhatTheTopDown32BitSectionGets) {
     Section reference(Reference(), true);
     ASSERT_TRUE(section.valid());
     ASSERT_TRUE(reference.valid());
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) section.setColour(x, y, PatternColour(x, y, 0));
+    EachPixel([&](int x, int y) { section.setColour(x, y, PatternColour(x, y, 0)); });
     Step(section, reference, "first call");
     // The program writes a band of the bits directly; the next call draws on them.
-    for (int y = 5; y < 15; ++y)
-        for (int x = 0; x < kWidth; ++x) section.setColour(x, y, PatternColour(x, y, 1));
+    EachPixel([&](int x, int y) {
+        if (y >= 5 && y < 15) section.setColour(x, y, PatternColour(x, y, 1));
+    });
     Step(section, reference, "after writing the bits directly");
 }
 
@@ -444,15 +454,13 @@ TEST_P(DibSectionReading, GivesTheColoursOfItsBits) {
     Section section(f, std::get<1>(GetParam()));
     Section target(Reference(), true);
     ASSERT_TRUE(section.valid());
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) section.setColour(x, y, PatternColour(x, y, 5));
+    EachPixel([&](int x, int y) { section.setColour(x, y, PatternColour(x, y, 5)); });
     ASSERT_TRUE(BitBlt(target.dc(), 0, 0, kWidth, kHeight, section.dc(), 0, 0, SRCCOPY));
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const std::uint32_t c = section.colour(x, y);
-            ASSERT_EQ(target.colour(x, y), c) << x << "," << y;
-            ASSERT_EQ(GetPixel(section.dc(), x, y), RGB(c >> 16, (c >> 8) & 0xFF, c & 0xFF)) << x << "," << y;
-        }
+    EachPixel([&](int x, int y) {
+        const std::uint32_t c = section.colour(x, y);
+        EXPECT_EQ(target.colour(x, y), c) << x << "," << y;
+        EXPECT_EQ(GetPixel(section.dc(), x, y), RGB(c >> 16, (c >> 8) & 0xFF, c & 0xFF)) << x << "," << y;
+    });
 }
 
 std::string ReadingName(const testing::TestParamInfo<std::tuple<std::size_t, bool>>& info) {
@@ -479,8 +487,7 @@ TEST(DibSectionBits, PixelsLeftAloneKeepTheirBits) {
         SCOPED_TRACE(c.format.name);
         Section section(c.format, false);
         ASSERT_TRUE(section.valid());
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) section.setRaw(x, y, c.raw);
+        EachPixel([&](int x, int y) { section.setRaw(x, y, c.raw); });
         // A transparent hatch takes its area in and leaves the gaps between its lines.
         SetBkMode(section.dc(), TRANSPARENT);
         HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 0, 255));
@@ -490,9 +497,9 @@ TEST(DibSectionBits, PixelsLeftAloneKeepTheirBits) {
         DeleteObject(hatch);
         // Horizontal lines at row 3 and vertical lines at column 4 of every 8 x 8 cell.
         const std::uint32_t blue = Encode(c.format, 0x0000FF);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                ASSERT_EQ(section.raw(x, y), y % 8 == 3 || x % 8 == 4 ? blue : c.raw) << x << "," << y;
+        EachPixel([&](int x, int y) {
+            EXPECT_EQ(section.raw(x, y), y % 8 == 3 || x % 8 == 4 ? blue : c.raw) << x << "," << y;
+        });
     }
 }
 
