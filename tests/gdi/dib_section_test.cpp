@@ -364,6 +364,11 @@ const std::vector<Primitive>& Primitives() {
              SourceBitmap source;
              BitBlt(dc, 9, 5, 30, 20, source.dc(), 0, 0, SRCINVERT);
          }},
+        {"BitBltPastTheSourceEdge",
+         [](HDC dc) {
+             SourceBitmap source;  // columns past 36 and rows past 22 have no pixels: those stay
+             BitBlt(dc, 10, 5, 30, 20, source.dc(), 20, 10, SRCCOPY);
+         }},
         {"BitBltWithinTheSection", [](HDC dc) { BitBlt(dc, 6, 5, 20, 12, dc, 2, 1, SRCCOPY); }},
         {"StretchBltMirrored",
          [](HDC dc) {

@@ -40,6 +40,7 @@ struct DibSectionBits {
     std::vector<std::uint32_t> storage;  // the bits, 4-byte aligned; empty when they are the surface's
     bool sharesSurface = false;          // 32-bit, plain masks: the bits are surface.pixels()
     PaletteMatches matches;              // nearest palette entries of the colours drawn so far
+    bool encodesBack = false;            // EncodesDecodedBits(format)
 
     std::uint8_t* bits(Surface& surface);
     std::size_t byteSize() const { return format.stride * static_cast<std::size_t>(format.rows); }

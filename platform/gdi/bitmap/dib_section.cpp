@@ -47,6 +47,7 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, voi
         dib.header.biClrUsed = static_cast<DWORD>(format->tableEntries);
         for (int i = 0; i < 3; ++i) dib.bitfields[i] = format->channels[i].mask;
         dib.sharesSurface = shares;
+        dib.encodesBack = EncodesDecodedBits(*format);
         if (!dib.sharesSurface) dib.storage.assign((format->imageBytes + 3) / 4, 0);
         dib.stride = format->stride;
         dib.format = std::move(*format);

@@ -2,8 +2,6 @@
 // mapping (scaling extents make BitBlt stretch), then one transfer.
 #include <windows.h>
 
-#include <algorithm>
-
 #include "gdi/blit/dc_transfer.h"
 #include "gdi/blit/rop3.h"
 #include "gdi/blit/surface_source.h"
@@ -11,13 +9,6 @@
 
 namespace gdisuite::gdi {
 namespace {
-
-// The pixels a source rectangle (signed extents) covers, within half the int range.
-RECT SourceArea(const BlitRect& r) {
-    const std::int64_t x0 = std::min(r.x, r.x + r.width), x1 = std::max(r.x, r.x + r.width);
-    const std::int64_t y0 = std::min(r.y, r.y + r.height), y1 = std::max(r.y, r.y + r.height);
-    return ToHalfRangeRect({x0, y0, x1, y1});
-}
 
 BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
           DWORD rop) {
@@ -54,7 +45,7 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
     TransferSource source;
     source.picture = &picture;
     source.rect = LogicalToSurface(*sdc, srcX, srcY, srcWidth, srcHeight);
-    if (bitmap) PullDibBits(*bitmap, SourceArea(source.rect));  // what the caller last wrote there
+    if (bitmap) PullDibBits(*bitmap, ToHalfRangeRect(Bounds(source.rect)));  // what the caller last wrote there
     source.stretchMode = dc->attr.stretchMode;
     target.transfer(target.ToSurface(x, y, width, height), source, index);
     return TRUE;

@@ -50,20 +50,27 @@ bool DcTransferTarget::patternUsable(std::uint8_t rop) const {
     return !RopUsesPattern(rop) || (m_brush && !m_brush->hollow());
 }
 
+namespace {
+
+// Whether the source rectangle lies inside a picture that has all its pixels.
+bool CoversEveryPixel(const TransferSource& source) {
+    const DeviceRect r = Bounds(source.rect);
+    return source.picture->Complete() && r.left >= 0 && r.top >= 0 && r.right <= source.picture->Width() &&
+           r.bottom <= source.picture->Height();
+}
+
+}  // namespace
+
 void DcTransferTarget::transfer(const BlitRect& dst, const TransferSource& source, std::uint8_t rop) {
     if (!m_draw.converts()) {
         Transfer(m_target, dst, source, rop);
         return;
     }
-    const std::int64_t left = std::min(dst.x, dst.x + dst.width), right = std::max(dst.x, dst.x + dst.width);
-    const std::int64_t top = std::min(dst.y, dst.y + dst.height), bottom = std::max(dst.y, dst.y + dst.height);
+    const DeviceRect bounds = Bounds(dst);
     std::vector<RECT> areas;
     for (const RECT& c : m_clip) {
-        const RECT r{static_cast<LONG>(std::max<std::int64_t>(c.left, left)),
-                     static_cast<LONG>(std::max<std::int64_t>(c.top, top)),
-                     static_cast<LONG>(std::min<std::int64_t>(c.right, right)),
-                     static_cast<LONG>(std::min<std::int64_t>(c.bottom, bottom))};
-        if (r.left < r.right && r.top < r.bottom) areas.push_back(r);
+        const DeviceRect r = Intersect(FromRect(c), bounds);
+        if (!IsEmpty(r)) areas.push_back({LONG(r.left), LONG(r.top), LONG(r.right), LONG(r.bottom)});
     }
     const bool readsSource = RopUsesSource(rop) && source.picture;
     if (!readsSource && !RopUsesDest(rop) && (m_target.solidPattern || !RopUsesPattern(rop))) {
@@ -74,7 +81,7 @@ void DcTransferTarget::transfer(const BlitRect& dst, const TransferSource& sourc
     }
     // Every pixel is written only when the result ignores the destination and
     // no source pixel can be missing (outside the picture, skipped by RLE).
-    const bool replaces = !RopUsesDest(rop) && !readsSource;
+    const bool replaces = !RopUsesDest(rop) && (!readsSource || CoversEveryPixel(source));
     m_draw.begin(areas, replaces ? Destination::Replaced : Destination::Kept);
     Transfer(m_target, dst, source, rop);
     m_draw.end();

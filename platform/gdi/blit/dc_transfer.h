@@ -2,6 +2,7 @@
 // effective clip in surface pixels and its brush as the pattern P.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,12 @@ private:
     std::optional<BrushSampler> m_brush;
     TransferTarget m_target;
 };
+
+// The pixels a rectangle with signed extents covers.
+inline DeviceRect Bounds(const BlitRect& r) {
+    return {std::min(r.x, r.x + r.width), std::min(r.y, r.y + r.height), std::max(r.x, r.x + r.width),
+            std::max(r.y, r.y + r.height)};
+}
 
 // A logical rectangle of `dc` by corner and extents, as pixels of the surface it draws on.
 BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);

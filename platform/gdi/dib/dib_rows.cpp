@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -189,12 +190,22 @@ void DecodeDibRow(const DibFormat& f, const std::uint8_t* row, int x0, std::span
             for (std::size_t i = 0; i < out.size(); ++i)
                 out[i] = FromChannels(f, ReadAt<std::uint16_t>(row + 2 * (x0 + i)));
             return;
-        case 24:
-            for (std::size_t i = 0; i < out.size(); ++i) {
-                const std::uint8_t* p = row + 3 * (x0 + i);
-                out[i] = std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
+        case 24: {
+            // Four pixels from twelve bytes read as eight and four, the rest byte by byte.
+            const std::uint8_t* p = row + 3 * static_cast<std::size_t>(x0);
+            const std::size_t n = out.size();
+            std::size_t i = 0;
+            for (; i + 4 <= n; i += 4, p += 12) {
+                const auto low = ReadAt<std::uint64_t>(p);
+                const auto high = ReadAt<std::uint32_t>(p + 8);
+                out[i] = static_cast<std::uint32_t>(low) & 0x00FFFFFFu;
+                out[i + 1] = static_cast<std::uint32_t>(low >> 24) & 0x00FFFFFFu;
+                out[i + 2] = static_cast<std::uint32_t>(low >> 48 | std::uint64_t{high} << 16) & 0x00FFFFFFu;
+                out[i + 3] = high >> 8;
             }
+            for (; i < n; ++i, p += 3) out[i] = std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
             return;
+        }
         case 32:
             if (PlainRgb32(f)) {
                 const std::uint8_t* p = row + 4 * static_cast<std::size_t>(x0);
@@ -264,14 +275,17 @@ void EncodeIndexed(std::span<const std::uint32_t> palette, std::span<const std::
     }
 }
 
-// Four pixels are twelve bytes: three words, each put together from two pixels.
+// Four pixels are twelve bytes, put together in registers and stored as
+// eight and four (not through memory, where the narrower stores would stall
+// the wider load).
 void Encode24(std::span<const std::uint32_t> in, std::uint8_t* out) {
     std::size_t i = 0;
     for (; i + 4 <= in.size(); i += 4, out += 12) {
-        const std::uint32_t a = in[i], b = in[i + 1], c = in[i + 2], d = in[i + 3];
-        const std::uint32_t words[3] = {(a & 0x00FFFFFFu) | b << 24, ((b >> 8) & 0xFFFFu) | c << 16,
-                                        ((c >> 16) & 0xFFu) | d << 8};
-        std::memcpy(out, words, sizeof words);
+        const std::uint64_t a = in[i] & 0x00FFFFFFu, b = in[i + 1] & 0x00FFFFFFu, c = in[i + 2] & 0x00FFFFFFu;
+        const std::uint64_t low = a | b << 24 | c << 48;
+        const auto high = static_cast<std::uint32_t>(c >> 16 | std::uint64_t{in[i + 3] & 0x00FFFFFFu} << 8);
+        std::memcpy(out, &low, sizeof low);
+        std::memcpy(out + 8, &high, sizeof high);
     }
     for (; i < in.size(); ++i, out += 3) {
         out[0] = in[i] & 0xFF;
@@ -325,6 +339,23 @@ void EncodeDibPixels(const DibFormat& f, std::span<const std::uint32_t> in, std:
         default:
             return;
     }
+}
+
+bool EncodesDecodedBits(const DibFormat& f) {
+    if (f.bitCount == 24) return true;
+    if (f.bitCount <= 8) {
+        const std::size_t entries = std::size_t{1} << f.bitCount;
+        if (f.tableEntries < entries || f.palette.size() < entries) return false;
+        std::vector<std::uint32_t> colours(f.palette.begin(), f.palette.begin() + static_cast<std::ptrdiff_t>(entries));
+        std::sort(colours.begin(), colours.end());
+        return std::adjacent_find(colours.begin(), colours.end()) == colours.end();
+    }
+    std::uint32_t covered = 0;
+    for (const ChannelMask& c : f.channels) {
+        if (c.bits > 8 || (covered & c.mask) != 0) return false;
+        covered |= c.mask;
+    }
+    return covered == (f.bitCount == 16 ? 0xFFFFu : 0xFFFFFFFFu);
 }
 
 std::uint32_t EncodeDibPixel(const DibFormat& f, std::uint32_t colour, PaletteMatches& matches) {

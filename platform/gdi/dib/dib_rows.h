@@ -40,6 +40,11 @@ private:
 // entry for depths of 8 and less); the padding bytes are set to 0.
 void EncodeDibRow(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row);
 
+// Whether every stored pixel value, decoded and encoded again, gives back its
+// bits: not so where colour-table entries repeat or are missing, or where the
+// channel masks leave bits out or hold more than 8 bits.
+bool EncodesDecodedBits(const DibFormat& format);
+
 // A colour as the format stores one pixel: its palette index or its bits,
 // in the low bytes.
 std::uint32_t EncodeDibPixel(const DibFormat& format, std::uint32_t colour, PaletteMatches& matches);
