@@ -167,26 +167,15 @@ void DrawTarget::begin(std::span<const RECT> areas, Destination destination) {
                      std::min<LONG>(a.bottom, m_surface->height())};
         if (r.left < r.right && r.top < r.bottom) m_areas.push_back(r);
     }
-    if (destination == Destination::Replaced) return;
-    // What was there is remembered only where encoding it again could change its bits.
-    m_keptBefore = !m_bitmap->dib->encodesBack;
-    m_before.clear();
-    for (const RECT& area : m_areas) {
-        PullDibBits(*m_bitmap, area);
-        if (!m_keptBefore) continue;
-        for (int y = area.top; y < area.bottom; ++y)
-            m_before.insert(m_before.end(), m_surface->row(y) + area.left, m_surface->row(y) + area.right);
-    }
+    m_takenIn = destination == Destination::Kept;
+    if (!m_takenIn) return;
+    for (const RECT& area : m_areas) PullDibBits(*m_bitmap, area);
 }
 
 void DrawTarget::end() {
-    const std::uint32_t* before = m_keptBefore ? m_before.data() : nullptr;
-    for (const RECT& area : m_areas) {
-        PushDibBits(*m_bitmap, area, before);
-        if (before) before += static_cast<std::size_t>(area.right - area.left) * (area.bottom - area.top);
-    }
+    for (const RECT& area : m_areas) PushDibBits(*m_bitmap, area, m_takenIn ? Unchanged::KeepBits : Unchanged::Encoded);
     m_areas.clear();
-    m_keptBefore = false;
+    m_takenIn = false;
 }
 
 void DrawTarget::read(const RECT& area) {

@@ -240,9 +240,8 @@ private:
     POINT m_origin{0, 0};
     bool m_monochrome = false;
     bool m_converts = false;
-    std::vector<RECT> m_areas;            // begun and not yet written back
-    std::vector<std::uint32_t> m_before;  // their pixels as taken in (Destination::Kept)
-    bool m_keptBefore = false;
+    std::vector<RECT> m_areas;  // begun and not yet written back
+    bool m_takenIn = false;     // their bits were decoded (Destination::Kept)
 };
 
 }  // namespace gdisuite::gdi

@@ -1,6 +1,7 @@
 #include "gdi/bitmap/bitmap_object.h"
 
 #include <algorithm>
+#include <array>
 
 namespace gdisuite::gdi {
 
@@ -42,31 +43,39 @@ void PullDibBits(BitmapObject& bitmap) {
     PullDibBits(bitmap, {0, 0, bitmap.width(), bitmap.height()});
 }
 
-void PushDibBits(BitmapObject& bitmap, const RECT& area, const std::uint32_t* before) {
+void PushDibBits(BitmapObject& bitmap, const RECT& area, Unchanged unchanged) {
     if (!ConvertsDibBits(bitmap)) return;
     const RECT r = Within(bitmap, area);
     if (r.right <= r.left) return;
     DibSectionBits& dib = *bitmap.dib;
     const auto width = static_cast<std::size_t>(r.right - r.left);
+    const bool compare = unchanged == Unchanged::KeepBits && !dib.encodesBack;
+    // What the bits hold, a piece of a row at a time.
+    constexpr std::size_t kPiece = 256;
+    std::array<std::uint32_t, kPiece> held;
     for (int y = r.top; y < r.bottom; ++y) {
         const std::uint32_t* drawn = bitmap.surface.row(y) + r.left;
         std::uint8_t* bits = StoredRow(bitmap, y);
-        if (!before) {
+        if (!compare) {
             EncodeDibPixels(dib.format, {drawn, width}, bits, r.left, dib.matches);
             continue;
         }
-        // Only the runs of pixels that changed.
-        for (std::size_t i = 0; i < width;) {
-            if (drawn[i] == before[i]) {
-                ++i;
-                continue;
+        for (std::size_t piece = 0; piece < width; piece += kPiece) {
+            const std::size_t n = std::min(kPiece, width - piece);
+            const int x0 = r.left + static_cast<int>(piece);
+            DecodeDibRow(dib.format, bits, x0, {held.data(), n});
+            // Only the runs of pixels that changed.
+            for (std::size_t i = 0; i < n;) {
+                if (drawn[piece + i] == held[i]) {
+                    ++i;
+                    continue;
+                }
+                std::size_t j = i + 1;
+                while (j < n && drawn[piece + j] != held[j]) ++j;
+                EncodeDibPixels(dib.format, {drawn + piece + i, j - i}, bits, x0 + static_cast<int>(i), dib.matches);
+                i = j;
             }
-            std::size_t j = i + 1;
-            while (j < width && drawn[j] != before[j]) ++j;
-            EncodeDibPixels(dib.format, {drawn + i, j - i}, bits, r.left + static_cast<int>(i), dib.matches);
-            i = j;
         }
-        before += width;
     }
 }
 

@@ -76,11 +76,11 @@ void PullDibBits(BitmapObject& bitmap, const RECT& area);
 void PullDibBits(BitmapObject& bitmap);  // the whole bitmap
 
 // After the engine drew into `area`: writes the pixels there back into a DIB
-// section's bits. With `before` (the pixels of the area as pulled, row after
-// row) the pixels that still hold their value keep their bits exactly, where
-// a palette has two entries of one colour or a mask leaves bits out. No-op
-// for other bitmaps.
-void PushDibBits(BitmapObject& bitmap, const RECT& area, const std::uint32_t* before = nullptr);
+// section's bits. With KeepBits (`area` was pulled) pixels that still show
+// what their bits decode to keep those bits exactly, where a colour table
+// repeats a colour or the masks leave bits out. No-op for other bitmaps.
+enum class Unchanged { Encoded, KeepBits };
+void PushDibBits(BitmapObject& bitmap, const RECT& area, Unchanged unchanged = Unchanged::Encoded);
 
 // One colour written straight into the bits of a DIB section kept in another
 // format (its surface is not drawn), a box or a row segment at a time, in
