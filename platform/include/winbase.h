@@ -181,6 +181,10 @@ HANDLE WINAPI FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data);
 BOOL WINAPI FindNextFileA(HANDLE find, LPWIN32_FIND_DATAA data);
 BOOL WINAPI FindClose(HANDLE find);
 
+// The entry of a Win32-style program that writes no main (GdiSuite::winmain).
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int show);
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR cmdLine, int show);
+
 // Time
 DWORD WINAPI GetTickCount(void);
 void WINAPI Sleep(DWORD ms);
@@ -196,6 +200,11 @@ int WINAPI MulDiv(int number, int numerator, int denominator);
 
 GDISUITE_END_C
 
+#ifdef UNICODE
+#define _tWinMain wWinMain
+#else
+#define _tWinMain WinMain
+#endif
 #define GetModuleHandle GDISUITE_AW(GetModuleHandle)
 #define GetModuleFileName GDISUITE_AW(GetModuleFileName)
 #define GetCommandLine GDISUITE_AW(GetCommandLine)

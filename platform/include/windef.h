@@ -94,11 +94,9 @@ typedef TCHAR* LPTSTR;
 typedef TCHAR* PTSTR;
 typedef const TCHAR* LPCTSTR;
 typedef const TCHAR* PCTSTR;
+// TEXT() here; _T() and the _tcs functions come with <tchar.h>, chosen by _UNICODE.
 #ifndef TEXT
 #define TEXT(x) GDISUITE_TEXT_(x)
-#endif
-#ifndef _T
-#define _T(x) GDISUITE_TEXT_(x)
 #endif
 #ifndef __TEXT
 #define __TEXT(x) GDISUITE_TEXT_(x)

@@ -1,6 +1,7 @@
 /* An ordinary Win32 program's use of <windows.h>, compiled as C and as C++
    with UNICODE and without: TCHAR text, the A/W choice, wide C functions. */
 #include <windows.h>
+#include <tchar.h>
 
 #include <stdio.h>
 #include <wchar.h>
@@ -14,6 +15,7 @@ static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
             TCHAR text[64];
             GetClientRect(hwnd, &rect);
             lstrcpy(text, TEXT("Hello"));
+            if (_tcslen(text) != 5) return 1;
             lstrcat(text, _T(", world"));
             DrawText(dc, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             TextOutW(dc, 0, 0, L"wide", 4);

@@ -58,7 +58,9 @@ TEST_F(WideText, AWideWindowGetsWideTextAndShowsItAsUtf8) {
     char ansi[16] = {};
     EXPECT_EQ(GetWindowTextA(hwnd, ansi, sizeof ansi), 6);
     EXPECT_STREQ(ansi, "\xe6\x97\xa5\xe6\x9c\xac");
-    // A W buffer too small takes what fits, terminated.
+    // A buffer too small takes what fits, terminated, and never half a character.
+    EXPECT_EQ(GetWindowTextA(hwnd, ansi, 5), 3);
+    EXPECT_STREQ(ansi, "\xe6\x97\xa5");
     EXPECT_EQ(GetWindowTextW(hwnd, wide, 2), 1);
     EXPECT_STREQ(wide, L"\u65e5");
 }

@@ -60,12 +60,13 @@ std::size_t BufferUnits(UINT msg, WPARAM wParam, LPARAM lParam) {
     return static_cast<std::size_t>(-1);  // LB_GETTEXT: the caller made room for the whole text
 }
 
-// The text a window gives for `msg` (WM_GETTEXT, LB_GETTEXT, EM_GETLINE) from
-// its A-form procedure, whole.
-std::string AnsiTextFrom(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam) {
+// The whole text a window procedure gives for `msg` (WM_GETTEXT, LB_GETTEXT,
+// EM_GETLINE), in its own form: Char is char for an A procedure, WCHAR for a W one.
+template <class Char>
+std::basic_string<Char> TextFrom(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam) {
     std::size_t length = 0;
     if (msg == WM_GETTEXT) {
-        length = static_cast<std::size_t>(proc(hwnd, WM_GETTEXTLENGTH, 0, 0));
+        length = static_cast<std::size_t>(std::max<LRESULT>(0, proc(hwnd, WM_GETTEXTLENGTH, 0, 0)));
     } else if (msg == LB_GETTEXT) {
         const LRESULT n = proc(hwnd, LB_GETTEXTLEN, wParam, 0);
         if (n < 0) return {};
@@ -73,7 +74,7 @@ std::string AnsiTextFrom(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam) {
     } else {
         length = 4096;
     }
-    std::string buffer(length + 2, '\0');
+    std::basic_string<Char> buffer(length + 2, Char{});
     if (msg == EM_GETLINE) {
         const WORD size = static_cast<WORD>(buffer.size() - 1);
         std::memcpy(buffer.data(), &size, sizeof(size));
@@ -83,6 +84,30 @@ std::string AnsiTextFrom(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam) {
     if (got <= 0) return {};
     buffer.resize(std::min(static_cast<std::size_t>(got), buffer.size()));
     return buffer;
+}
+
+// The text-out message a length message measures.
+UINT TextMessageOf(UINT lengthMsg) {
+    return lengthMsg == WM_GETTEXTLENGTH ? WM_GETTEXT : LB_GETTEXT;
+}
+
+// Copies `text` into the caller's buffer of `room` units (-1: as long as the
+// text), terminated unless the message is EM_GETLINE; the units written.
+template <class Char>
+LRESULT Deliver(const std::basic_string<Char>& text, UINT msg, std::size_t room, LPARAM lParam) {
+    if (room == 0) return 0;
+    std::size_t length = text.size();
+    if (room != static_cast<std::size_t>(-1) && length >= room) {
+        length = room - 1;
+        // UTF-8 is cut between characters, never inside one.
+        if constexpr (sizeof(Char) == 1) {
+            while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+        }
+    }
+    auto* out = reinterpret_cast<Char*>(lParam);
+    std::copy_n(text.data(), length, out);
+    if (msg != EM_GETLINE) out[length] = Char{};
+    return static_cast<LRESULT>(length);
 }
 
 template <class From, class To>
@@ -111,23 +136,14 @@ LRESULT CallWithWideText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         }
         case TextRole::Out: {
             if (!lParam) break;
-            // The W procedure writes WCHARs; the A caller gets them as UTF-8.
-            const std::size_t room = BufferUnits(msg, wParam, lParam);
-            std::vector<WCHAR> wide(msg == WM_GETTEXT ? room + 1 : 4096 + 1, L'\0');
-            if (msg == EM_GETLINE) {
-                const WORD size = static_cast<WORD>(wide.size() - 1);
-                std::memcpy(wide.data(), &size, sizeof(size));
-            }
-            const LRESULT got =
-                proc(hwnd, msg, msg == WM_GETTEXT ? wide.size() : wParam, reinterpret_cast<LPARAM>(wide.data()));
-            if (got <= 0) {
-                if (msg == WM_GETTEXT && room > 0) *reinterpret_cast<LPSTR>(lParam) = '\0';
-                return got;
-            }
-            std::string ansi = WideToAnsi(std::wstring_view(wide.data(), static_cast<std::size_t>(got)));
-            if (room != static_cast<std::size_t>(-1) && ansi.size() >= room) ansi.resize(room > 0 ? room - 1 : 0);
-            std::memcpy(reinterpret_cast<LPSTR>(lParam), ansi.c_str(), ansi.size() + (msg == EM_GETLINE ? 0 : 1));
-            return static_cast<LRESULT>(ansi.size());
+            // The W procedure gives WCHARs; the A caller gets them as UTF-8.
+            const std::string ansi = WideToAnsi(TextFrom<WCHAR>(proc, hwnd, msg, wParam));
+            return Deliver(ansi, msg, BufferUnits(msg, wParam, lParam), lParam);
+        }
+        case TextRole::Length: {
+            // Bytes of UTF-8, not WCHARs: measure the text itself.
+            if (msg == LB_GETTEXTLEN && proc(hwnd, LB_GETTEXTLEN, wParam, 0) < 0) break;
+            return static_cast<LRESULT>(WideToAnsi(TextFrom<WCHAR>(proc, hwnd, TextMessageOf(msg), wParam)).size());
         }
         case TextRole::Create: {
             const auto* in = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -147,7 +163,6 @@ LRESULT CallWithWideText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
             const std::string byte(1, static_cast<char>(wParam));
             return proc(hwnd, msg, kernel::DecodeAnsiChar(byte, 0).code, lParam);
         }
-        case TextRole::Length:
         case TextRole::None:
             break;
     }
@@ -164,23 +179,13 @@ LRESULT CallWithAnsiText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         }
         case TextRole::Out: {
             if (!lParam) break;
-            const std::size_t room = BufferUnits(msg, wParam, lParam);
-            const std::wstring wide = AnsiToWide(AnsiTextFrom(proc, hwnd, msg, wParam));
-            auto* out = reinterpret_cast<LPWSTR>(lParam);
-            std::size_t length = wide.size();
-            if (room != static_cast<std::size_t>(-1) && length >= room) length = room > 0 ? room - 1 : 0;
-            if (room == 0) return 0;
-            std::wmemcpy(out, wide.data(), length);
-            if (msg != EM_GETLINE) out[length] = L'\0';
-            return static_cast<LRESULT>(length);
+            const std::wstring wide = AnsiToWide(TextFrom<char>(proc, hwnd, msg, wParam));
+            return Deliver(wide, msg, BufferUnits(msg, wParam, lParam), lParam);
         }
         case TextRole::Length: {
-            // Characters, not bytes: count them in the text itself.
-            const UINT text = msg == WM_GETTEXTLENGTH ? WM_GETTEXT : LB_GETTEXT;
-            if (msg == LB_GETTEXTLEN && proc(hwnd, LB_GETTEXTLEN, wParam, 0) < 0) {
-                return proc(hwnd, msg, wParam, lParam);
-            }
-            return static_cast<LRESULT>(AnsiToWide(AnsiTextFrom(proc, hwnd, text, wParam)).size());
+            // WCHARs, not bytes: count them in the text itself.
+            if (msg == LB_GETTEXTLEN && proc(hwnd, LB_GETTEXTLEN, wParam, 0) < 0) break;
+            return static_cast<LRESULT>(AnsiToWide(TextFrom<char>(proc, hwnd, TextMessageOf(msg), wParam)).size());
         }
         case TextRole::Create: {
             const auto* in = reinterpret_cast<const CREATESTRUCTW*>(lParam);
