@@ -75,10 +75,13 @@ StrokeMask CosmeticCoverage(const ResolvedPen& pen, std::span<const PathFigure> 
 }
 
 // One line never names a pixel twice, so it is mixed straight into the
-// target, each box of the clip taking the steps that fall in it.
-void PaintCosmeticLine(DcState& dc, const ResolvedPen& pen, const CosmeticLine& line, const Region& clip) {
+// target, each box of the clip taking the steps that fall in it. False,
+// drawing nothing, on a DIB section kept in another format: there the
+// drawing names its pixels through the general mask.
+bool PaintCosmeticLine(DcState& dc, const ResolvedPen& pen, const CosmeticLine& line, const Region& clip) {
     DrawTarget target(dc);
-    if (!target.surface()) return;
+    if (!target.surface()) return true;
+    if (target.converts()) return false;
     const PenMix on = TargetPenMix(target, pen.pixel, dc.attr.rop2);
     const PenMix gap = dc.attr.bkMode == OPAQUE ? TargetPenMix(target, PixelFromColorRef(dc.attr.bkColor), dc.attr.rop2)
                                                 : PenMix{kPixelMask, 0};
@@ -100,6 +103,7 @@ void PaintCosmeticLine(DcState& dc, const ResolvedPen& pen, const CosmeticLine& 
             *d = (*d & mix.keep) ^ mix.set;
         });
     }
+    return true;
 }
 
 // An odd width is centred on the pixels the points name, an even one on their corners.
@@ -187,7 +191,9 @@ void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigu
 void StrokeLine(DcState& dc, const ResolvedPen& pen, DevicePoint from, DevicePoint to, const Region& clip) {
     if (pen.null) return;
     if (pen.cosmetic) {
-        PaintCosmeticLine(dc, pen, CosmeticLine(from, to), clip);
+        if (PaintCosmeticLine(dc, pen, CosmeticLine(from, to), clip)) return;
+        const PathFigure figure{{from, to}, false};
+        StrokeFigures(dc, pen, {&figure, 1}, clip);
         return;
     }
     const double shift = PenShift(pen);

@@ -2,6 +2,7 @@
 // pens and text ink.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -20,11 +21,11 @@ void MixPixels(std::span<std::uint32_t> dst, std::uint32_t keep, std::uint32_t s
 // Every pixel i becomes (D & keep[i]) ^ set[i]: a mix whose pen varies along the row.
 void MixPixelsWith(std::span<std::uint32_t> dst, const std::uint32_t* keep, const std::uint32_t* set);
 
-// A box of `rows` rows of `width` pixels, `stride` pixels apart: one call
-// for a tall narrow box rather than one a row.
+// A box of `rows` rows of `width` pixels, `stride` pixels apart (negative on
+// a bottom-up surface): one call for a tall narrow box rather than one a row.
 struct PixelBox {
     std::uint32_t* first = nullptr;
-    std::size_t stride = 0;
+    std::ptrdiff_t stride = 0;
     std::size_t width = 0;
     std::size_t rows = 0;
 };
