@@ -30,10 +30,9 @@ using Vec = RowVector;
 // row is walked from its end, so every source pixel is read before it is
 // overwritten.
 template <bool PatternRow, class Op>
-GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
-    std::uint32_t* dst = row.dst.data();
+[[gnu::always_inline]] inline void RunRow(const RopRow& row, std::uint32_t* dst, const std::uint32_t* source, Op op) {
     const std::size_t count = row.dst.size();
-    const std::uint32_t* src = row.source ? row.source : dst;
+    const std::uint32_t* src = source ? source : dst;
     Vec patternVec = Vec{} + row.patternColour;
     // Inlined always, like everything a row calls: it runs in the caller's clone.
     auto vecAt = [&](std::size_t i) __attribute__((always_inline)) {
@@ -58,6 +57,16 @@ GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
     } else {
         for (std::size_t i = count; i > whole; --i) pixelAt(i - 1);
         for (std::size_t i = whole; i > 0; i -= kLanes) vecAt(i - kLanes);
+    }
+}
+
+// The rows of a box, each as above.
+template <bool PatternRow, class Op>
+GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
+    for (std::size_t r = 0; r < row.rows; ++r) {
+        const auto at = static_cast<std::ptrdiff_t>(r);
+        RunRow<PatternRow>(row, row.dst.data() + at * row.dstStride,
+                           row.source ? row.source + at * row.sourceStride : nullptr, op);
     }
 }
 
@@ -146,21 +155,31 @@ void Fixed(std::uint8_t, const RopRow& row) {
     Run<false>(row, FixedTable<Index>{});
 }
 
+// Row r of the destination, and of the source.
+std::span<std::uint32_t> DstRow(const RopRow& row, std::size_t r) {
+    return {row.dst.data() + static_cast<std::ptrdiff_t>(r) * row.dstStride, row.dst.size()};
+}
+const std::uint32_t* SourceRow(const RopRow& row, std::size_t r) {
+    return row.source + static_cast<std::ptrdiff_t>(r) * row.sourceStride;
+}
+
 void Blackness(std::uint8_t, const RopRow& row) {
-    FillPixels(row.dst, 0);
+    for (std::size_t r = 0; r < row.rows; ++r) FillPixels(DstRow(row, r), 0);
 }
 void Whiteness(std::uint8_t, const RopRow& row) {
-    FillPixels(row.dst, kPixelBits);
+    for (std::size_t r = 0; r < row.rows; ++r) FillPixels(DstRow(row, r), kPixelBits);
 }
 void Destination(std::uint8_t, const RopRow&) {}  // D: nothing changes
 void SourceCopy(std::uint8_t, const RopRow& row) {
-    std::memmove(row.dst.data(), row.source, row.dst.size_bytes());
+    for (std::size_t r = 0; r < row.rows; ++r)
+        std::memmove(DstRow(row, r).data(), SourceRow(row, r), row.dst.size_bytes());
 }
 void PatternCopy(std::uint8_t, const RopRow& row) {
-    if (row.pattern)
+    if (row.pattern) {
         std::memcpy(row.dst.data(), row.pattern, row.dst.size_bytes());
-    else
-        FillPixels(row.dst, row.patternColour);
+        return;
+    }
+    for (std::size_t r = 0; r < row.rows; ++r) FillPixels(DstRow(row, r), row.patternColour);
 }
 
 // The codes with a kernel of their own: the named ones and the hot 0xB8
