@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace e2e {
@@ -101,17 +103,59 @@ XServer::XServer() {
 }
 
 XServer::~XServer() {
+    stop();
+}
+
+void XServer::stop() {
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    m_pid = -1;
 }
 
-RunningProgram::RunningProgram(const XServer& server, const std::string& program) : m_server(server) {
+bool WindowManagerPresent() {
+    return OnPath("fluxbox");
+}
+
+WindowManager::WindowManager(const XServer& server) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gdisuite-wm-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    m_home = pattern;
+    // No wallpaper program and no toolbar: only the frames are drawn.
+    const std::filesystem::path settings = m_home / ".fluxbox";
+    std::filesystem::create_directories(settings);
+    std::ofstream(settings / "overlay") << "background: none\n";
+    std::ofstream(settings / "init") << "session.screen0.toolbar.visible: false\n"
+                                     << "session.styleOverlay: " << (settings / "overlay").string() << "\n"
+                                     << "session.screen0.rootCommand:\n";
+    m_pid = Spawn(server.display(), "env HOME=" + Quoted(m_home.string()) + " fluxbox", m_home / "fluxbox.log");
+    m_ready = WaitFor(20, [&] {
+        return Capture(server.display(), "xprop -root _NET_SUPPORTING_WM_CHECK").value_or("").find("window id") !=
+               std::string::npos;
+    });
+}
+
+WindowManager::~WindowManager() {
+    if (m_pid > 0) {
+        kill(-m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    if (!m_home.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+}
+
+RunningProgram::RunningProgram(const XServer& server, const std::string& program,
+                               const std::vector<std::string>& arguments)
+    : m_server(server) {
     std::string pattern = (std::filesystem::temp_directory_path() / "gdisuite-e2e-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) m_folder = pattern;
     setenv("GDISUITE_REGISTRY", (m_folder / "registry.reg").c_str(), 1);
-    m_pid = Spawn(server.display(), std::string(GDISUITE_SOURCE_DIR) + "/scripts/run " + program, m_folder / "run.log");
+    std::string command = std::string(GDISUITE_SOURCE_DIR) + "/scripts/run " + program;
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    m_pid = Spawn(server.display(), command, m_folder / "run.log");
 }
 
 RunningProgram::~RunningProgram() {
@@ -206,6 +250,30 @@ bool RunningProgram::pressKeys(const std::string& window, const std::string& key
     const bool done = focus(window) && Capture(m_server.display(), "xdotool key --delay 40 " + keys).has_value();
     std::this_thread::sleep_for(200ms);
     return done;
+}
+
+bool RunningProgram::pressKeysHere(const std::string& keys, int delayMs) {
+    const bool done =
+        Capture(m_server.display(), "xdotool key --delay " + std::to_string(delayMs) + " " + keys).has_value();
+    std::this_thread::sleep_for(200ms);
+    return done;
+}
+
+bool RunningProgram::typeTextHere(const std::string& text) {
+    const bool done = Capture(m_server.display(), "xdotool type --delay 40 -- " + Quoted(text)).has_value();
+    std::this_thread::sleep_for(200ms);
+    return done;
+}
+
+std::string RunningProgram::focusedWindow() const {
+    std::string id = Capture(m_server.display(), "xdotool getwindowfocus").value_or("");
+    id.erase(std::remove(id.begin(), id.end(), '\n'), id.end());
+    return id;
+}
+
+std::string RunningProgram::log() const {
+    std::ifstream in(m_folder / "run.log");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool RunningProgram::typeText(const std::string& window, const std::string& text) {
