@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -65,6 +66,25 @@ std::optional<std::string> Capture(const std::string& display, const std::string
     std::array<char, 256> buffer{};
     while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
     return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
+}
+
+std::optional<Placement> PlacementOf(const std::string& display, const std::string& window) {
+    const auto shell = Capture(display, "xdotool getwindowgeometry --shell " + window);
+    if (!shell) return std::nullopt;
+    Placement p;
+    std::istringstream in(*shell);
+    for (std::string line; std::getline(in, line);) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (key == "X") p.x = value;
+        if (key == "Y") p.y = value;
+        if (key == "WIDTH") p.width = value;
+        if (key == "HEIGHT") p.height = value;
+    }
+    if (p.width <= 0 || p.height <= 0) return std::nullopt;
+    return p;
 }
 
 bool ToolsPresent() {

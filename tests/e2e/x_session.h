@@ -18,6 +18,12 @@ std::optional<std::string> Capture(const std::string& display, const std::string
 
 bool ToolsPresent();  // Xvfb, xdotool and import
 
+// A window's place on the screen as xdotool reports it (its client part).
+struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<Placement> PlacementOf(const std::string& display, const std::string& window);
+
 class XServer {
 public:
     XServer();  // starts Xvfb on a display number of its own
