@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/bmp_image.h"
+#include "support/pellorin_chart.h"
 #include "x_session.h"
 
 namespace {
@@ -259,6 +260,48 @@ TEST_P(OnTheDesktop, ProgramsStartedOneAfterTheOtherDoNotCoverEachOther) {
     EXPECT_EQ(second.waitForExit(10), std::optional<int>(0));
     ASSERT_TRUE(first.pressKeys(first.window(), "alt+f x"));
     EXPECT_EQ(first.waitForExit(10), std::optional<int>(0));
+}
+
+// --scale 2: the window is twice the surface's size, each pixel a 2 x 2
+// block, so the chart read back at half size is the platform's picture; a
+// click lands on the platform pixel under it; --screenshot keeps the
+// platform's own pixels.
+TEST_P(OnTheDesktop, AScaleOfTwoShowsEveryPixelAsABlockAndMapsClicksBack) {
+    e2e::RunningProgram program(*m_x, "pellorin", {"--scale", "2"});
+    ASSERT_FALSE(program.findWindow("Pellorin").empty()) << "no Pellorin window";
+    const auto place = e2e::PlacementOf(m_x->display(), program.window());
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->width, 2 * 504);
+    EXPECT_EQ(place->height, 2 * 355);
+    auto halved = [&](const std::string& name) {
+        const auto shot = program.screenshot(name);
+        if (!shot) throw std::runtime_error("import could not take " + name);
+        const BmpImage full = BmpImage::Load(*shot);
+        int mixed = 0;
+        for (int y = 0; y + 1 < full.height(); y += 2)
+            for (int x = 0; x + 1 < full.width(); x += 2) {
+                const std::uint32_t c = full.at(x, y);
+                mixed += full.at(x + 1, y) != c || full.at(x, y + 1) != c || full.at(x + 1, y + 1) != c;
+            }
+        EXPECT_EQ(mixed, 0) << "every 2 x 2 block of one colour";
+        const std::filesystem::path half = program.folder() / (name + "-half.bmp");
+        if (!e2e::Capture(m_x->display(), "convert " + shot->string() + " -sample 50% bmp3:" + half.string()))
+            throw std::runtime_error("convert could not halve " + name);
+        return BmpImage::Load(half);
+    };
+    programs_test::pellorin::ExpectChart(halved("before"), false, 2, 21);
+    ASSERT_TRUE(program.click(2 * (2 + 300) + 1, 2 * (21 + 150) + 1));
+    programs_test::pellorin::ExpectChart(halved("after"), true, 2, 21);
+    ASSERT_TRUE(program.pressKeysHere("alt+f x"));
+    EXPECT_EQ(program.waitForExit(10), std::optional<int>(0));
+
+    const std::filesystem::path file = program.folder() / "automation.bmp";
+    e2e::RunningProgram shot(*m_x, "pellorin", {"--scale", "2", "--screenshot", file.string()});
+    ASSERT_EQ(shot.waitForExit(60), std::optional<int>(0));
+    const BmpImage view = BmpImage::Load(file);
+    EXPECT_EQ(view.width(), 500);
+    EXPECT_EQ(view.height(), 332);
+    programs_test::pellorin::ExpectChart(view, false, 0, 0);
 }
 
 // Whether the program's log shows an X error or the lost-server message.
