@@ -17,7 +17,8 @@ Rect ClipToSurface(Rect area, int width, int height) {
 void CopyScaled(const PixelView& from, Rect area, std::uint32_t* to, int to_stride, int scale) {
     for (int y = area.y; y < area.y + area.height; ++y) {
         const std::uint32_t* source = from.pixels + static_cast<std::ptrdiff_t>(y) * from.stride + area.x;
-        std::uint32_t* first = to + static_cast<std::ptrdiff_t>(y) * scale * to_stride + area.x * scale;
+        std::uint32_t* first =
+            to + static_cast<std::ptrdiff_t>(y) * scale * to_stride + static_cast<std::ptrdiff_t>(area.x) * scale;
         if (scale == 1) {
             std::memcpy(first, source, sizeof(std::uint32_t) * area.width);
             continue;
