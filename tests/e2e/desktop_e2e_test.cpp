@@ -334,26 +334,69 @@ TEST_P(OnTheDesktop, TwoHundredDialogsMessageBoxesAndMenusLeaveTheProgramRunning
     EXPECT_FALSE(XTrouble(program.log())) << program.log();
 }
 
-// Fifty starts in a row, every other one with a message box before the main
-// window (a file that is not there), each closed at once with the keys:
-// every run ends with its own status and no X error. On a bare server only,
-// to keep the run short.
+// Runs the rest of the scope in `folder`, as a user who starts a program
+// from there; programs started meanwhile keep it as their working folder.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : m_before(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(m_before); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_before;
+};
+
+// Fifty starts in a row, each closed at once with the keys, in turn: a plain
+// start ended with File Exit; a message box before any main window (a file
+// that is not there); Quombit beside a backgrnd.bmp that is text, with its
+// two boxes dismissed by Enter one after the other before its main window
+// shows. Every run ends with its own status and no X error. On a bare server
+// only, to keep the run short.
 class Restarts : public OnTheDesktop {};
 
 TEST_P(Restarts, FiftyStartsAndClosesEndEachRunCleanly) {
-    const std::string missing =
-        (std::filesystem::temp_directory_path() / ("gdisuite-e2e-missing-" + std::to_string(getpid()) + ".txt"))
-            .string();
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("gdisuite-e2e-restarts-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    std::ofstream(scratch / "backgrnd.bmp") << "This is a text file, not a picture.\n";
+    const std::string missing = (scratch / "missing.txt").string();
     for (int start = 0; start < 50; ++start) {
-        const bool box = start % 2 == 1;
-        e2e::RunningProgram program(*m_x, "pellorin",
-                                    box ? std::vector<std::string>{missing} : std::vector<std::string>{});
-        ASSERT_FALSE(program.findWindow("Pellorin").empty()) << "start " << start << ": " << program.log();
-        ASSERT_TRUE(Focused(program, program.window())) << "start " << start;
-        ASSERT_TRUE(program.pressKeysHere(box ? "Return" : "alt+f x", 12));
-        EXPECT_EQ(program.waitForExit(10), std::optional<int>(box ? 1 : 0)) << "start " << start << program.log();
-        ASSERT_FALSE(XTrouble(program.log())) << "start " << start << ": " << program.log();
+        const int kind = start % 3;
+        std::unique_ptr<e2e::RunningProgram> program;
+        if (kind == 2) {
+            const WorkingFolder beside(scratch);
+            program = std::make_unique<e2e::RunningProgram>(*m_x, "quombit");
+        } else {
+            program = std::make_unique<e2e::RunningProgram>(
+                *m_x, "pellorin", kind == 1 ? std::vector<std::string>{missing} : std::vector<std::string>{});
+        }
+        const std::string what = "start " + std::to_string(start) + ": ";
+        ASSERT_FALSE(program->findWindow(kind == 2 ? "Quombit" : "Pellorin").empty()) << what << program->log();
+        ASSERT_TRUE(Focused(*program, program->window())) << what;
+        int status = 0;
+        if (kind == 0) {
+            ASSERT_TRUE(program->pressKeysHere("alt+f x", 12));
+        } else if (kind == 1) {
+            ASSERT_TRUE(program->pressKeysHere("Return", 12));
+            status = 1;
+        } else {
+            ASSERT_TRUE(program->pressKeysHere("Return", 12));
+            const std::string second = program->waitForWindow("Tarquel Error");
+            ASSERT_FALSE(second.empty()) << what << "no second box";
+            ASSERT_TRUE(Focused(*program, second)) << what;
+            ASSERT_TRUE(program->pressKeysHere("Return", 12));
+            const std::string frame = program->waitForWindow("Quombit");
+            ASSERT_FALSE(frame.empty()) << what << "no main window after the boxes";
+            ASSERT_TRUE(Focused(*program, frame)) << what;
+            ASSERT_TRUE(program->pressKeysHere("alt+f x", 12));
+        }
+        EXPECT_EQ(program->waitForExit(10), std::optional<int>(status)) << what << program->log();
+        ASSERT_FALSE(XTrouble(program->log())) << what << program->log();
     }
+    std::filesystem::remove_all(scratch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, OnTheDesktop, ::testing::Values(Desktop{"Bare", false}, Desktop{"Fluxbox", true}),
