@@ -42,7 +42,7 @@ struct QuombitProbe : CQuombitView {
         CREATESTRUCT create{};
         OnCreate(&create);
     }
-    ~QuombitProbe() { OnDestroy(); }
+    ~QuombitProbe() override { OnDestroy(); }
 };
 struct DorvaneProbe : CDorvaneView {
     void Click() { OnLButtonDown(0, CPoint(0, 0)); }
@@ -144,11 +144,12 @@ void BM_PellorinHeadlessStartToFirstFrame(benchmark::State& state) {
 int main(int argc, char** argv) {
     // Quombit's view finds its picture in the working folder, as the program does.
     if (chdir(std::filesystem::path(QUOMBIT_PICTURE).parent_path().c_str()) != 0) return 1;
-    for (const Scene& scene : Scenes())
-        benchmark::RegisterBenchmark((std::string("BM_Paint/") + scene.name).c_str(), [&scene](
-                                                                                          benchmark::State& state) {
+    for (const Scene& scene : Scenes()) {
+        const std::string name = std::string("BM_Paint/") + scene.name;
+        benchmark::RegisterBenchmark(name.c_str(), [&scene](benchmark::State& state) {
             PaintView(state, scene);
         })->UseManualTime();
+    }
     benchmark::RegisterBenchmark("BM_PellorinHeadlessStartToFirstFrame", BM_PellorinHeadlessStartToFirstFrame)
         ->UseManualTime()
         ->Iterations(10)

@@ -56,7 +56,7 @@ std::vector<pixman_box32_t> StackedBands(std::span<const Span> spans) {
         if (count == 0) continue;
         const bool alike =
             rowStart > band && rowStart - band == count && boxes[band].y2 == y &&
-            std::equal(boxes.begin() + band, boxes.begin() + rowStart, boxes.begin() + rowStart,
+            std::equal(boxes.data() + band, boxes.data() + rowStart, boxes.data() + rowStart,
                        [](const pixman_box32_t& a, const pixman_box32_t& b) { return a.x1 == b.x1 && a.x2 == b.x2; });
         if (alike) {
             boxes.resize(rowStart);

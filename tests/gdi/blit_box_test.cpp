@@ -105,7 +105,7 @@ TEST(BlitBoxTest, EveryPixelFollowsTheTruthTable) {
                         GdiFlush();
                         const bool usesSource = ((code >> 2) ^ code) & 0x33;
                         int wrong = 0;
-                        for (int y = 0; y < kHeight; ++y)
+                        for (int y = 0; y < kHeight; ++y) {
                             for (int x = 0; x < kWidth; ++x) {
                                 const std::uint32_t d = Backdrop(x, y);
                                 const int sx = x - c.x + c.srcX, sy = y - c.y + c.srcY;
@@ -118,6 +118,7 @@ TEST(BlitBoxTest, EveryPixelFollowsTheTruthTable) {
                                 const std::uint32_t got = (toSection ? target.at(x, y) : canvas.at(x, y)) & 0x00FFFFFF;
                                 wrong += got != want;
                             }
+                        }
                         EXPECT_EQ(wrong, 0) << "code " << int(code) << (bottomUp ? " bottom-up" : " top-down")
                                             << (toSection ? " into a section" : " onto a surface") << " case " << c.x
                                             << "," << c.y << " under " << ClipName(clip);

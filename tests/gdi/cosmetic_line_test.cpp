@@ -60,12 +60,13 @@ TEST(CosmeticLineTest, EveryOctantClipAndModeFollowsTheRule) {
                 LineTo(dc, end.x, end.y);
                 const auto line = ModelLine(kStart, end);
                 int wrong = 0;
-                for (int y = 0; y < kHeight; ++y)
+                for (int y = 0; y < kHeight; ++y) {
                     for (int x = 0; x < kWidth; ++x) {
                         const std::uint32_t d = Backdrop(x, y);
                         const bool drawn = line.count({x, y}) && InClip(clip, x, y);
                         wrong += canvas.at(x, y) != (drawn ? ModelMix(mode, kPen, d) : d);
                     }
+                }
                 EXPECT_EQ(wrong, 0) << "to (" << end.x << ", " << end.y << ") mode " << mode << " under "
                                     << ClipName(clip);
             }

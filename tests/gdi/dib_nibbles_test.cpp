@@ -20,7 +20,7 @@ constexpr int kStride = (kWidth * 4 + 31) / 32 * 4;
 struct Picture {
     BITMAPINFOHEADER header{};
     std::array<RGBQUAD, 16> colours{};
-    std::vector<std::uint8_t> bits = std::vector<std::uint8_t>(kStride * kHeight);
+    std::vector<std::uint8_t> bits = std::vector<std::uint8_t>(static_cast<std::size_t>(kStride) * kHeight);
 };
 
 std::uint32_t Colour(int index) {
@@ -45,11 +45,12 @@ Picture MakePicture() {
         p.colours[static_cast<std::size_t>(i)] = {static_cast<BYTE>(c & 0xFF), static_cast<BYTE>((c >> 8) & 0xFF),
                                                   static_cast<BYTE>(c >> 16), 0};
     }
-    for (int y = 0; y < kHeight; ++y)
+    for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            std::uint8_t& byte = p.bits[static_cast<std::size_t>(y * kStride + x / 2)];
+            std::uint8_t& byte = p.bits[static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x / 2)];
             byte = static_cast<std::uint8_t>(x % 2 ? (byte & 0xF0) | Index(x, y) : (byte & 0x0F) | Index(x, y) << 4);
         }
+    }
     return p;
 }
 

@@ -82,7 +82,7 @@ TEST(HatchFillTest, ShapeFillsFollowTheRuleInEveryMode) {
                         }
                         DeleteObject(brush);
                         int wrong = 0;
-                        for (int y = 0; y < kHeight; ++y)
+                        for (int y = 0; y < kHeight; ++y) {
                             for (int x = 0; x < kWidth; ++x) {
                                 const std::uint32_t d = Backdrop(x, y);
                                 std::uint32_t want = d;
@@ -92,6 +92,7 @@ TEST(HatchFillTest, ShapeFillsFollowTheRuleInEveryMode) {
                                     want = ModelMix(mode, kBack, d);
                                 wrong += canvas.at(x, y) != want;
                             }
+                        }
                         EXPECT_EQ(wrong, 0) << "hatch " << hatch << " origin " << origin.x << "," << origin.y
                                             << (bkMode == OPAQUE ? " opaque" : " transparent") << " mode " << mode
                                             << (fill == Fill::Rectangle ? " Rectangle" : " FillRgn");
@@ -122,13 +123,14 @@ TEST(HatchFillTest, PatternBlocksFollowTheRuleForEachRasterCode) {
                         PatBlt(dc, kArea.left, kArea.top, kArea.right - kArea.left, kArea.bottom - kArea.top,
                                static_cast<DWORD>(code) << 16);
                         int wrong = 0;
-                        for (int y = 0; y < kHeight; ++y)
+                        for (int y = 0; y < kHeight; ++y) {
                             for (int x = 0; x < kWidth; ++x) {
                                 const std::uint32_t d = Backdrop(x, y);
                                 const std::uint32_t p = HatchLine(hatch, x, y, origin) ? kFore : kBack;
                                 const bool drawn = InArea(x, y) && InClip(clip, x, y);
                                 wrong += canvas.at(x, y) != (drawn ? ModelPatternRop(code, p, d) : d);
                             }
+                        }
                         EXPECT_EQ(wrong, 0) << "hatch " << hatch << " origin " << origin.x << "," << origin.y
                                             << (bkMode == OPAQUE ? " opaque" : " transparent") << " code " << int(code)
                                             << " under " << ClipName(clip);
@@ -163,14 +165,16 @@ TEST(HatchFillTest, PatternBrushesRepeatFromTheOrigin) {
                     Rectangle(dc, kArea.left, kArea.top, kArea.right + 1, kArea.bottom + 1);
                 SelectObject(dc, oldPen);
                 int wrong = 0;
-                for (int y = 0; y < kHeight; ++y)
+                for (int y = 0; y < kHeight; ++y) {
                     for (int x = 0; x < kWidth; ++x) {
                         const int u = ((x - origin.x) % size.cx + size.cx) % size.cx;
                         const int v = ((y - origin.y) % size.cy + size.cy) % size.cy;
-                        const std::uint32_t p = bits[static_cast<std::size_t>(v * size.cx + u)];
+                        const std::uint32_t p = bits[static_cast<std::size_t>(v) * static_cast<std::size_t>(size.cx) +
+                                                     static_cast<std::size_t>(u)];
                         const std::uint32_t d = Backdrop(x, y);
                         wrong += canvas.at(x, y) != (InArea(x, y) ? (p ^ d) : d);
                     }
+                }
                 EXPECT_EQ(wrong, 0) << size.cx << " x " << size.cy << " origin " << origin.x << "," << origin.y
                                     << (blit ? " PatBlt" : " Rectangle");
             }
