@@ -25,26 +25,6 @@ constexpr std::uint32_t kFore = 0x003366CC;
 constexpr std::uint32_t kBack = 0x00F0E010;
 constexpr RECT kArea{7, 5, 71, 53};
 
-bool HatchLine(int hatch, int x, int y, POINT origin) {
-    const int u = ((x - origin.x) % 8 + 8) % 8;
-    const int v = ((y - origin.y) % 8 + 8) % 8;
-    switch (hatch) {
-        case HS_HORIZONTAL:
-            return v == 3;
-        case HS_VERTICAL:
-            return u == 4;
-        case HS_FDIAGONAL:
-            return u == v;
-        case HS_BDIAGONAL:
-            return u == 7 - v;
-        case HS_CROSS:
-            return v == 3 || u == 4;
-        case HS_DIAGCROSS:
-            return u == v || u == 7 - v;
-    }
-    return false;
-}
-
 bool InArea(int x, int y) {
     return x >= kArea.left && x < kArea.right && y >= kArea.top && y < kArea.bottom;
 }

@@ -37,6 +37,28 @@ inline std::uint32_t ModelPatternRop(std::uint8_t rop, std::uint32_t p, std::uin
     return out;
 }
 
+// The hatch rule: pattern pixel (u, v) = ((x - origin x) mod 8, (y - origin y) mod 8)
+// is a line pixel of the hatch (see hatch_fill_test.cpp for the table).
+inline bool HatchLine(int hatch, int x, int y, POINT origin) {
+    const int u = ((x - origin.x) % 8 + 8) % 8;
+    const int v = ((y - origin.y) % 8 + 8) % 8;
+    switch (hatch) {
+        case HS_HORIZONTAL:
+            return v == 3;
+        case HS_VERTICAL:
+            return u == 4;
+        case HS_FDIAGONAL:
+            return u == v;
+        case HS_BDIAGONAL:
+            return u == 7 - v;
+        case HS_CROSS:
+            return v == 3 || u == 4;
+        case HS_DIAGCROSS:
+            return u == v || u == 7 - v;
+    }
+    return false;
+}
+
 // A different value at nearly every pixel, so that every mode shows.
 inline std::uint32_t Backdrop(int x, int y) {
     return (static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u * 977u) & 0x00FFFFFFu;

@@ -34,6 +34,7 @@ DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
         return;
     }
     m_target.solidPattern = false;
+    m_target.patternRowPeriod = m_brush->period().cy;
     // A transparent hatch's background still gives P a value.
     const BrushSampler& sampler = *m_brush;
     m_rows.emplace(sampler.period().cx, sampler.period().cy, sampler.origin(), [&sampler, mono](int u, int v) {

@@ -30,21 +30,22 @@ using Vec = RowVector;
 // row is walked from its end, so every source pixel is read before it is
 // overwritten.
 template <bool PatternRow, class Op>
-[[gnu::always_inline]] inline void RunRow(const RopRow& row, std::uint32_t* dst, const std::uint32_t* source, Op op) {
+[[gnu::always_inline]] inline void RunRow(const RopRow& row, std::uint32_t* dst, const std::uint32_t* source,
+                                          const std::uint32_t* pattern, Op op) {
     const std::size_t count = row.dst.size();
     const std::uint32_t* src = source ? source : dst;
     Vec patternVec = Vec{} + row.patternColour;
     // Inlined always, like everything a row calls: it runs in the caller's clone.
     auto vecAt = [&](std::size_t i) __attribute__((always_inline)) {
         Vec p = patternVec, s, d, out;
-        if (PatternRow) std::memcpy(&p, row.pattern + i, sizeof p);
+        if (PatternRow) std::memcpy(&p, pattern + i, sizeof p);
         std::memcpy(&s, src + i, sizeof s);
         std::memcpy(&d, dst + i, sizeof d);
         op(p, s, d, out);
         std::memcpy(dst + i, &out, sizeof out);
     };
     auto pixelAt = [&](std::size_t i) __attribute__((always_inline)) {
-        const std::uint32_t p = PatternRow ? row.pattern[i] : row.patternColour;
+        const std::uint32_t p = PatternRow ? pattern[i] : row.patternColour;
         std::uint32_t out;
         op(p, src[i], dst[i], out);
         dst[i] = out;
@@ -60,13 +61,19 @@ template <bool PatternRow, class Op>
     }
 }
 
+// Row r's pattern, or nullptr without one.
+const std::uint32_t* PatternRowOf(const RopRow& row, std::size_t r) {
+    if (!row.pattern) return nullptr;
+    return row.pattern + (r % row.patternRows) * row.dst.size();
+}
+
 // The rows of a box, each as above.
 template <bool PatternRow, class Op>
 GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
     for (std::size_t r = 0; r < row.rows; ++r) {
         const auto at = static_cast<std::ptrdiff_t>(r);
         RunRow<PatternRow>(row, row.dst.data() + at * row.dstStride,
-                           row.source ? row.source + at * row.sourceStride : nullptr, op);
+                           row.source ? row.source + at * row.sourceStride : nullptr, PatternRowOf(row, r), op);
     }
 }
 
@@ -176,7 +183,8 @@ void SourceCopy(std::uint8_t, const RopRow& row) {
 }
 void PatternCopy(std::uint8_t, const RopRow& row) {
     if (row.pattern) {
-        std::memcpy(row.dst.data(), row.pattern, row.dst.size_bytes());
+        for (std::size_t r = 0; r < row.rows; ++r)
+            std::memcpy(DstRow(row, r).data(), PatternRowOf(row, r), row.dst.size_bytes());
         return;
     }
     for (std::size_t r = 0; r < row.rows; ++r) FillPixels(DstRow(row, r), row.patternColour);

@@ -103,6 +103,9 @@ GDISUITE_ROW_CLONES void PickColumns(const std::uint32_t* row, const std::uint32
     for (std::size_t i = 0; i < count; ++i) out[i] = row[picks[i]];
 }
 
+// A box reads its pattern rows once when they repeat within this many rows (a hatch: 8).
+constexpr int kBoxPatternRows = 64;
+
 class RowPass {
 public:
     RowPass(const TransferTarget& target, const TransferSource& source, const Axis& xs, const Axis& ys,
@@ -172,7 +175,9 @@ private:
     // the box needs its rows one by one.
     bool DirectBox(const RECT& box) {
         if (!m_xs.Identity() || !m_ys.Identity() || !m_picture->Complete()) return false;
-        if (!m_target.solidPattern && RopUsesPattern(m_rop)) return false;
+        const bool patternRows = !m_target.solidPattern && RopUsesPattern(m_rop);
+        if (patternRows && (m_target.patternRowPeriod <= 0 || m_target.patternRowPeriod > kBoxPatternRows))
+            return false;
         const std::ptrdiff_t sourceStride = m_picture->DirectStride();
         if (sourceStride == 0) return false;
         const std::int64_t shift = m_ys.srcStart - m_ys.dstStart;
@@ -188,6 +193,14 @@ private:
         row.rows = static_cast<std::size_t>(bottom - top);
         row.dstStride = m_target.surface->stride();
         row.sourceStride = sourceStride;
+        if (patternRows) {  // one period of the pattern's rows, from the box's first row on
+            const std::size_t count = row.dst.size();
+            row.patternRows = std::min(row.rows, static_cast<std::size_t>(m_target.patternRowPeriod));
+            m_pattern.resize(count * row.patternRows);
+            for (std::size_t r = 0; r < row.patternRows; ++r)
+                m_target.pattern(m_validBegin, top + static_cast<int>(r), {m_pattern.data() + r * count, count});
+            row.pattern = m_pattern.data();
+        }
         ApplyRop3Row(m_rop, row);
         return true;
     }
