@@ -111,10 +111,13 @@ public:
     void Box(const RECT& box) {
         if (!m_picture) {
             const auto width = static_cast<std::size_t>(box.right - box.left);
-            const bool rowsAdjoin = box.left == 0 && box.right == m_target.surface->stride();
+            const int stride = m_target.surface->stride();
+            const bool rowsAdjoin = box.left == 0 && box.right == (stride < 0 ? -stride : stride);
             if (rowsAdjoin && (m_target.solidPattern || !RopUsesPattern(m_rop))) {
-                // Whole rows of one colour lie end to end: one run covers the box.
-                Draw(0, box.top, nullptr, width * static_cast<std::size_t>(box.bottom - box.top));
+                // Whole rows of one colour lie end to end: one run covers the box,
+                // from its bottom row on a bottom-up surface.
+                Draw(0, stride < 0 ? box.bottom - 1 : box.top, nullptr,
+                     width * static_cast<std::size_t>(box.bottom - box.top));
                 return;
             }
             for (int y = box.top; y < box.bottom; ++y) Draw(box.left, y, nullptr, width);
