@@ -263,7 +263,11 @@ void EncodeIndexed(std::span<const std::uint32_t> palette, std::span<const std::
         const std::size_t run = RunLength(in.data() + i, in.size() - i);
         const unsigned index = matches.IndexOf(palette, in[i]);
         if constexpr (Bits == 8) {
-            std::memset(row + x0 + i, static_cast<int>(index), run);
+            if (run < 16) {
+                for (std::size_t k = 0; k < run; ++k) row[x0 + i + k] = static_cast<std::uint8_t>(index);
+            } else {
+                std::memset(row + x0 + i, static_cast<int>(index), run);
+            }
         } else {
             for (std::size_t x = x0 + i; x < x0 + i + run; ++x) {
                 const unsigned shift = 8 - Bits * (1 + x % perByte);
@@ -339,6 +343,15 @@ void EncodeDibPixels(const DibFormat& f, std::span<const std::uint32_t> in, std:
         default:
             return;
     }
+}
+
+std::uint8_t PaletteMatches::Nearest(std::span<const std::uint32_t> palette, std::uint32_t colour) {
+    // Making the cells costs about as much as four thousand searches of a
+    // full table: they are made once that many colours have missed.
+    constexpr int kMissesBeforeCells = 4096;
+    if (!m_cells && palette.size() > 2 && ++m_misses > kMissesBeforeCells)
+        m_cells = std::make_shared<const NearestEntries>(palette);
+    return m_cells ? m_cells->IndexOf(colour) : NearestPaletteIndex(palette, colour);
 }
 
 bool EncodesDecodedBits(const DibFormat& f) {
@@ -427,9 +440,8 @@ void DibPixelRun::Fill(std::uint8_t* row, int x0, std::size_t count) const {
     PutPixels(out, left / m_size, m_stored, m_size);
 }
 
-void EncodeDibRow(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row) {
+void EncodeDibRow(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row, PaletteMatches& matches) {
     std::memset(row, 0, f.stride);
-    PaletteMatches matches;
     EncodeDibPixels(f, in, row, 0, matches);
 }
 
