@@ -127,6 +127,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     w.windowClass = windowClass;
     ++windowClass->windowCount;
     w.proc = windowClass->info.lpfnWndProc;
+    w.wide = windowClass->wide;
     w.style = style & ~static_cast<DWORD>(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
     w.exStyle = exStyle;
     w.instance = instance;

@@ -20,6 +20,7 @@ struct Window {
     HWND handle = nullptr;
     std::shared_ptr<WindowClass> windowClass;
     WNDPROC proc = nullptr;
+    bool wide = false;  // proc takes the W form of messages with text
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
