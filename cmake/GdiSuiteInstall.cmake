@@ -30,6 +30,7 @@ set(gdisuite_exported_targets
     gdisuite_display_sdl=display_sdl
     gdisuite_display=display
     gdisuite_user=user
+    gdisuite_trace=trace
     gdisuite_platform=platform
     gdisuite_framework_core=framework_core
     gdisuite_framework_main=framework_main
