@@ -43,12 +43,15 @@ void PrintUsage(std::FILE* out, const std::string& program) {
                  "  --help               show this help and exit\n"
                  "  --version            show the program's version and exit\n"
                  "\n"
-                 "Switches of the framework (\"-\" or \"/\" and the name, any case):\n"
+                 "Switches of the framework, \"-\" or \"/\" and the name (an argument starting with \"/\"\n"
+                 "that names none of them is a file name):\n"
                  "  /p FILE              print FILE (no view prints: ends at once)\n"
                  "  /pt FILE PRINTER DRIVER PORT   print FILE to a printer\n"
                  "  /dde                 wait for a shell request\n"
+                 "                       (p, pt and dde in lower case only: /P, /PT, /DDE are ignored)\n"
                  "  /Unregister, /Unregserver      remove the program's settings\n"
-                 "  /Embedding, /Automation        start as without a switch\n",
+                 "  /Embedding, /Automation        start as without a switch\n"
+                 "                       (these four in any case: /unregister, /EMBEDDING)\n",
                  program.c_str());
 }
 
@@ -90,7 +93,7 @@ int ParseOptions(int argc, char** argv, const std::string& program, Options& opt
         } else if (arg == "--version") {
             options.version = true;
         } else if (arg == "--script" || arg == "--screenshot") {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fprintf(stderr, "%s: option '%s' needs a file name\n", program.c_str(), arg.c_str());
                 PrintUsage(stderr, program);
                 return 2;

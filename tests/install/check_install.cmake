@@ -1,6 +1,7 @@
 # Installs the build tree BUILD_DIR into WORK_DIR/prefix, checks what an outside
 # program finds there, builds the programs of SAMPLE_DIR against it and reads their
 # headless screenshots. Run with cmake -P (see CMakeLists.txt for the -D values).
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 include(${CMAKE_CURRENT_LIST_DIR}/bmp_pixel.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/winmain_checks.cmake)
 
@@ -55,6 +56,84 @@ endforeach()
 foreach(program pellorin vastrel quombit dorvane skelmir brunvik ostrelan wendlow)
   expect_file(${BINDIR}/${program})
   expect_file(${DATADIR}/applications/${program}.desktop)
+  expect_file(${MANDIR}/man1/${program}.1)
+  foreach(size 16 32)
+    expect_file(${DATADIR}/icons/hicolor/${size}x${size}/apps/${program}.png)
+  endforeach()
+endforeach()
+expect_file(${DATADIR}/doc/gdisuite/README.md)
+expect_file(${DATADIR}/doc/gdisuite/LICENSE)
+
+# The licence: MIT, the same file at the tree's root and in the install.
+file(READ ${SOURCE_DIR}/LICENSE license)
+file(READ ${prefix}/${DATADIR}/doc/gdisuite/LICENSE installed_license)
+if(NOT license MATCHES "^MIT License\n\nCopyright \\(c\\) 2026 The GDI Demonstration Suite developers\n"
+   OR NOT license STREQUAL installed_license)
+  message(FATAL_ERROR "LICENSE is not the suite's MIT licence, or the installed copy differs")
+endif()
+
+# A desktop entry as launchers read it: one main category, a file argument, the
+# window class the display driver gives the program's windows (its lowercase
+# name), its own icon; desktop-file-validate finds nothing to say.
+set(main_categories AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings
+    System Utility)
+find_program(desktop_file_validate desktop-file-validate)
+if(NOT desktop_file_validate)
+  message(FATAL_ERROR "desktop-file-validate is missing (scripts/setup installs desktop-file-utils)")
+endif()
+foreach(program pellorin vastrel quombit dorvane skelmir brunvik ostrelan wendlow)
+  set(entry_file ${prefix}/${DATADIR}/applications/${program}.desktop)
+  file(READ ${entry_file} entry_text)
+  foreach(key Exec StartupWMClass Icon Categories)
+    string(REGEX MATCH "\n${key}=([^\n]*)" found "${entry_text}")
+    set(field_${key} "${CMAKE_MATCH_1}")
+  endforeach()
+  foreach(expected "Exec=${program} %f" "StartupWMClass=${program}" "Icon=${program}")
+    string(REGEX MATCH "^[A-Za-z]+" key "${expected}")
+    if(NOT "${key}=${field_${key}}" STREQUAL expected)
+      message(FATAL_ERROR "${program}.desktop: '${key}=${field_${key}}', not '${expected}'")
+    endif()
+  endforeach()
+  set(mains 0)
+  foreach(category IN LISTS field_Categories)
+    if(category IN_LIST main_categories)
+      math(EXPR mains "${mains} + 1")
+    endif()
+  endforeach()
+  if(NOT mains EQUAL 1)
+    message(FATAL_ERROR "${program}.desktop has ${mains} main categories: ${field_Categories}")
+  endif()
+  run_checked("desktop-file-validate ${program}.desktop" COMMAND ${desktop_file_validate} ${entry_file}
+              OUTPUT validation)
+  if(NOT validation STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate on ${program}.desktop:\n${validation}")
+  endif()
+
+  # Its icons: PNG images of 16 and 32 pixels a side.
+  foreach(size 16 32)
+    set(icon ${prefix}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${program}.png)
+    file(READ ${icon} head LIMIT 24 HEX)
+    math(EXPR hex_size "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(REGEX REPLACE "^0x" "" hex_size "${hex_size}")
+    string(LENGTH "${hex_size}" digits)
+    while(digits LESS 8)
+      string(PREPEND hex_size "0")
+      string(LENGTH "${hex_size}" digits)
+    endwhile()
+    if(NOT head STREQUAL "89504e470d0a1a0a0000000d49484452${hex_size}${hex_size}")
+      message(FATAL_ERROR "${icon} is not a ${size} x ${size} PNG image (${head})")
+    endif()
+  endforeach()
+
+  # Its manual page: section 1, the usage line of its --help.
+  file(READ ${prefix}/${MANDIR}/man1/${program}.1 page)
+  string(TOUPPER ${program} title)
+  if(NOT page MATCHES "^\\.TH ${title} 1 " OR NOT page MATCHES "\n\\.B ${program}\n")
+    message(FATAL_ERROR "${program}.1 is not ${program}'s manual page in section 1:\n${page}")
+  endif()
+  if(NOT page MATCHES "lower case only")
+    message(FATAL_ERROR "${program}.1 does not hold what --help prints:\n${page}")
+  endif()
 endforeach()
 
 # The package stands on its own: nothing in it points back into the tree.

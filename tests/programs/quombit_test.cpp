@@ -1,6 +1,7 @@
 // Quombit run headless: the picture, the start-up warnings, and the three
 // exclusive-or rectangles that each click draws or removes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -164,6 +165,18 @@ TEST(Quombit, AMissingPictureWarnsOnceAndClicksDrawYellowOutlines) {
     EXPECT_EQ(WindowDump::Load(run.file("after.txt")).window("Tarquel Error"), nullptr) << "exactly one box";
     ExpectView(BmpImage::Load(run.file("one.bmp")), Picture{}, true);
     ExpectView(BmpImage::Load(run.file("two.bmp")), Picture{}, false);
+}
+
+TEST(Quombit, AFifoNamedLikeThePictureIsNotReadAndWarnsAsAMissingOne) {
+    const fs::path folder = ScratchFolder("quombit");
+    ASSERT_EQ(mkfifo((folder / "backgrnd.bmp").c_str(), 0600), 0);
+    const ProgramRun run = RunProgram(folder, "dump box.txt\nkey Enter\ndump after.txt\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const WindowDump box = WindowDump::Load(run.file("box.txt"));
+    const DumpWindow* warning = box.window("Tarquel Error");
+    ASSERT_NE(warning, nullptr) << "start-up goes on without waiting for a writer";
+    EXPECT_NE(warning->control("Couldn't find backgrnd.bmp."), nullptr);
+    EXPECT_EQ(WindowDump::Load(run.file("after.txt")).window("Tarquel Error"), nullptr);
 }
 
 TEST(Quombit, ANonBitmapFileGivesTwoBoxesInOrder) {
