@@ -511,6 +511,7 @@ typedef struct tagACCEL {
 #define MFT_MENUBREAK MF_MENUBREAK
 #define MFT_MENUBARBREAK MF_MENUBARBREAK
 #define MFT_RIGHTJUSTIFY MF_RIGHTJUSTIFY
+#define MFT_RADIOCHECK 0x00000200L
 #define MIIM_STATE 0x00000001
 #define MIIM_ID 0x00000002
 #define MIIM_SUBMENU 0x00000004
@@ -1160,6 +1161,7 @@ BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
 BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT flags);
 DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT flags);
+BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND hwnd, const RECT* rect);
 BOOL WINAPI IsMenu(HMENU menu);
 HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR name);
