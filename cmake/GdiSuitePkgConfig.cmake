@@ -54,7 +54,7 @@ function(gdisuite_install_pkgconfig)
   gdisuite_install_entry_object(gdisuite_winmain_main winmain_main.o)
   gdisuite_install_entry_object(gdisuite_framework_main framework_main.o)
 
-  set(platform_libs "-Wl,--undefined=gdisuite_trace_wrappers -Wl,@\${libdir}/gdisuite/trace.wraps")
+  set(platform_libs "-Wl,--undefined=gdisuite_trace_wrappers @\${libdir}/gdisuite/trace.wraps")
   string(APPEND platform_libs " -Wl,--start-group -lgdisuite_trace -lgdisuite_user -lgdisuite_display -lgdisuite_display_sdl")
   string(APPEND platform_libs " -lgdisuite_display_headless -lgdisuite_gdi -lgdisuite_registry -lgdisuite_kernel")
   string(APPEND platform_libs " -Wl,--end-group -lstdc++ -lm")

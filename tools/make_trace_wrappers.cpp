@@ -1,7 +1,7 @@
 // Writes the call trace's wrappers from the public headers: for every
 // function FAMILY=HEADER declares (WINAPI, not variadic), a __wrap_NAME that
 // calls __real_NAME and, when the family is traced, writes the call, and a
-// linker option file with one --wrap=NAME a line.
+// response file of the compiler driver with one -Wl,--wrap=NAME a line.
 //
 //   gdisuite_make_trace_wrappers OUT.cpp OUT.wraps FAMILY=HEADER...
 #include <cctype>
@@ -146,7 +146,7 @@ void Write(const std::vector<Function>& functions, std::ostream& code, std::ostr
             code << "    return gdisuite_result;\n";
         }
         code << "}\n\n";
-        wraps << "--wrap=" << f.name << "\n";
+        wraps << "-Wl,--wrap=" << f.name << "\n";
     }
     code << "}  // extern \"C\"\n";
 }

@@ -858,6 +858,7 @@ typedef struct {
 #define IMAGE_ICON 1
 #define IMAGE_CURSOR 2
 #define LR_DEFAULTCOLOR 0x0000
+#define LR_LOADFROMFILE 0x0010
 #define LR_DEFAULTSIZE 0x0040
 #define LR_SHARED 0x8000
 #define DI_NORMAL 0x0003
