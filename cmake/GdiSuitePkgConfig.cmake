@@ -27,11 +27,25 @@ function(gdisuite_driver_link_options target out)
   set(${out} "${flags}" PARENT_SCOPE)
 endfunction()
 
+# The pkg-config modules the static libraries need: the same list the CMake
+# package's config finds them by, read from it so that the two stay one.
+function(gdisuite_pkgconfig_requires out)
+  file(READ ${PROJECT_SOURCE_DIR}/cmake/GdiSuiteConfig.cmake.in config)
+  string(REGEX MATCH "foreach\\(_gdisuite_dependency ([^)]*)\\)" found "${config}")
+  if(NOT found)
+    message(FATAL_ERROR "cmake/GdiSuiteConfig.cmake.in no longer lists the dependencies as the pkg-config files expect")
+  endif()
+  string(REGEX REPLACE "[A-Z0-9_]+=" "" modules "${CMAKE_MATCH_1}")
+  string(STRIP "${modules}" modules)
+  set(${out} "${modules}" PARENT_SCOPE)
+endfunction()
+
 function(gdisuite_write_pkgconfig name description cflags libs)
   # The file sits in <libdir>/pkgconfig; the prefix is found from there, so a
   # relocated or staged install stays right.
   file(RELATIVE_PATH up "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
   string(REGEX REPLACE "/$" "" up "${up}")
+  gdisuite_pkgconfig_requires(requires)
   set(pc ${PROJECT_BINARY_DIR}/package/${name}.pc)
   file(CONFIGURE OUTPUT ${pc} CONTENT "prefix=\${pcfiledir}/${up}
 exec_prefix=\${prefix}
@@ -41,7 +55,7 @@ includedir=\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}
 Name: ${name}
 Description: ${description}
 Version: ${PROJECT_VERSION}
-Requires: pixman-1 freetype2 fontconfig libpng sdl2
+Requires: ${requires}
 Cflags: ${cflags}
 Libs: ${libs}
 " @ONLY)
