@@ -6,6 +6,10 @@
 #   target_link_libraries(app PRIVATE GdiSuite::framework)  # main() comes with it
 #   gdisuite_add_resources(app app.rc)
 #
+# GdiSuite::winmain is the platform with a main() that calls the program's
+# WinMain or wWinMain; pkg-config files (gdisuite-platform, gdisuite-winmain,
+# gdisuite-framework) serve builds without CMake.
+#
 # The eight programs, their desktop entries and the icons install from their own
 # folders; this file adds Quombit's sample picture and starts Quombit beside it.
 # Included once, at the end of the top-level CMakeLists.txt, when every target exists.
@@ -26,10 +30,13 @@ set(gdisuite_exported_targets
     gdisuite_display_sdl=display_sdl
     gdisuite_display=display
     gdisuite_user=user
+    gdisuite_trace=trace
     gdisuite_platform=platform
     gdisuite_framework_core=framework_core
     gdisuite_framework_main=framework_main
-    gdisuite_framework=framework)
+    gdisuite_framework=framework
+    gdisuite_winmain_main=winmain_main
+    gdisuite_winmain=winmain)
 
 set(gdisuite_install_targets "")
 foreach(entry IN LISTS gdisuite_exported_targets)
@@ -47,19 +54,22 @@ endforeach()
 # The public headers need C++20 (std::span and friends): say so to consumers.
 set_property(TARGET gdisuite_headers APPEND PROPERTY INTERFACE_COMPILE_FEATURES cxx_std_20)
 
-# The framework hands its main() on as the object of gdisuite_framework_main.
-# Inside the tree that object is named by its target; an installed consumer
-# names the imported object library instead.
-get_target_property(framework_sources gdisuite_framework INTERFACE_SOURCES)
-if(NOT framework_sources)
-  set(framework_sources "")
-endif()
-set(installed_framework_sources "")
-foreach(source IN LISTS framework_sources)
-  list(APPEND installed_framework_sources "$<BUILD_INTERFACE:${source}>")
+# GdiSuite::framework and GdiSuite::winmain hand their main() on as the object
+# of an OBJECT library (<name>_main). Inside the tree that object is named by
+# its target; an installed consumer names the imported object library instead.
+foreach(entry_target gdisuite_framework gdisuite_winmain)
+  get_target_property(entry_sources ${entry_target} INTERFACE_SOURCES)
+  if(NOT entry_sources)
+    set(entry_sources "")
+  endif()
+  get_target_property(entry_object_export ${entry_target}_main EXPORT_NAME)
+  set(installed_entry_sources "")
+  foreach(source IN LISTS entry_sources)
+    list(APPEND installed_entry_sources "$<BUILD_INTERFACE:${source}>")
+  endforeach()
+  list(APPEND installed_entry_sources "$<INSTALL_INTERFACE:$<TARGET_OBJECTS:GdiSuite::${entry_object_export}>>")
+  set_property(TARGET ${entry_target} PROPERTY INTERFACE_SOURCES "${installed_entry_sources}")
 endforeach()
-list(APPEND installed_framework_sources "$<INSTALL_INTERFACE:$<TARGET_OBJECTS:GdiSuite::framework_main>>")
-set_property(TARGET gdisuite_framework PROPERTY INTERFACE_SOURCES "${installed_framework_sources}")
 
 install(TARGETS ${gdisuite_install_targets}
   EXPORT GdiSuiteTargets
@@ -103,6 +113,9 @@ foreach(rewrite
   string(REPLACE "${from}" "${to}" resources_text "${resources_text}")
 endforeach()
 file(CONFIGURE OUTPUT ${installed_resources} CONTENT "${resources_text}" @ONLY)
+
+include(GdiSuitePkgConfig)
+gdisuite_install_pkgconfig()
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/GdiSuiteConfig.cmake.in
   ${PROJECT_BINARY_DIR}/package/GdiSuiteConfig.cmake

@@ -129,12 +129,15 @@ function(gdisuite_add_resources target rc_file)
     target_sources(${target} INTERFACE "$<BUILD_INTERFACE:${cpp_file}>")
     # Consumers compile the source: they need the kernel's headers.
     target_link_libraries(${target} INTERFACE gdisuite_kernel)
-  elseif(target_type STREQUAL "STATIC_LIBRARY")
-    target_sources(${target} PRIVATE "${cpp_file}")
-    target_link_libraries(${target} PUBLIC gdisuite_kernel)
-    target_link_options(${target} INTERFACE "LINKER:--undefined=${symbol}_registered")
   else()
+    # The kernel is added to the link properties themselves, not through
+    # target_link_libraries, so that the target's own calls may use either the
+    # keyword or the plain signature (CMake refuses to mix them on one target).
     target_sources(${target} PRIVATE "${cpp_file}")
-    target_link_libraries(${target} PRIVATE gdisuite_kernel)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_LIBRARIES gdisuite_kernel)
+    if(target_type STREQUAL "STATIC_LIBRARY")
+      set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_LIBRARIES gdisuite_kernel)
+      target_link_options(${target} INTERFACE "LINKER:--undefined=${symbol}_registered")
+    endif()
   endif()
 endfunction()

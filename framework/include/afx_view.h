@@ -13,15 +13,15 @@ class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
 public:
     CDocument* GetDocument() const { return m_pDocument; }
-    virtual BOOL IsSelected(const CObject* pDocItem) const { return FALSE; }
+    virtual BOOL IsSelected(const CObject* /*pDocItem*/) const { return FALSE; }
 
     // Draws the view; called by OnPaint with a CPaintDC in its default state.
     virtual void OnDraw(CDC* pDC) = 0;
-    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) {}
+    virtual void OnPrepareDC(CDC* /*pDC*/, CPrintInfo* /*pInfo*/ = nullptr) {}
     // Called once the view and its document are joined; calls OnUpdate.
     virtual void OnInitialUpdate();
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
-    virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) {}
+    virtual void OnActivateFrame(UINT /*nState*/, CFrameWnd* /*pFrameWnd*/) {}
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;  // WS_BORDER becomes WS_EX_CLIENTEDGE
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

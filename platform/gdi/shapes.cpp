@@ -13,6 +13,7 @@
 #include "gdi/paint.h"
 #include "gdi/path_recorder.h"
 #include "gdi/pen_stroke.h"
+#include "gdi/raster/bezier_points.h"
 #include "gdi/raster/curve_points.h"
 #include "gdi/raster/ellipse_scan.h"
 #include "gdi/raster/polygon_scan.h"
@@ -176,6 +177,32 @@ BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
         for (std::size_t i = 1; i < device.size(); ++i) PathLineTo(*dc, device[i - 1], device[i]);
     } else {
         StrokeOpen(*dc, std::move(device));
+    }
+    return TRUE;
+}
+
+// Cubic Bézier curves, each of three points after the one before it.
+BOOL WINAPI PolyBezier(HDC hdc, const POINT* points, DWORD count) {
+    if (!ResolveDC(hdc)) return FALSE;
+    if (count < 4 || (count - 1) % 3 != 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    return WithDevicePoints(
+        hdc, points, static_cast<int>(count),
+        [](DcState& dc, std::vector<DevicePoint> device) { PathAddOpen(dc, FlattenBeziers(device)); },
+        [](DcState& dc, std::vector<DevicePoint> device) { StrokeOpen(dc, FlattenBeziers(device)); });
+}
+
+BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* points, DWORD count) {
+    DcState* dc = ResolveDC(hdc);
+    if (!dc) return FALSE;
+    if (!points || count < 3 || count % 3 != 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    std::vector<DevicePoint> device{LogicalToDevice(*dc, dc->attr.currentPos)};
+    for (DWORD i = 0; i < count; ++i) device.push_back(LogicalToDevice(*dc, points[i]));
+    dc->attr.currentPos = points[count - 1];
+    std::vector<DevicePoint> line = FlattenBeziers(device);
+    if (Recording(*dc)) {
+        for (std::size_t i = 1; i < line.size(); ++i) PathLineTo(*dc, line[i - 1], line[i]);
+    } else {
+        StrokeOpen(*dc, std::move(line));
     }
     return TRUE;
 }

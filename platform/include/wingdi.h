@@ -416,6 +416,8 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT old);
 BOOL WINAPI LineTo(HDC hdc, int x, int y);
 BOOL WINAPI Polyline(HDC hdc, const POINT* points, int count);
 BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count);
+BOOL WINAPI PolyBezier(HDC hdc, const POINT* points, DWORD count);
+BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* points, DWORD count);
 BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count);
 BOOL WINAPI PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons);
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);

@@ -511,6 +511,7 @@ typedef struct tagACCEL {
 #define MFT_MENUBREAK MF_MENUBREAK
 #define MFT_MENUBARBREAK MF_MENUBARBREAK
 #define MFT_RIGHTJUSTIFY MF_RIGHTJUSTIFY
+#define MFT_RADIOCHECK 0x00000200L
 #define MIIM_STATE 0x00000001
 #define MIIM_ID 0x00000002
 #define MIIM_SUBMENU 0x00000004
@@ -554,6 +555,7 @@ typedef const MENUITEMINFOA* LPCMENUITEMINFOA;
 #define MB_YESNOCANCEL 0x00000003L
 #define MB_YESNO 0x00000004L
 #define MB_RETRYCANCEL 0x00000005L
+#define MB_CANCELTRYCONTINUE 0x00000006L
 #define MB_ICONHAND 0x00000010L
 #define MB_ICONERROR MB_ICONHAND
 #define MB_ICONSTOP MB_ICONHAND
@@ -581,6 +583,8 @@ typedef const MENUITEMINFOA* LPCMENUITEMINFOA;
 #define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
 #define IDCLOSE 8
 #define IDHELP 9
 
@@ -857,6 +861,7 @@ typedef struct {
 #define IMAGE_ICON 1
 #define IMAGE_CURSOR 2
 #define LR_DEFAULTCOLOR 0x0000
+#define LR_LOADFROMFILE 0x0010
 #define LR_DEFAULTSIZE 0x0040
 #define LR_SHARED 0x8000
 #define DI_NORMAL 0x0003
@@ -1160,6 +1165,7 @@ BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
 BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT flags);
 DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT flags);
+BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND hwnd, const RECT* rect);
 BOOL WINAPI IsMenu(HMENU menu);
 HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR name);

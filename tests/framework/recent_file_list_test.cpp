@@ -66,6 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
                       AbbreviationCase{"/home/user/projects/suite/data/backgrnd.bmp", 5, "backgrnd.bmp"},
                       AbbreviationCase{"/a/" + std::string(40, 'n') + ".txt", 30, std::string(40, 'n') + ".txt"}));
 
+TEST(RecentFileList, Utf8NamesCountCharactersNotBytes) {
+    // 41 characters, 44 bytes: at 26 the folder "café ü" still fits.
+    const char* path = "/home/user/projects/caf\xc3\xa9 \xc3\xbc/data/na\xc3\xafve.bmp";
+    CString text(path);
+    AfxAbbreviateFileName(text, 26, TRUE);
+    EXPECT_EQ(text.str(), "/.../caf\xc3\xa9 \xc3\xbc/data/na\xc3\xafve.bmp");
+    text = path;
+    AfxAbbreviateFileName(text, 25, TRUE);
+    EXPECT_EQ(text.str(), "/.../data/na\xc3\xafve.bmp");
+    text = path;
+    AfxAbbreviateFileName(text, 9, TRUE);
+    EXPECT_EQ(text.str(), "na\xc3\xafve.bmp");  // the name stays whole, even when longer
+}
+
 TEST(RecentFileList, DisplayNamesFitThirtyCharacters) {
     CRecentFileList list(0, "Recent File List", "File%d", 4);
     list.Add("/home/user/projects/suite/data/backgrnd.bmp");

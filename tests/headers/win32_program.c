@@ -55,8 +55,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR cmdLine, int s
     wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
     wc.lpszClassName = TEXT("CheckClass");
     if (!RegisterClassEx(&wc)) return 1;
-    hwnd = CreateWindowExW(0, L"CheckClass", caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 320, 200,
-                           NULL, NULL, instance, NULL);
+    hwnd = CreateWindowExW(0, L"CheckClass", caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 320, 200, NULL,
+                           NULL, instance, NULL);
     ShowWindow(hwnd, show);
     MessageBox(hwnd, TEXT("Text"), TEXT("Caption"), MB_OK | MB_ICONINFORMATION);
     if (RegCreateKeyEx(HKEY_CURRENT_USER, TEXT("Software\\Check"), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &key, NULL) ==

@@ -3,6 +3,7 @@
 # headless screenshots. Run with cmake -P (see CMakeLists.txt for the -D values).
 cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 include(${CMAKE_CURRENT_LIST_DIR}/bmp_pixel.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/winmain_checks.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 set(home ${WORK_DIR}/home)
@@ -46,7 +47,9 @@ foreach(path
     ${LIBDIR}/libgdisuite_framework_core.a
     ${headers}/windows.h ${headers}/winuser.h ${headers}/framework/afxwin.h ${headers}/framework/afxres.h
     ${headers}/kernel/resource_module.h ${headers}/user/startup.h ${headers}/display/driver.h
-    ${headers}/gdi/surface_dc.h
+    ${headers}/gdi/surface_dc.h ${headers}/tchar.h
+    ${LIBDIR}/pkgconfig/gdisuite-platform.pc ${LIBDIR}/pkgconfig/gdisuite-winmain.pc
+    ${LIBDIR}/pkgconfig/gdisuite-framework.pc ${LIBDIR}/gdisuite/winmain_main.o ${LIBDIR}/gdisuite/framework_main.o
     ${DATADIR}/pixmaps/gdisuite.xpm ${DATADIR}/gdisuite/quombit/backgrnd.bmp)
   expect_file(${path})
 endforeach()
@@ -184,7 +187,7 @@ run_checked("configuring the sample"
   COMMAND ${CMAKE_COMMAND} -S ${SAMPLE_DIR} -B ${sample_build} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
           -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_PREFIX_PATH=${prefix}
           -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "-DCMAKE_CXX_FLAGS=${SAMPLE_CXX_FLAGS}"
-          "-DCMAKE_EXE_LINKER_FLAGS=${SAMPLE_LINK_FLAGS}")
+          "-DCMAKE_C_FLAGS=${SAMPLE_CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${SAMPLE_LINK_FLAGS}")
 file(STRINGS ${sample_build}/CMakeCache.txt package_dir REGEX "^GdiSuite_DIR:")
 if(NOT package_dir STREQUAL "GdiSuite_DIR:PATH=${prefix}/${package}")
   message(FATAL_ERROR "the sample found another GdiSuite: ${package_dir}")
@@ -193,8 +196,8 @@ run_checked("building the sample" COMMAND ${CMAKE_COMMAND} --build ${sample_buil
 
 # A program's --version, the size of its headless screenshot ("WxH") and its
 # colours at probes "X,Y=RRGGBB" (Y from the top).
-function(check_program program version size)
-  set(binary ${sample_build}/${program})
+function(check_program binary version size)
+  get_filename_component(program ${binary} NAME)
   run_checked("${program} --version" COMMAND ${binary} --version OUTPUT printed)
   if(NOT printed STREQUAL "${version}\n")
     message(FATAL_ERROR "${program} --version printed '${printed}', not its version block's '${version}'")
@@ -218,7 +221,7 @@ set(back 2060A0)
 set(block F0C010)
 math(EXPR view_width "${client_width} - 2 * 2")
 math(EXPR view_height "${client_height} - 19 - 2 * 2")
-check_program(sample "Sample 2.3.4.5" ${view_width}x${view_height}
+check_program(${sample_build}/sample "Sample 2.3.4.5" ${view_width}x${view_height}
   0,0=${back} 5,5=${back} 10,20=${block} 39,59=${block} 40,20=${back} 10,60=${back} 9,30=${back}
   25,19=${back} 25,40=${block})
 
@@ -226,6 +229,56 @@ check_program(sample "Sample 2.3.4.5" ${view_width}x${view_height}
 # on the rectangle (50, 30) to (70, 45).
 set(back 105030)
 set(block E0F0D0)
-check_program(platform_sample "PlatformSample 3.1.0.7" ${client_width}x${client_height}
+check_program(${sample_build}/platform_sample "PlatformSample 3.1.0.7" ${client_width}x${client_height}
   0,0=${back} 50,30=${block} 69,44=${block} 70,30=${back} 50,45=${back} 49,44=${back} 60,29=${back})
+# The README's recipe, exactly as written there, around the framework sample's
+# program: its lines from find_package to gdisuite_add_resources.
+file(READ ${README} readme)
+string(REGEX MATCH "\n    find_package\\(GdiSuite[^\n]*\n(    [^\n]*\n)*    gdisuite_add_resources\\(app app.rc\\)\n" recipe "${readme}")
+if(NOT recipe)
+  message(FATAL_ERROR "README.md has no recipe from find_package(GdiSuite ...) to gdisuite_add_resources(app app.rc)")
+endif()
+string(REGEX REPLACE "\n    " "\n" recipe "${recipe}")
+set(recipe_dir ${WORK_DIR}/readme-recipe)
+file(MAKE_DIRECTORY ${recipe_dir})
+file(WRITE ${recipe_dir}/CMakeLists.txt
+  "cmake_minimum_required(VERSION 3.25)\nproject(ReadmeRecipe LANGUAGES C CXX)\n${recipe}")
+file(COPY_FILE ${SAMPLE_DIR}/sample_app.cpp ${recipe_dir}/app.cpp)
+file(COPY_FILE ${SAMPLE_DIR}/sample.rc ${recipe_dir}/app.rc)
+file(COPY_FILE ${SAMPLE_DIR}/sample_ids.h ${recipe_dir}/sample_ids.h)
+set(recipe_build ${WORK_DIR}/readme-recipe-build)
+run_checked("configuring the README's recipe"
+  COMMAND ${CMAKE_COMMAND} -S ${recipe_dir} -B ${recipe_build} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+          -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_PREFIX_PATH=${prefix}
+          -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "-DCMAKE_CXX_FLAGS=${SAMPLE_CXX_FLAGS}"
+          "-DCMAKE_EXE_LINKER_FLAGS=${SAMPLE_LINK_FLAGS}")
+run_checked("building the README's recipe" COMMAND ${CMAKE_COMMAND} --build ${recipe_build})
+set(back 2060A0)
+set(block F0C010)
+check_program(${recipe_build}/app "Sample 2.3.4.5" ${view_width}x${view_height} 0,0=${back} 10,20=${block} 39,59=${block} 40,20=${back})
+
+# Plain Win32 programs on GdiSuite::winmain, in C and C++: their options, the
+# command line that reaches their entry, their pixels.
+check_winmain_program(${sample_build}/wide_winmain ${WORK_DIR} "Wide café" "WinMainSample 4.5.6.7"
+  ${client_width}x${client_height} 0,0=000080 30,10=FFC000 69,29=FFC000 70,10=000080 30,30=000080)
+check_winmain_program(${sample_build}/tchar_winmain ${WORK_DIR} "Tchar" "WinMainSample 4.5.6.7"
+  ${client_width}x${client_height} 0,0=800000 5,40=008080 29,74=008080 30,40=800000 5,75=800000)
+
+# The same C program built by pkg-config alone, with no resources (so no version).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/${LIBDIR}/pkgconfig
+                        ${PKG_CONFIG} --cflags --libs gdisuite-winmain
+                OUTPUT_VARIABLE pkg_flags RESULT_VARIABLE pkg_status OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT pkg_status EQUAL 0)
+  message(FATAL_ERROR "pkg-config does not know gdisuite-winmain")
+endif()
+separate_arguments(pkg_flags UNIX_COMMAND "${pkg_flags}")
+separate_arguments(sample_flags UNIX_COMMAND "${SAMPLE_CXX_FLAGS} ${SAMPLE_LINK_FLAGS}")
+set(pkg_program ${WORK_DIR}/pkg_wide_winmain)
+run_checked("building by pkg-config"
+  COMMAND ${C_COMPILER} -std=c11 ${sample_flags} -DUNICODE -D_UNICODE ${SAMPLE_DIR}/wide_winmain.c ${pkg_flags}
+          -o ${pkg_program})
+set(shot ${WORK_DIR}/pkg_wide_winmain.bmp)
+run_checked("the pkg-config build --headless --screenshot" COMMAND ${pkg_program} --headless --screenshot ${shot})
+bmp_expect_pixels(${shot} "the pkg-config build's view" ${client_width}x${client_height}
+  0,0=000080 30,10=FFC000 69,29=FFC000 70,10=000080)
 message(STATUS "installed package: ${prefix}")

@@ -83,16 +83,33 @@ TEST(Strings, LstrFamily) {
 }
 
 TEST(Strings, CharUpperLowerAndNext) {
-    char text[] = "Hello, w\xf6rld";
+    // The A calls' text is UTF-8: letters beyond ASCII change case whole.
+    char text[] = "Hello, w\xc3\xb6rld \xd0\xb6 \xc5\x93";
     CharUpperA(text);
-    EXPECT_STREQ(text, "HELLO, W\xd6RLD");
+    EXPECT_STREQ(text, "HELLO, W\xc3\x96RLD \xd0\x96 \xc5\x92");
     CharLowerA(text);
-    EXPECT_STREQ(text, "hello, w\xf6rld");
+    EXPECT_STREQ(text, "hello, w\xc3\xb6rld \xd0\xb6 \xc5\x93");
+    // A byte that is not UTF-8 stays as it is.
+    char legacy[] = "w\xf6r";
+    CharUpperA(legacy);
+    EXPECT_STREQ(legacy, "W\xf6R");
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(CharUpperA(reinterpret_cast<LPSTR>(std::uintptr_t{'q'}))),
               std::uintptr_t{'Q'});
     const char* text2 = "ab";
     EXPECT_EQ(CharNextA(text2), text2 + 1);
     EXPECT_EQ(CharNextA(text2 + 2), text2 + 2);  // stays on the terminator
+    const char* accented = "\xc3\xa9t\xe2\x82\xac";
+    EXPECT_EQ(CharNextA(accented), accented + 2);
+    EXPECT_EQ(CharNextA(accented + 3), accented + 6);
+}
+
+TEST(Strings, CompareIgnoringCaseReadsUtf8) {
+    EXPECT_EQ(lstrcmpiA("\xc3\x84pfel", "\xc3\xa4PFEL"), 0);
+    EXPECT_LT(lstrcmpiA("apfel", "\xc3\xa4pfel"), 0);
+    EXPECT_GT(lstrcmpiA("b", "A"), 0);
+    EXPECT_EQ(lstrcmpiW(L"\u00c4pfel", L"\u00e4PFEL"), 0);
+    EXPECT_LT(lstrcmpiW(L"abc", L"abd"), 0);
+    EXPECT_NE(lstrcmpW(L"a", L"A"), 0);
 }
 
 TEST(MulDiv, RoundsAndRefusesZeroDivisors) {

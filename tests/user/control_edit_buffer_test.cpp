@@ -127,8 +127,8 @@ TEST(EditBufferTest, StyleRules) {
     lower.lowerCase = true;
     EditRules readOnly;
     readOnly.readOnly = true;
-    for (const Case& c : {Case{numbers, "1a2-3 ", "123"}, Case{upper, "abc\xE9!", "ABC\xC9!"},
-                          Case{lower, "ABC\xC9!", "abc\xE9!"}, Case{readOnly, "abc", ""}}) {
+    for (const Case& c : {Case{numbers, "1a2-3 ", "123"}, Case{upper, "abc\xC3\xA9!", "ABC\xC3\x89!"},
+                          Case{lower, "ABC\xC3\x89!", "abc\xC3\xA9!"}, Case{readOnly, "abc", ""}}) {
         EditBuffer buffer;
         buffer.rules() = c.rules;
         Type(buffer, c.typed);

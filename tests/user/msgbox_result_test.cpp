@@ -94,6 +94,10 @@ TEST_F(MessageBoxTest, EnterEscapeAndCloseGiveTheResultsOfEachButtonSet) {
         {MB_ABORTRETRYIGNORE, Action::Enter, IDABORT},
         {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, Action::Enter, IDRETRY},
         {MB_ABORTRETRYIGNORE, Action::Escape, 0},
+        {MB_CANCELTRYCONTINUE, Action::Enter, IDCANCEL},
+        {MB_CANCELTRYCONTINUE | MB_DEFBUTTON2, Action::Enter, IDTRYAGAIN},
+        {MB_CANCELTRYCONTINUE | MB_DEFBUTTON3, Action::Enter, IDCONTINUE},
+        {MB_CANCELTRYCONTINUE | MB_DEFBUTTON2, Action::Escape, IDCANCEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.type << " action " << static_cast<int>(c.action));

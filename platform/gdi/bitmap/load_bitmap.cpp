@@ -3,26 +3,7 @@
 // the resource's own depth.
 #include <windows.h>
 
-#include "gdi/bitmap/bitmap_create.h"
-#include "gdi/bitmap/copy_into_bitmap.h"
-#include "gdi/dib/dib_source.h"
-#include "gdi/last_error.h"
-
-namespace gdisuite::gdi {
-namespace {
-
-HBITMAP BitmapFromPackedDib(std::span<const std::uint8_t> packed) {
-    const auto format = ParseDibInfo(packed, DIB_RGB_COLORS, {});
-    if (!format || !BitmapSizeAllowed(format->width, format->rows)) return FailWith(ERROR_INVALID_DATA, HBITMAP{});
-    auto bitmap = MakeBitmap(format->width, format->rows, 32);
-    if (!bitmap) return FailWith(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
-    const DibSource dib(*format, packed.subspan(format->infoBytes));
-    CopyIntoBitmap(*bitmap, dib, 0);
-    return InsertBitmap(std::move(*bitmap));
-}
-
-}  // namespace
-}  // namespace gdisuite::gdi
+#include "gdi/bitmap/bitmap_from_dib.h"
 
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name) {
     HRSRC resource = FindResourceA(instance, name, RT_BITMAP);

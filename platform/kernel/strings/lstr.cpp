@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kernel/strings/ansi_code_page.h"
+#include "kernel/strings/letter_case.h"
+
 namespace {
 
-// Windows-1252 letters: ASCII plus the Latin-1 range and a few in 0x80..0x9F.
+// One Windows-1252 byte, as the single-character form of CharUpper/CharLower
+// passes it: ASCII plus the Latin-1 range and a few in 0x80..0x9F.
 unsigned char to_upper(unsigned char c) {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
@@ -25,13 +29,13 @@ unsigned char to_lower(unsigned char c) {
 }
 
 template <typename Map>
-LPSTR map_case(LPSTR text, Map map) {
+LPSTR map_case(LPSTR text, Map map, bool upper) {
     // A pointer below 0x10000 is one character to convert, passed in the low word.
     if (IS_INTRESOURCE(text)) {
         auto c = static_cast<unsigned char>(reinterpret_cast<std::uintptr_t>(text));
         return reinterpret_cast<LPSTR>(static_cast<std::uintptr_t>(map(c)));
     }
-    for (char* p = text; *p; ++p) *p = static_cast<char>(map(static_cast<unsigned char>(*p)));
+    gdisuite::kernel::MapAnsiCase(text, upper);
     return text;
 }
 
@@ -69,12 +73,7 @@ int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) {
 
 int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b) {
     if (!a || !b) return a == b ? 0 : (a ? 1 : -1);
-    for (;; ++a, ++b) {
-        int ca = to_lower(static_cast<unsigned char>(*a));
-        int cb = to_lower(static_cast<unsigned char>(*b));
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (ca == 0) return 0;
-    }
+    return gdisuite::kernel::CompareAnsiNoCase(a, b);
 }
 
 int WINAPI MulDiv(int number, int numerator, int denominator) {
@@ -90,15 +89,16 @@ int WINAPI MulDiv(int number, int numerator, int denominator) {
 
 LPSTR WINAPI CharNextA(LPCSTR text) {
     if (!text) return nullptr;
-    return const_cast<LPSTR>(*text ? text + 1 : text);
+    // One character: a whole UTF-8 sequence.
+    return const_cast<LPSTR>(*text ? text + gdisuite::kernel::DecodeAnsiChar(text, 0).length : text);
 }
 
 LPSTR WINAPI CharUpperA(LPSTR text) {
-    return text ? map_case(text, to_upper) : nullptr;
+    return text ? map_case(text, to_upper, true) : nullptr;
 }
 
 LPSTR WINAPI CharLowerA(LPSTR text) {
-    return text ? map_case(text, to_lower) : nullptr;
+    return text ? map_case(text, to_lower, false) : nullptr;
 }
 
 }  // extern "C"

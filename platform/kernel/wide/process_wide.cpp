@@ -14,7 +14,7 @@ HMODULE WINAPI GetModuleHandleW(LPCWSTR name) {
 }
 
 DWORD WINAPI GetModuleFileNameW(HMODULE module, LPWSTR name, DWORD size) {
-    std::string path(MAX_PATH * 4, '\0');
+    std::string path(std::size_t{MAX_PATH} * 4, '\0');
     const DWORD length = GetModuleFileNameA(module, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return 0;
     path.resize(length);

@@ -2,15 +2,17 @@
 #include <windows.h>
 
 #include <cwchar>
-#include <cwctype>
+
+#include "kernel/strings/letter_case.h"
 
 namespace {
 
 int Compare(LPCWSTR a, LPCWSTR b, bool ignoreCase) {
     if (!a || !b) return a == b ? 0 : (a ? 1 : -1);
     for (;; ++a, ++b) {
-        wint_t ca = ignoreCase ? std::towlower(static_cast<wint_t>(*a)) : static_cast<wint_t>(*a);
-        wint_t cb = ignoreCase ? std::towlower(static_cast<wint_t>(*b)) : static_cast<wint_t>(*b);
+        using gdisuite::kernel::LowerOf;
+        const char32_t ca = ignoreCase ? LowerOf(static_cast<char32_t>(*a)) : static_cast<char32_t>(*a);
+        const char32_t cb = ignoreCase ? LowerOf(static_cast<char32_t>(*b)) : static_cast<char32_t>(*b);
         if (ca != cb) return ca < cb ? -1 : 1;
         if (ca == 0) return 0;
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "kernel/strings/ansi_code_page.h"
+#include "kernel/strings/letter_case.h"
+
 namespace gdisuite::user {
 namespace {
 
@@ -12,25 +15,24 @@ CharKind KindOf(char ch) {
     if (byte == ' ' || byte == '\t') {
         return CharKind::Blank;
     }
+    // Every byte of a UTF-8 letter counts as a word character, so a word is
+    // never split inside one.
     bool alnum = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                 byte == '_' || byte >= 0xC0;
+                 byte == '_' || byte >= 0x80;
     return alnum ? CharKind::Word : CharKind::Other;
 }
 
-char ToUpper(char ch) {
-    auto byte = static_cast<unsigned char>(ch);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-        return static_cast<char>(byte - 0x20);
+// Drops an incomplete UTF-8 character at the end of `text` (a cut made by bytes).
+void DropPartialCharacter(std::string& text) {
+    // The last byte that is not a continuation, at most three bytes back.
+    std::size_t lead = text.size();
+    for (int step = 0; step < 4 && lead > 0; ++step) {
+        --lead;
+        if ((static_cast<unsigned char>(text[lead]) & 0xC0) != 0x80) break;
     }
-    return ch;
-}
-
-char ToLower(char ch) {
-    auto byte = static_cast<unsigned char>(ch);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
-        return static_cast<char>(byte + 0x20);
-    }
-    return ch;
+    const auto byte = lead < text.size() ? static_cast<unsigned char>(text[lead]) : 0;
+    const bool startsSequence = byte >= 0xC2 && byte <= 0xF4;
+    if (startsSequence && kernel::DecodeAnsiChar(text, lead).length != text.size() - lead) text.resize(lead);
 }
 
 }  // namespace
@@ -44,14 +46,25 @@ int EditBuffer::clamp(int position) const {
     return std::clamp(position, 0, length());
 }
 
-char EditBuffer::applyCase(char ch) const {
-    if (m_rules.upperCase) {
-        return ToUpper(ch);
+void EditBuffer::applyCase(std::string& text) const {
+    if (m_rules.upperCase || m_rules.lowerCase) kernel::MapAnsiCase(text.data(), m_rules.upperCase);
+}
+
+int EditBuffer::nextChar(int position) const {
+    const int pos = clamp(position);
+    if (pos >= length()) return length();
+    return pos + static_cast<int>(kernel::DecodeAnsiChar(m_text, static_cast<std::size_t>(pos)).length);
+}
+
+int EditBuffer::previousChar(int position) const {
+    const int pos = clamp(position);
+    // The start of a UTF-8 character that ends here, else the byte before.
+    for (int start = std::max(0, pos - 4); start < pos; ++start) {
+        if (static_cast<int>(kernel::DecodeAnsiChar(m_text, static_cast<std::size_t>(start)).length) == pos - start) {
+            return start;
+        }
     }
-    if (m_rules.lowerCase) {
-        return ToLower(ch);
-    }
-    return ch;
+    return std::max(0, pos - 1);
 }
 
 void EditBuffer::remember() {
@@ -88,24 +101,26 @@ void EditBuffer::moveCaret(int position, bool extend) {
 }
 
 EditResult EditBuffer::replaceSelection(std::string_view text, bool undoable) {
-    std::string insert;
-    insert.reserve(text.size());
-    for (char ch : text) {
-        insert += applyCase(ch);
-    }
+    std::string insert(text);
+    applyCase(insert);
     int start = selectionStart();
     int removed = selectionEnd() - start;
     int room = std::max(0, m_limit - (length() - removed));
     bool truncated = static_cast<int>(insert.size()) > room;
-    insert.resize(std::min<std::size_t>(insert.size(), static_cast<std::size_t>(room)));
+    if (truncated) {
+        insert.resize(static_cast<std::size_t>(room));
+        DropPartialCharacter(insert);
+    }
 
     std::string candidate = m_text;
     candidate.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(removed), insert);
     if (m_fits) {
         // Without horizontal scrolling only what fits the width goes in.
         while (!insert.empty() && !m_fits(candidate)) {
+            const std::size_t before = insert.size();
             insert.pop_back();
-            candidate.erase(static_cast<std::size_t>(start) + insert.size(), 1);
+            DropPartialCharacter(insert);
+            candidate.erase(static_cast<std::size_t>(start) + insert.size(), before - insert.size());
             truncated = true;
         }
     }
@@ -128,7 +143,15 @@ EditResult EditBuffer::typeChar(char ch) {
     if (m_rules.numbersOnly && !(ch >= '0' && ch <= '9')) {
         return EditResult::Unchanged;
     }
-    return replaceSelection(std::string_view(&ch, 1));
+    const EditResult result = replaceSelection(std::string_view(&ch, 1));
+    // A UTF-8 letter comes one byte a message: its case changes once it is whole.
+    const int start = previousChar(m_caret);
+    if (result != EditResult::Unchanged && m_caret - start > 1) {
+        std::string letter = m_text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(m_caret - start));
+        applyCase(letter);
+        m_text.replace(static_cast<std::size_t>(start), letter.size(), letter);
+    }
+    return result;
 }
 
 EditResult EditBuffer::clearSelection() {
@@ -143,11 +166,10 @@ EditResult EditBuffer::deleteAdjacent(int direction) {
         return EditResult::Unchanged;
     }
     if (!hasSelection()) {
-        int next = m_caret + direction;
-        if (next < 0 || next > length()) {
+        if ((direction < 0 && m_caret == 0) || (direction > 0 && m_caret >= length())) {
             return EditResult::Unchanged;
         }
-        m_anchor = next;
+        m_anchor = direction < 0 ? previousChar(m_caret) : nextChar(m_caret);
     }
     return replaceSelection({});
 }

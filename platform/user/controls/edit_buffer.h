@@ -73,6 +73,10 @@ public:
     // EM_UNDO: swaps the text with the one before the last change.
     bool undo();
 
+    // The caret positions one character (a whole UTF-8 sequence) after and before.
+    int nextChar(int position) const;
+    int previousChar(int position) const;
+
     // Word boundaries for double-click and Ctrl+Left/Right: a word is a run of
     // letters and digits, or of other non-blank characters.
     int wordStart(int position) const;
@@ -82,7 +86,7 @@ public:
 
 private:
     int clamp(int position) const;
-    char applyCase(char ch) const;
+    void applyCase(std::string& text) const;
     void remember();
     // Backspace (-1) and Delete (+1): the selection, else the character on that side.
     EditResult deleteAdjacent(int direction);

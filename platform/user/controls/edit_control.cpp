@@ -81,7 +81,18 @@ void Measure(HWND hwnd, EditState& state) {
     state.cellHeight = metrics.tmHeight > 0 ? metrics.tmHeight : state.cellHeight;
     SelectObject(hdc, old);
     ReleaseDC(hwnd, hdc);
-    state.layout.setWidths(widths);
+    // Characters of several UTF-8 bytes are measured when they first appear.
+    HFONT font = state.font;
+    state.layout.setWidths(widths, [hwnd, font](std::string_view character) {
+        HDC measuring = GetDC(hwnd);
+        if (!measuring) return 0;
+        HGDIOBJ previous = SelectObject(measuring, FontOrSystem(font));
+        SIZE size{};
+        GetTextExtentPoint32A(measuring, character.data(), static_cast<int>(character.size()), &size);
+        SelectObject(measuring, previous);
+        ReleaseDC(hwnd, measuring);
+        return static_cast<int>(size.cx);
+    });
 }
 
 int CaretOffset(HWND hwnd, const EditState& state) {
@@ -217,14 +228,15 @@ void HandleKeyDown(HWND hwnd, EditState& state, WPARAM key) {
             if (buffer.hasSelection() && !shift) {
                 MoveCaret(hwnd, state, buffer.selectionStart(), false);
             } else {
-                MoveCaret(hwnd, state, ctrl ? buffer.previousWord(buffer.caret()) : buffer.caret() - 1, shift);
+                MoveCaret(hwnd, state, ctrl ? buffer.previousWord(buffer.caret()) : buffer.previousChar(buffer.caret()),
+                          shift);
             }
             break;
         case VK_RIGHT:
             if (buffer.hasSelection() && !shift) {
                 MoveCaret(hwnd, state, buffer.selectionEnd(), false);
             } else {
-                MoveCaret(hwnd, state, ctrl ? buffer.nextWord(buffer.caret()) : buffer.caret() + 1, shift);
+                MoveCaret(hwnd, state, ctrl ? buffer.nextWord(buffer.caret()) : buffer.nextChar(buffer.caret()), shift);
             }
             break;
         case VK_HOME:

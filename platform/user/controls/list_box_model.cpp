@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
+#include "kernel/strings/letter_case.h"
+
 namespace gdisuite::user {
 namespace {
-
-unsigned char Fold(char ch) {
-    auto byte = static_cast<unsigned char>(ch);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-        return static_cast<unsigned char>(byte - 0x20);
-    }
-    return byte;
-}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && CompareTextNoCase(text.substr(0, prefix.size()), prefix) == 0;
@@ -20,14 +14,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 int CompareTextNoCase(std::string_view a, std::string_view b) {
-    std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        int diff = Fold(a[i]) - Fold(b[i]);
-        if (diff != 0) {
-            return diff;
-        }
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return kernel::CompareAnsiNoCase(a, b);
 }
 
 bool ListBoxModel::setData(int index, LPARAM data) {

@@ -63,7 +63,7 @@ private:
     int m_pageSize = 1;
 };
 
-// Case-insensitive comparison in Windows-1252.
+// Case-insensitive comparison of UTF-8 texts (kernel/strings/letter_case.h).
 int CompareTextNoCase(std::string_view a, std::string_view b);
 
 }  // namespace gdisuite::user

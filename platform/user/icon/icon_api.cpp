@@ -9,6 +9,7 @@
 #include "user/icon/icon_decode.h"
 #include "user/icon/icon_group.h"
 #include "user/icon/icon_object.h"
+#include "user/icon/image_file.h"
 #include "user/icon/system_icons.h"
 #include "user/menu/resource_bytes.h"
 
@@ -114,6 +115,7 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
 }
 
 HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
+    if (flags & LR_LOADFROMFILE) return gdisuite::user::LoadImageFile(name, type, cx, cy);
     switch (type) {
         case IMAGE_BITMAP:
             return LoadBitmapA(instance, name);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/strings/ansi_code_page.h"
+#include "kernel/strings/letter_case.h"
 
 namespace {
 
@@ -78,19 +79,19 @@ namespace {
 template <class Convert>
 LPWSTR ConvertCase(LPWSTR text, Convert convert) {
     if (IS_INTRESOURCE(text)) {
-        const auto one = static_cast<wint_t>(reinterpret_cast<ULONG_PTR>(text));
+        const auto one = static_cast<char32_t>(reinterpret_cast<ULONG_PTR>(text));
         return reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(convert(one)));
     }
-    for (LPWSTR p = text; *p; ++p) *p = static_cast<WCHAR>(convert(static_cast<wint_t>(*p)));
+    for (LPWSTR p = text; *p; ++p) *p = static_cast<WCHAR>(convert(static_cast<char32_t>(*p)));
     return text;
 }
 
 }  // namespace
 
 LPWSTR WINAPI CharUpperW(LPWSTR text) {
-    return ConvertCase(text, [](wint_t c) { return std::towupper(c); });
+    return ConvertCase(text, [](char32_t c) { return gdisuite::kernel::UpperOf(c); });
 }
 
 LPWSTR WINAPI CharLowerW(LPWSTR text) {
-    return ConvertCase(text, [](wint_t c) { return std::towlower(c); });
+    return ConvertCase(text, [](char32_t c) { return gdisuite::kernel::LowerOf(c); });
 }
