@@ -133,6 +133,11 @@ function(gdisuite_add_resources target rc_file)
     target_sources(${target} PRIVATE "${cpp_file}")
     target_link_libraries(${target} PUBLIC gdisuite_kernel)
     target_link_options(${target} INTERFACE "LINKER:--undefined=${symbol}_registered")
+    if(EMSCRIPTEN)
+      # wasm-ld drops a data symbol that nothing reads even when it is named
+      # undefined; exporting it keeps the object and its registration.
+      target_link_options(${target} INTERFACE "LINKER:--export-if-defined=${symbol}_registered")
+    endif()
   else()
     target_sources(${target} PRIVATE "${cpp_file}")
     target_link_libraries(${target} PRIVATE gdisuite_kernel)

@@ -78,6 +78,21 @@ struct Event {
     std::uint32_t time_ms = 0;
 };
 
+// Mouse, key and character events: what a disabled window does not take.
+inline bool is_input_event(Event::Kind kind) {
+    switch (kind) {
+        case Event::Kind::MouseMove:
+        case Event::Kind::MouseDown:
+        case Event::Kind::MouseUp:
+        case Event::Kind::KeyDown:
+        case Event::Kind::KeyUp:
+        case Event::Kind::Char:
+            return true;
+        default:
+            return false;
+    }
+}
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -111,6 +126,10 @@ public:
 
     virtual std::string clipboard_text() = 0;
     virtual void set_clipboard_text(const std::string& text) = 0;
+
+    // The program has left its main loop and ends with exit_code (a page that
+    // hosts it learns so even when the process itself does not end).
+    virtual void program_ended(int exit_code) {}
 };
 
 // Creates the backend by name ("sdl" or "headless"); an empty name picks sdl
