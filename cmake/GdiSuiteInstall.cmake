@@ -137,3 +137,7 @@ if(TARGET quombit)
     file(WRITE \"\${entry}\" \"\${text}Path=\${data_dir}\\n\")
   ")
 endif()
+
+# The suite's documents where a Linux package puts them.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/gdisuite)

@@ -16,15 +16,15 @@ namespace {
 
 struct Backend {
     const char* name;
-    std::function<std::unique_ptr<Driver>(std::string&)> create;
+    std::function<std::unique_ptr<Driver>(const DriverOptions&, std::string&)> create;
 };
 
 const Backend kBackends[] = {
-    {"headless", [](std::string&) { return CreateHeadlessDriver(); }},
+    {"headless", [](const DriverOptions&, std::string&) { return CreateHeadlessDriver(); }},
 #ifdef GDISUITE_DISPLAY_WEB
-    {"web", [](std::string& error) { return CreateWebDriver(error); }},
+    {"web", [](const DriverOptions&, std::string& error) { return CreateWebDriver(error); }},
 #else
-    {"sdl", [](std::string& error) { return CreateSdlDriver(error); }},
+    {"sdl", [](const DriverOptions& options, std::string& error) { return CreateSdlDriver(options, error); }},
 #endif
 };
 
@@ -40,7 +40,7 @@ bool display_present() {
 
 }  // namespace
 
-std::unique_ptr<Driver> create_driver(const std::string& name, std::string& error) {
+std::unique_ptr<Driver> create_driver(const std::string& name, const DriverOptions& options, std::string& error) {
     std::string wanted = name;
     if (wanted.empty()) {
 #ifdef GDISUITE_DISPLAY_WEB
@@ -55,7 +55,7 @@ std::unique_ptr<Driver> create_driver(const std::string& name, std::string& erro
     }
     for (const Backend& backend : kBackends) {
         if (wanted == backend.name) {
-            auto driver = backend.create(error);
+            auto driver = backend.create(options, error);
             if (!driver && error.empty()) error = "the " + wanted + " display could not be opened";
             return driver;
         }
@@ -64,6 +64,10 @@ std::unique_ptr<Driver> create_driver(const std::string& name, std::string& erro
     for (const Backend& backend : kBackends) known += (known.empty() ? "" : ", ") + std::string(backend.name);
     error = "unknown display driver \"" + wanted + "\" (known: " + known + ")";
     return nullptr;
+}
+
+std::unique_ptr<Driver> create_driver(const std::string& name, std::string& error) {
+    return create_driver(name, DriverOptions{}, error);
 }
 
 }  // namespace gdisuite::display

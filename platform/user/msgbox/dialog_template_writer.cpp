@@ -1,6 +1,6 @@
 #include "user/msgbox/dialog_template_writer.h"
 
-#include "kernel/strings/codepage_1252.h"
+#include "kernel/strings/ansi_code_page.h"
 
 namespace gdisuite::user {
 
@@ -51,7 +51,7 @@ void DialogTemplateWriter::U32(std::uint32_t v) {
 }
 
 void DialogTemplateWriter::Text(const std::string& s) {
-    for (char16_t c : kernel::Cp1252ToUtf16(s)) {
+    for (char16_t c : kernel::AnsiToUtf16(s)) {
         U16(c);
     }
     U16(0);
