@@ -181,8 +181,11 @@ class Page {
     }
   }
 
-  async mouse(type, x, y, button = "none") {
-    await this.send("Input.dispatchMouseEvent", { type, x, y, button, clickCount: button === "none" ? 0 : 1 });
+  // `held`: the button stays down during a move (a drag).
+  async mouse(type, x, y, button = "none", held = false) {
+    const buttons = held || (type === "mousePressed" && button === "left") ? 1 : 0;
+    await this.send("Input.dispatchMouseEvent", { type, x, y, button, buttons,
+                                                  clickCount: type === "mouseMoved" ? 0 : 1 });
   }
 
   async key(type, key, code, windowsVirtualKeyCode) {

@@ -219,6 +219,43 @@ cases.nostorage = async ({ args, server, browser }) => {
   if (problem) throw new Error(problem);
 };
 
+// Dragging the grip of a sizeable frame resizes its surface by as much; moving
+// the caption moves the window, and the program draws the new size.
+cases.resize = async ({ browser, server }) => {
+  const page = await browser.newPage();
+  await runInPage(page, server, "wendlow", "");
+  const before = await page.evaluate(`(() => { const c = ${kMainCanvas}; return [c.width, c.height]; })()`);
+  const grip = await page.evaluate(`(() => { const r = document.querySelector(".gs-grip").getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+  await page.mouse("mouseMoved", grip[0], grip[1]);
+  await page.mouse("mousePressed", grip[0], grip[1], "left");
+  await page.mouse("mouseMoved", grip[0] - 100, grip[1] - 50, "left", true);
+  await page.mouse("mouseReleased", grip[0] - 100, grip[1] - 50, "left");
+  await page.waitFor(`(() => { const c = ${kMainCanvas}; return c.width === ${before[0] - 100} && c.height === ${before[1] - 50}; })()`);
+  const origin = await pagePoint(page, 0, 0);
+  await page.mouse("mouseMoved", origin.x + 100, origin.y - 10);
+  await page.mouse("mousePressed", origin.x + 100, origin.y - 10, "left");
+  await page.mouse("mouseMoved", origin.x + 130, origin.y + 10, "left", true);
+  await page.mouse("mouseReleased", origin.x + 130, origin.y + 10, "left");
+  // The program takes the move: the frame stays where it was dropped.
+  await new Promise((r) => setTimeout(r, 200));
+  const moved = await pagePoint(page, 0, 0);
+  expectEqual([moved.x - origin.x, moved.y - origin.y].join(","), "30,20", "the frame's move");
+  expectEqual(await windowCount(page), 1, "windows after the move");
+};
+
+// A name that is no program, and a script line that is no command: plain words.
+cases.badinput = async ({ browser, server }) => {
+  const page = await browser.newPage();
+  await page.goto(`${server.url}index.html?program=nosuch`);
+  const notice = await page.evaluate("document.getElementById('notice').textContent");
+  if (!/There is no program "nosuch"/.test(notice)) throw new Error(`no message about the name: "${notice}"`);
+  await page.goto(programUrl(server, "pellorin", "frobnicate 3\n"));
+  await page.waitFor("/Pellorin ended with status 2/.test(document.getElementById('status').textContent)");
+  const status = await page.evaluate("document.getElementById('status').textContent");
+  if (!/script line 1/.test(status)) throw new Error(`the script's error is not shown: "${status}"`);
+};
+
 // Without WebAssembly the page says so and offers no program to start.
 cases.nowasm = async ({ args, server }) => {
   // As a browser with WebAssembly turned off shows the page.
