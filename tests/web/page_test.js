@@ -137,6 +137,15 @@ async function pagePoint(page, x, y) {
   return { x: rect[0] + x + 0.5, y: rect[1] + y + 0.5 };
 }
 
+// Real input is taken when the program next waits: the frame must come within 10 s.
+async function expectFrameSoon(page, expected, what) {
+  const deadline = Date.now() + 10000;
+  let problem;
+  while ((problem = compare(await canvasPixels(page), expected)) && Date.now() < deadline)
+    await new Promise((r) => setTimeout(r, 50));
+  if (problem) throw new Error(`${what}: ${problem}`);
+}
+
 async function pressKey(page, key, code, vk) {
   await page.key("keyDown", key, code, vk);
   await page.key("keyUp", key, code, vk);
@@ -168,11 +177,20 @@ cases.about = async ({ args, server, browser }) => {
   await page.mouse("mousePressed", click.x, click.y, "left");
   await page.mouse("mouseReleased", click.x, click.y, "left");
   const expected = nativeFrame(args, "pellorin", 'menu Help "About Pellorin..."\nkey Enter\nclick left 300 150\n');
-  const deadline = Date.now() + 10000;
-  let problem;
-  while ((problem = compare(await canvasPixels(page), expected)) && Date.now() < deadline)
-    await new Promise((r) => setTimeout(r, 50));
-  if (problem) throw new Error(`after Enter and a click: ${problem}`);
+  await expectFrameSoon(page, expected, "after Enter and a click");
+};
+
+// Values typed with real keys into a dialog give the frame that typed ones give natively.
+cases.keys = async ({ args, server, browser }) => {
+  const page = await browser.newPage();
+  await runInPage(page, server, "vastrel", 'menu Origins "Set Viewport Origin..."\n');
+  expectEqual(await windowCount(page), 2, "windows with the dialog open");
+  const keys = [["1", "Digit1", 49], ["2", "Digit2", 50], ["0", "Digit0", 48], ["Tab", "Tab", 9],
+                ["8", "Digit8", 56], ["0", "Digit0", 48], ["Enter", "Enter", 13]];
+  for (const [key, code, vk] of keys) await pressKey(page, key, code, vk);
+  await page.waitFor("gdisuitePage.running().desktop.windowsBottomToTop().length === 1");
+  const expected = nativeFrame(args, "vastrel", 'menu Origins "Set Viewport Origin..."\ntype 120\nkey Tab\ntype 80\nkey Enter\n');
+  await expectFrameSoon(page, expected, "after the typed values");
 };
 
 // The loupe reads the pixel under the pointer: the menu bar is COLOR_MENU (192, 192, 192).
