@@ -58,19 +58,49 @@
     if (text !== null) FS.writeFile(kRegistryPath, text);
   }
 
-  function saveRegistry(FS) {
-    if (!storage) return;
+  // True while the page itself reads or writes the registry file.
+  let pageAccess = false;
+
+  function withPageAccess(work) {
+    pageAccess = true;
     try {
-      if (FS.analyzePath(kRegistryPath).exists) storage.setItem(kRegistryKey, FS.readFile(kRegistryPath, { encoding: "utf8" }));
-      else storage.removeItem(kRegistryKey);
-    } catch (error) {
-      notice("The settings could not be stored in this browser (" + error.message + ").");
+      work();
+    } finally {
+      pageAccess = false;
     }
   }
 
+  function saveRegistry(FS) {
+    if (!storage) return;
+    withPageAccess(() => {
+      try {
+        if (FS.analyzePath(kRegistryPath).exists) storage.setItem(kRegistryKey, FS.readFile(kRegistryPath, { encoding: "utf8" }));
+        else storage.removeItem(kRegistryKey);
+      } catch (error) {
+        notice("The settings could not be stored in this browser (" + error.message + ").");
+      }
+    });
+  }
+
   // The store writes a temporary file and renames it into place; every write
-  // that lands on the registry file is copied to local storage at once.
+  // that lands on the registry file is copied to local storage at once. Each
+  // time the store looks at the file it finds what local storage holds now, so
+  // a program in another tab of the same page never loses what that one wrote.
   function watchRegistry(FS) {
+    // The store looks at the file (stat, lstat) before it opens it.
+    const refresh = () => withPageAccess(() => {
+      // Only a change from elsewhere is written: the store's own file stays untouched.
+      const text = storage.getItem(kRegistryKey);
+      const here = FS.analyzePath(kRegistryPath).exists ? FS.readFile(kRegistryPath, { encoding: "utf8" }) : null;
+      if (text !== null && text !== here) FS.writeFile(kRegistryPath, text);
+    });
+    for (const name of ["open", "stat", "lstat"]) {
+      const original = FS[name];
+      FS[name] = function (path, ...rest) {
+        if (!pageAccess && storage && path === kRegistryPath) refresh();
+        return original.call(FS, path, ...rest);
+      };
+    }
     const rename = FS.rename;
     FS.rename = function (from, to) {
       const result = rename.call(FS, from, to);

@@ -224,6 +224,21 @@ cases.recent = async ({ server, browser }) => {
   if (!/item id=57616 text="&1 figure\.ost"/.test(dump)) throw new Error(`no recent file after the reload:\n${dump}`);
 };
 
+// Two tabs of the page share the registry: what a program in one wrote while
+// the other ran is still there after the other ends.
+cases.twotabs = async ({ server, browser }) => {
+  const first = await browser.newPage();
+  await runInPage(first, server, "ostrelan", 'menu File "Save As..."\ntype first.ost\nkey Enter\n');
+  const second = await browser.newPage();
+  await second.goto(programUrl(server, "quombit", 'menu File "Save As..."\ntype second.bmp\nkey Enter\nmenu File Exit\n'));
+  await second.waitFor("/Quombit has ended/.test(document.getElementById('status').textContent)");
+  await first.evaluate("gdisuitePage.stop()");
+  await first.waitFor("/Ostrelan has ended/.test(document.getElementById('status').textContent)");
+  const registry = await first.evaluate("localStorage.getItem('gdisuite/registry.reg')");
+  for (const file of ["/first.ost", "/second.bmp"])
+    if (!registry.includes(`"File1"="${file}"`)) throw new Error(`${file} is not in the registry:\n${registry}`);
+};
+
 // Without storage the page says so, and a program runs and saves without a registry.
 cases.nostorage = async ({ args, server, browser }) => {
   const page = await browser.newPage();
