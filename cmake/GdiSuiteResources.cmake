@@ -138,6 +138,11 @@ function(gdisuite_add_resources target rc_file)
     if(target_type STREQUAL "STATIC_LIBRARY")
       set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_LIBRARIES gdisuite_kernel)
       target_link_options(${target} INTERFACE "LINKER:--undefined=${symbol}_registered")
+      if(EMSCRIPTEN)
+        # wasm-ld drops a data symbol that nothing reads even when it is named
+        # undefined; exporting it keeps the object and its registration.
+        target_link_options(${target} INTERFACE "LINKER:--export-if-defined=${symbol}_registered")
+      endif()
     endif()
   endif()
 endfunction()

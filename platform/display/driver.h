@@ -81,6 +81,21 @@ struct Event {
     std::uint32_t time_ms = 0;
 };
 
+// Mouse, key and character events: what a disabled window does not take.
+inline bool is_input_event(Event::Kind kind) {
+    switch (kind) {
+        case Event::Kind::MouseMove:
+        case Event::Kind::MouseDown:
+        case Event::Kind::MouseUp:
+        case Event::Kind::KeyDown:
+        case Event::Kind::KeyUp:
+        case Event::Kind::Char:
+            return true;
+        default:
+            return false;
+    }
+}
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -122,6 +137,10 @@ public:
     // USER's own cascade (surface bounds): a backend that sees other programs'
     // windows moves it off the place where one of them already stands.
     virtual Rect place_new_window(Rect wanted) { return wanted; }
+
+    // The program has left its main loop and ends with exit_code (a page that
+    // hosts it learns so even when the process itself does not end).
+    virtual void program_ended(int exit_code) {}
 };
 
 // What a backend is told of the program at its start.

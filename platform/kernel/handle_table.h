@@ -2,7 +2,9 @@
 //
 // A handle encodes a kind tag, a slot index and the slot's generation, so a
 // handle that was closed (or one of another kind) never finds an object. Tags
-// sit above the user address space: a handle never equals a heap pointer.
+// sit above the user address space: a handle never equals a heap pointer. With
+// 32-bit pointers (the browser build) the fields are narrower: tag 4 bits,
+// generation 12, index 16.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +21,14 @@ class HandleTable {
 public:
     explicit HandleTable(HandleKind kind) : kind_(kind) {}
 
+    // Nothing when the table is full.
     void* insert(T value) {
         std::uint32_t index;
         if (!free_.empty()) {
             index = free_.back();
             free_.pop_back();
         } else {
+            if (slots_.size() >= kIndexMask) return nullptr;
             index = static_cast<std::uint32_t>(slots_.size());
             slots_.emplace_back();
         }
@@ -61,9 +65,11 @@ public:
     }
 
 private:
-    static constexpr unsigned kTagShift = 56;
-    static constexpr unsigned kGenerationShift = 32;
-    static constexpr std::uint32_t kGenerationMask = 0xFFFFFF;
+    static constexpr bool kWide = sizeof(std::uintptr_t) >= 8;
+    static constexpr unsigned kTagShift = kWide ? 56 : 28;
+    static constexpr unsigned kGenerationShift = kWide ? 32 : 16;
+    static constexpr std::uint32_t kGenerationMask = kWide ? 0xFFFFFF : 0xFFF;
+    static constexpr std::uint32_t kIndexMask = kWide ? 0xFFFFFFFF : 0xFFFF;
 
     struct Slot {
         std::optional<T> value;
@@ -79,7 +85,7 @@ private:
     std::optional<std::uint32_t> decode(const void* handle) const {
         if (!has_kind(handle, kind_)) return std::nullopt;
         auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(handle));
-        auto index = static_cast<std::uint32_t>(bits & 0xFFFFFFFF);
+        auto index = static_cast<std::uint32_t>(bits & kIndexMask);
         auto generation = static_cast<std::uint32_t>((bits >> kGenerationShift) & kGenerationMask);
         if (index >= slots_.size() || !slots_[index].value || slots_[index].generation != generation) {
             return std::nullopt;

@@ -40,6 +40,7 @@ void PrintUsage(std::FILE* out, const std::string& program) {
                  "  --script FILE        read automation commands from FILE (\"-\" for standard input)\n"
                  "  --screenshot FILE    after start-up (and after the script) write the view to FILE\n"
                  "                       (.bmp: 24-bit BMP, otherwise PNG) and exit\n"
+                 "  --keep-running       after the script, go on running for the user instead of exiting\n"
                  "  --scale N            show each window at N display pixels a pixel (1 to 4); by\n"
                  "                       default what GDK_SCALE or an Xft.dpi of 192 and up asks for\n"
                  "  --help               show this help and exit\n"
@@ -70,6 +71,7 @@ int PrintVersion(const std::string& program) {
 
 struct Options {
     bool headless = false;
+    bool keepRunning = false;
     bool help = false;
     bool version = false;
     std::string script;
@@ -99,6 +101,8 @@ int ParseOptions(int argc, char** argv, const std::string& program, Options& opt
             optionsEnded = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--keep-running") {
+            options.keepRunning = true;
         } else if (arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {
@@ -144,6 +148,13 @@ int StartPlatform(int argc, char** argv) {
         return PrintVersion(program);
     }
 
+    if (options.keepRunning && (options.headless || options.script.empty())) {
+        // Headless, nobody would take the program over: it would never end.
+        std::fprintf(stderr, "%s: option '--keep-running' needs --script and a display (not --headless)\n",
+                     program.c_str());
+        return 2;
+    }
+
     std::string error;
     const display::DriverOptions driverOptions{program, options.scale};
     std::unique_ptr<display::Driver> driver =
@@ -163,7 +174,8 @@ int StartPlatform(int argc, char** argv) {
     kernel::SetCommandLine(std::move(options.rest));
 
     if (options.headless || !options.script.empty() || !options.screenshot.empty()) {
-        automation::AutomationOptions automationOptions{program, options.script, options.screenshot};
+        automation::AutomationOptions automationOptions{program, options.script, options.screenshot,
+                                                        options.keepRunning};
         auto run = automation::Automation::Create(automationOptions, error);
         if (!run) {
             std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
@@ -178,7 +190,11 @@ int StartPlatform(int argc, char** argv) {
 
 int FinishPlatform(int exitCode) {
     auto& run = ActiveAutomation();
-    return run ? run->ExitStatus(exitCode) : exitCode;
+    int status = run ? run->ExitStatus(exitCode) : exitCode;
+    if (display::Driver* driver = CurrentDriver()) {
+        driver->program_ended(status);
+    }
+    return status;
 }
 
 }  // namespace gdisuite::user

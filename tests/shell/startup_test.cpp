@@ -72,6 +72,14 @@ TEST(StartUp, VersionComesFromTheVersionBlock) {
     }
 }
 
+// The program goes on after its script only when someone can take it over.
+TEST(StartUp, KeepRunningIsRefusedWithoutADisplay) {
+    const ProgramRun run = RunHeadless(PELLORIN_EXECUTABLE, "quit\n", {"--keep-running"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.errorOutput.find("'--keep-running' needs --script and a display"), std::string::npos)
+        << run.errorOutput;
+}
+
 TEST(StartUp, WritesTheProgramsRegistryKey) {
     const ProgramRun run = RunHeadless(PELLORIN_EXECUTABLE, "quit\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;

@@ -36,20 +36,6 @@ std::optional<MouseButton> button_of(Uint8 button) {
     }
 }
 
-bool is_input(Event::Kind kind) {
-    switch (kind) {
-        case Event::Kind::MouseMove:
-        case Event::Kind::MouseDown:
-        case Event::Kind::MouseUp:
-        case Event::Kind::KeyDown:
-        case Event::Kind::KeyUp:
-        case Event::Kind::Char:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 SdlDriver::SdlDriver(int screen_width, int screen_height, int scale, std::string wm_class,
@@ -338,7 +324,7 @@ std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
     if (event.window == 0) return std::nullopt;
     // A disabled window (the owner of a modal dialog) takes no input.
     Window* w = find(event.window);
-    if (!w || (!w->enabled && is_input(event.kind))) return std::nullopt;
+    if (!w || (!w->enabled && is_input_event(event.kind))) return std::nullopt;
     return event;
 }
 

@@ -1,6 +1,6 @@
 #include "gdi/text/font_catalog.h"
 
-#include <fontconfig/fontconfig.h>
+#include "gdi/text/font_lookup.h"
 
 #include <array>
 #include <cctype>
@@ -9,7 +9,6 @@
 #include <string_view>
 
 namespace gdisuite::gdi {
-namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -18,6 +17,8 @@ bool SameName(std::string_view a, std::string_view b) {
             return false;
     return true;
 }
+
+namespace {
 
 std::optional<FontFamily> FamilyOfFace(std::string_view face) {
     static constexpr std::array<std::string_view, 9> mono{"Courier",          "Courier New", "Fixedsys",
@@ -35,26 +36,6 @@ std::optional<FontFamily> FamilyOfFace(std::string_view face) {
     for (auto name : sans)
         if (SameName(face, name)) return FontFamily::Sans;
     return std::nullopt;
-}
-
-// fontconfig for the life of the process; closed at exit so its tables are freed.
-class FontconfigSession {
-public:
-    FontconfigSession() : m_ready(FcInit()) {}
-    ~FontconfigSession() {
-        if (m_ready) FcFini();
-    }
-    FontconfigSession(const FontconfigSession&) = delete;
-    FontconfigSession& operator=(const FontconfigSession&) = delete;
-    bool ready() const { return m_ready; }
-
-private:
-    bool m_ready;
-};
-
-bool FontconfigReady() {
-    static FontconfigSession session;
-    return session.ready();
 }
 
 }  // namespace
@@ -94,28 +75,7 @@ std::optional<std::string> FontFile(const FontChoice& choice) {
     Key key{static_cast<int>(choice.family), choice.bold, choice.italic};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
-    std::optional<std::string> result;
-    if (FontconfigReady()) {
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyName(choice.family)));
-        FcPatternAddInteger(pattern, FC_WEIGHT, choice.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(pattern, FC_SLANT, choice.italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
-        FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult status;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &status)) {
-            FcChar8* family = nullptr;
-            FcChar8* file = nullptr;
-            // fontconfig always answers something; only a DejaVu face of the asked family will do.
-            if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-                SameName(reinterpret_cast<const char*>(family), FamilyName(choice.family)))
-                result = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
+    std::optional<std::string> result = LookUpFontFile(choice);
     cache[key] = result;
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace gdisuite::gdi {
 
@@ -26,5 +27,8 @@ std::optional<std::string> FontFile(const FontChoice& choice);
 
 // The family name fontconfig is asked for ("DejaVu Sans" ...).
 const char* FamilyName(FontFamily family);
+
+// Face names compare without regard to case.
+bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace gdisuite::gdi

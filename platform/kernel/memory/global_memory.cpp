@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -29,13 +30,19 @@ struct Block {
 
 // No block may be larger than this (1 TiB): beyond it no machine of ours has the
 // memory, and a request is refused before the allocator sees it.
-constexpr SIZE_T kMaxBlock = SIZE_T{1} << 40;
+// (On a 32-bit address space every size the type holds is below it.)
+constexpr SIZE_T kMaxBlock =
+    static_cast<SIZE_T>(std::min<unsigned long long>(1ull << 40, std::numeric_limits<SIZE_T>::max()));
 
 std::unique_ptr<std::byte[]> allocate_storage(SIZE_T bytes, bool zero) {
     if (bytes > kMaxBlock) return nullptr;
     try {
         // One byte at least, so an empty block still has an address of its own.
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
         auto storage = std::make_unique_for_overwrite<std::byte[]>(std::max<SIZE_T>(bytes, 1));
+#else
+        auto storage = std::make_unique<std::byte[]>(std::max<SIZE_T>(bytes, 1));  // older libraries zero it
+#endif
         if (zero) std::memset(storage.get(), 0, bytes);
         return storage;
     } catch (const std::bad_alloc&) {

@@ -63,7 +63,11 @@ void WINAPI GetStartupInfoA(LPSTARTUPINFOA info) {
 }
 
 DWORD WINAPI GetCurrentThreadId(void) {
+#ifdef SYS_gettid
     return static_cast<DWORD>(syscall(SYS_gettid));
+#else
+    return static_cast<DWORD>(getpid());  // a single-threaded system (the browser build)
+#endif
 }
 
 DWORD WINAPI GetCurrentProcessId(void) {

@@ -22,8 +22,15 @@ std::vector<Module>& modules() {
     return instance;
 }
 
-constexpr unsigned kModuleShift = 32;
-constexpr std::uint64_t kResourceTag = static_cast<std::uint64_t>(HandleKind::Resource) << 56;
+// HRSRC layout: the kind tag in the top byte (top nibble with 32-bit pointers),
+// the module's index, then the entry's index + 1.
+constexpr bool kWide = sizeof(std::uintptr_t) >= 8;
+constexpr unsigned kTagShift = kWide ? 56 : 28;
+constexpr unsigned kModuleShift = kWide ? 32 : 20;
+constexpr std::uint64_t kTagMask = kWide ? 0xFF : 0xF;
+constexpr std::uint64_t kModuleMask = kWide ? 0xFFFFFF : 0xFF;
+constexpr std::uint64_t kEntryMask = (std::uint64_t{1} << kModuleShift) - 1;
+constexpr std::uint64_t kResourceTag = static_cast<std::uint64_t>(HandleKind::Resource) << kTagShift;
 
 HRSRC encode(std::size_t module_index, std::size_t entry_index) {
     std::uint64_t bits = kResourceTag | (std::uint64_t{module_index} << kModuleShift) | (entry_index + 1);
@@ -128,9 +135,9 @@ HRSRC FindResourceHandle(HMODULE module, LPCSTR type, LPCSTR name, WORD language
 
 std::optional<FoundResource> ResolveResource(HMODULE module, HRSRC resource) {
     auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(resource));
-    if ((bits & (std::uint64_t{0xFF} << 56)) != kResourceTag) return std::nullopt;
-    std::size_t module_index = (bits >> kModuleShift) & 0xFFFFFF;
-    std::size_t entry_index = (bits & 0xFFFFFFFF);
+    if ((bits & (kTagMask << kTagShift)) != kResourceTag) return std::nullopt;
+    std::size_t module_index = (bits >> kModuleShift) & kModuleMask;
+    std::size_t entry_index = (bits & kEntryMask);
     auto& list = modules();
     if (module_index >= list.size() || entry_index == 0 || entry_index > list[module_index].entries.size()) {
         return std::nullopt;

@@ -105,7 +105,9 @@ void Automation::OnIdle() {
         return;  // a loop run by the command being executed
     }
     m_inIdle = true;
-    if (!m_pending.empty()) {
+    if (m_handedOver && !m_quitting) {
+        // Nothing more to do: the program runs on as the user's.
+    } else if (!m_pending.empty()) {
         auto step = std::move(m_pending.front());
         m_pending.pop_front();
         step();
@@ -363,6 +365,10 @@ void Automation::FinishScript() {
             std::fprintf(stderr, "%s: --screenshot: %s\n", m_options.programName.c_str(), reason.c_str());
             m_failed = true;
         }
+    }
+    if (m_options.keepRunning && !m_failed) {
+        m_handedOver = true;  // the user has the program now
+        return;
     }
     StartQuit();
 }

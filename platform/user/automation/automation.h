@@ -19,6 +19,7 @@ struct AutomationOptions {
     std::string programName;     // for messages on standard error
     std::string scriptPath;      // empty: no script; "-": standard input
     std::string screenshotPath;  // empty: none
+    bool keepRunning = false;    // after the script the program goes on for the user (a `quit` still ends it)
 };
 
 class Automation {
@@ -57,6 +58,7 @@ private:
     bool m_inIdle = false;
     bool m_failed = false;
     bool m_quitting = false;
+    bool m_handedOver = false;  // the script has ended and the program keeps running
     int m_quitSteps = 0;
     int m_waitingIdles = 0;
 };

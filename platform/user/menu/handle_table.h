@@ -55,24 +55,30 @@ private:
         std::uint16_t generation = 1;
     };
 
+    // Layout: index + 1 in bits 0-11, the generation above it, the tag on top;
+    // with 32-bit pointers (the browser build) the generation keeps 12 bits.
+    static constexpr bool kWide = sizeof(std::uintptr_t) >= 8;
+    static constexpr unsigned kTagShift = kWide ? 28 : 24;
+    static constexpr std::uintptr_t kGenerationMask = kWide ? 0xFFFF : 0xFFF;
+
     static Handle MakeHandle(std::size_t index, std::uint16_t generation) {
-        auto value =
-            (static_cast<std::uintptr_t>(Tag) << 28) | (static_cast<std::uintptr_t>(generation) << 12) | (index + 1);
+        auto value = (static_cast<std::uintptr_t>(Tag) << kTagShift) |
+                     ((static_cast<std::uintptr_t>(generation) & kGenerationMask) << 12) | (index + 1);
         return reinterpret_cast<Handle>(value);
     }
 
     Slot* SlotOf(Handle handle) {
         auto value = reinterpret_cast<std::uintptr_t>(handle);
-        if ((value >> 28) != Tag) {
+        if ((value >> kTagShift) != Tag) {
             return nullptr;
         }
         std::size_t index = value & 0xFFF;
-        auto generation = static_cast<std::uint16_t>((value >> 12) & 0xFFFF);
+        auto generation = static_cast<std::uint16_t>((value >> 12) & kGenerationMask);
         if (index == 0 || index > m_slots.size()) {
             return nullptr;
         }
         Slot& slot = m_slots[index - 1];
-        if (!slot.object || slot.generation != generation) {
+        if (!slot.object || (slot.generation & kGenerationMask) != generation) {
             return nullptr;
         }
         return &slot;

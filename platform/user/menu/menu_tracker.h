@@ -90,7 +90,6 @@ private:
     bool m_initSent = false;
     bool m_entered = false;
     bool m_done = false;
-    bool m_buttonDownInPopup = false;
     UINT m_chosen = 0;
     std::vector<OpenPopup> m_popups;
     MenuTracker* m_previous = nullptr;

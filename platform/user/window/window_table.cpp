@@ -27,7 +27,7 @@ Slot* SlotOf(HWND hwnd) {
     auto value = reinterpret_cast<std::uintptr_t>(hwnd);
     std::size_t index = (value & 0xFFFF);
     auto generation = static_cast<std::uint16_t>((value >> 16) & 0xFFFF);
-    if (index == 0 || (value >> 32) != 0) {
+    if (index == 0 || (static_cast<std::uint64_t>(value) >> 32) != 0) {
         return nullptr;
     }
     auto& slots = Slots();
