@@ -566,3 +566,9 @@ BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size)
 BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics);
 int WINAPI GetTextFaceW(HDC hdc, int count, LPWSTR face);
 GDISUITE_END_C
+
+// Cubic Bezier curves
+GDISUITE_BEGIN_C
+BOOL WINAPI PolyBezier(HDC hdc, const POINT* points, DWORD count);
+BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* points, DWORD count);
+GDISUITE_END_C

@@ -1442,3 +1442,14 @@ LPWSTR WINAPI CharNextW(LPCWSTR text);
 LPWSTR WINAPI CharUpperW(LPWSTR text);
 LPWSTR WINAPI CharLowerW(LPWSTR text);
 GDISUITE_END_C
+
+// Radio items in menus, flashing a window, the message box of Cancel, Try Again and Continue
+#define MFT_RADIOCHECK 0x00000200L
+#define MB_CANCELTRYCONTINUE 0x00000006L
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
+
+GDISUITE_BEGIN_C
+BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
+BOOL WINAPI FlashWindow(HWND hwnd, BOOL invert);
+GDISUITE_END_C

@@ -15,7 +15,8 @@ using namespace gdisuite::user;
 namespace {
 
 constexpr UINT kStateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT;
-constexpr UINT kTypeBits = MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MF_BITMAP | MF_OWNERDRAW;
+constexpr UINT kTypeBits =
+    MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MF_BITMAP | MF_OWNERDRAW | MFT_RADIOCHECK;
 constexpr UINT kNotFound = 0xFFFFFFFF;
 
 // Append, Insert and Modify describe an item with flags, an id (the popup's
@@ -260,7 +261,7 @@ BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEM
     }
     MenuItem& it = *ref.item();
     if (info->fMask & (MIIM_FTYPE | MIIM_TYPE)) {
-        it.type = info->fType & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY);
+        it.type = info->fType & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK);
     }
     if (info->fMask & MIIM_STATE) {
         it.state = info->fState & kStateBits;

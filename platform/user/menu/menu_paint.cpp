@@ -67,7 +67,11 @@ void PaintPopupItem(HDC hdc, const MenuItem& item, const RECT& r, int accelerato
     COLORREF ink = GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : item.IsGrayed() ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
     if (item.IsChecked()) {
         RECT box{r.left, r.top, r.left + kCheckColumn, r.bottom};
-        DrawCheckGlyph(hdc, box, ink);
+        if (item.IsRadio()) {
+            DrawBulletGlyph(hdc, box, ink);
+        } else {
+            DrawCheckGlyph(hdc, box, ink);
+        }
     }
     ItemLabel parts = SplitLabel(item.text);
     RECT label{r.left + kCheckColumn, r.top, acceleratorRight, r.bottom};

@@ -12,6 +12,8 @@ const MessageBoxButton kRetry{IDRETRY, "&Retry"};
 const MessageBoxButton kIgnore{IDIGNORE, "&Ignore"};
 const MessageBoxButton kYes{IDYES, "&Yes"};
 const MessageBoxButton kNo{IDNO, "&No"};
+const MessageBoxButton kTryAgain{IDTRYAGAIN, "&Try Again"};
+const MessageBoxButton kContinue{IDCONTINUE, "&Continue"};
 
 }  // namespace
 
@@ -27,9 +29,15 @@ std::vector<MessageBoxButton> MessageBoxButtons(UINT type) {
             return {kYes, kNo};
         case MB_RETRYCANCEL:
             return {kRetry, kCancel};
+        case MB_CANCELTRYCONTINUE:
+            return {kCancel, kTryAgain, kContinue};
         default:
             return {kOk};
     }
+}
+
+bool IsKnownButtonSet(UINT type) {
+    return (type & MB_TYPEMASK) <= MB_CANCELTRYCONTINUE;
 }
 
 int DefaultButtonIndex(UINT type) {
