@@ -1443,11 +1443,18 @@ LPWSTR WINAPI CharUpperW(LPWSTR text);
 LPWSTR WINAPI CharLowerW(LPWSTR text);
 GDISUITE_END_C
 
-// Radio items in menus, flashing a window, the message box of Cancel, Try Again and Continue
+// Radio items in menus, flashing a window, the message box of Cancel, Try Again and Continue,
+// images loaded from files
 #define MFT_RADIOCHECK 0x00000200L
 #define MB_CANCELTRYCONTINUE 0x00000006L
 #define IDTRYAGAIN 10
 #define IDCONTINUE 11
+#define LR_MONOCHROME 0x0001
+#define LR_LOADFROMFILE 0x0010
+#define LR_LOADTRANSPARENT 0x0020
+#define LR_VGACOLOR 0x0080
+#define LR_LOADMAP3DCOLORS 0x1000
+#define LR_CREATEDIBSECTION 0x2000
 
 GDISUITE_BEGIN_C
 BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
