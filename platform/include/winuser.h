@@ -1456,6 +1456,13 @@ GDISUITE_END_C
 #define LR_LOADMAP3DCOLORS 0x1000
 #define LR_CREATEDIBSECTION 0x2000
 
+// The header of every WM_NOTIFY notification
+typedef struct tagNMHDR {
+    HWND hwndFrom;
+    UINT_PTR idFrom;
+    UINT code;
+} NMHDR, *LPNMHDR;
+
 GDISUITE_BEGIN_C
 BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 BOOL WINAPI FlashWindow(HWND hwnd, BOOL invert);
