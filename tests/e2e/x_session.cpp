@@ -10,6 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -65,6 +68,25 @@ std::optional<std::string> Capture(const std::string& display, const std::string
     return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
 }
 
+std::optional<Placement> PlacementOf(const std::string& display, const std::string& window) {
+    const auto shell = Capture(display, "xdotool getwindowgeometry --shell " + window);
+    if (!shell) return std::nullopt;
+    Placement p;
+    std::istringstream in(*shell);
+    for (std::string line; std::getline(in, line);) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (key == "X") p.x = value;
+        if (key == "Y") p.y = value;
+        if (key == "WIDTH") p.width = value;
+        if (key == "HEIGHT") p.height = value;
+    }
+    if (p.width <= 0 || p.height <= 0) return std::nullopt;
+    return p;
+}
+
 bool ToolsPresent() {
     return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import");
 }
@@ -101,17 +123,59 @@ XServer::XServer() {
 }
 
 XServer::~XServer() {
+    stop();
+}
+
+void XServer::stop() {
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    m_pid = -1;
 }
 
-RunningProgram::RunningProgram(const XServer& server, const std::string& program) : m_server(server) {
+bool WindowManagerPresent() {
+    return OnPath("fluxbox");
+}
+
+WindowManager::WindowManager(const XServer& server) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gdisuite-wm-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    m_home = pattern;
+    // No wallpaper program and no toolbar: only the frames are drawn.
+    const std::filesystem::path settings = m_home / ".fluxbox";
+    std::filesystem::create_directories(settings);
+    std::ofstream(settings / "overlay") << "background: none\n";
+    std::ofstream(settings / "init") << "session.screen0.toolbar.visible: false\n"
+                                     << "session.styleOverlay: " << (settings / "overlay").string() << "\n"
+                                     << "session.screen0.rootCommand:\n";
+    m_pid = Spawn(server.display(), "env HOME=" + Quoted(m_home.string()) + " fluxbox", m_home / "fluxbox.log");
+    m_ready = WaitFor(20, [&] {
+        return Capture(server.display(), "xprop -root _NET_SUPPORTING_WM_CHECK").value_or("").find("window id") !=
+               std::string::npos;
+    });
+}
+
+WindowManager::~WindowManager() {
+    if (m_pid > 0) {
+        kill(-m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    if (!m_home.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+}
+
+RunningProgram::RunningProgram(const XServer& server, const std::string& program,
+                               const std::vector<std::string>& arguments)
+    : m_server(server) {
     std::string pattern = (std::filesystem::temp_directory_path() / "gdisuite-e2e-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) m_folder = pattern;
     setenv("GDISUITE_REGISTRY", (m_folder / "registry.reg").c_str(), 1);
-    m_pid = Spawn(server.display(), std::string(GDISUITE_SOURCE_DIR) + "/scripts/run " + program, m_folder / "run.log");
+    std::string command = std::string(GDISUITE_SOURCE_DIR) + "/scripts/run " + program;
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    m_pid = Spawn(server.display(), command, m_folder / "run.log");
 }
 
 RunningProgram::~RunningProgram() {
@@ -206,6 +270,30 @@ bool RunningProgram::pressKeys(const std::string& window, const std::string& key
     const bool done = focus(window) && Capture(m_server.display(), "xdotool key --delay 40 " + keys).has_value();
     std::this_thread::sleep_for(200ms);
     return done;
+}
+
+bool RunningProgram::pressKeysHere(const std::string& keys, int delayMs) {
+    const bool done =
+        Capture(m_server.display(), "xdotool key --delay " + std::to_string(delayMs) + " " + keys).has_value();
+    std::this_thread::sleep_for(200ms);
+    return done;
+}
+
+bool RunningProgram::typeTextHere(const std::string& text) {
+    const bool done = Capture(m_server.display(), "xdotool type --delay 40 -- " + Quoted(text)).has_value();
+    std::this_thread::sleep_for(200ms);
+    return done;
+}
+
+std::string RunningProgram::focusedWindow() const {
+    std::string id = Capture(m_server.display(), "xdotool getwindowfocus").value_or("");
+    id.erase(std::remove(id.begin(), id.end(), '\n'), id.end());
+    return id;
+}
+
+std::string RunningProgram::log() const {
+    std::ifstream in(m_folder / "run.log");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool RunningProgram::typeText(const std::string& window, const std::string& text) {

@@ -134,6 +134,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     w.extra.assign(static_cast<std::size_t>(windowClass->info.cbWndExtra), 0);
     w.bigIcon = windowClass->info.hIcon;
     w.smallIcon = windowClass->info.hIconSm;
+    w.defaultPosition = !child && !(style & WS_POPUP) && x == CW_USEDEFAULT;
     if (child) {
         w.id = reinterpret_cast<UINT_PTR>(menu);
         LinkWindow(*parentWindow, w, false);
