@@ -255,6 +255,15 @@ TEST_F(CommonControlTest, TabControlItemsSelectionAndNotifications) {
     EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), -1);
 }
 
+TEST_F(CommonControlTest, ClassesTheyLackAreNotRegistered) {
+    const INITCOMMONCONTROLSEX all{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+    EXPECT_TRUE(InitCommonControlsEx(&all));
+    SetLastError(0);
+    EXPECT_EQ(CreateWindowExA(0, "SysListView32", "", WS_CHILD, 0, 0, 10, 10, m_parent, nullptr, nullptr, nullptr),
+              nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
+}
+
 TEST(CommonControlInit, BadArgumentsFail) {
     struct Row {
         const char* what;
