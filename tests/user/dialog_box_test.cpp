@@ -449,9 +449,10 @@ TEST_F(DialogBoxTest, AccessKeyOfAButtonPressesIt) {
 }
 
 TEST_F(DialogBoxTest, AControlThatCannotBeMadeFailsTheDialog) {
-    DialogTemplate dialog = Dialog("Combo", 100, 50);
-    dialog.items = {Item(0x80, IDOK, "OK", 5, 5, 40, 14, WS_CHILD | WS_VISIBLE),
-                    Item(0x85, 1000, "", 5, 25, 60, 40, WS_CHILD | WS_VISIBLE)};
+    DialogTemplate dialog = Dialog("Missing", 100, 50);
+    DialogItemTemplate missing = Item(0x80, 1000, "", 5, 25, 60, 40, WS_CHILD | WS_VISIBLE);
+    missing.windowClass = std::string("NoSuchControl32");  // a class nothing registers
+    dialog.items = {Item(0x80, IDOK, "OK", 5, 5, 40, 14, WS_CHILD | WS_VISIBLE), missing};
     EXPECT_EQ(CreateModeless(dialog), nullptr);
     m_template = WriteDialogTemplate(dialog);
     EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(m_template.data()), nullptr,
