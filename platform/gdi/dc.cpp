@@ -123,26 +123,34 @@ BrushSampler::BrushSampler(const DcState& dc, const BrushObject& brush)
     }
 }
 
+SIZE BrushSampler::period() const {
+    if (m_brush->style == BS_HATCHED) return {8, 8};
+    if (m_brush->style == BS_PATTERN && m_brush->pattern)
+        return {std::max(m_brush->pattern->width(), 1), std::max(m_brush->pattern->height(), 1)};
+    return {1, 1};
+}
+
 bool BrushSampler::sample(int x, int y, std::uint32_t& p) const {
+    const SIZE size = period();
+    return sampleAt(static_cast<int>(Mod(static_cast<std::int64_t>(x) - m_org.x, size.cx)),
+                    static_cast<int>(Mod(static_cast<std::int64_t>(y) - m_org.y, size.cy)), p);
+}
+
+bool BrushSampler::sampleAt(int u, int v, std::uint32_t& p) const {
     switch (m_brush->style) {
         case BS_SOLID:
             p = m_fore;
             return true;
-        case BS_HATCHED: {
-            std::uint32_t u = Mod(static_cast<std::int64_t>(x) - m_org.x, 8);
-            std::uint32_t v = Mod(static_cast<std::int64_t>(y) - m_org.y, 8);
-            if (HatchBit(m_brush->hatch, u, v)) {
+        case BS_HATCHED:
+            if (HatchBit(m_brush->hatch, static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(v))) {
                 p = m_fore;
                 return true;
             }
             p = m_back;
             return m_opaque;
-        }
         case BS_PATTERN: {
-            const Surface& pattern = *m_brush->pattern;
-            std::uint32_t u = Mod(static_cast<std::int64_t>(x) - m_org.x, pattern.width());
-            std::uint32_t v = Mod(static_cast<std::int64_t>(y) - m_org.y, pattern.height());
-            std::uint32_t value = pattern.pixel(static_cast<int>(u), static_cast<int>(v));
+            if (u >= m_brush->pattern->width() || v >= m_brush->pattern->height()) return false;
+            std::uint32_t value = m_brush->pattern->pixel(u, v);
             if (m_brush->patternMonochrome) value = (value & 0x00FFFFFF) ? m_back : m_fore;
             p = value;
             return true;

@@ -174,6 +174,12 @@ public:
     bool hollow() const { return m_hollow; }
     // False: the pixel is left untouched.
     bool sample(int x, int y, std::uint32_t& p) const;
+    // The same for pattern pixel (u, v) of the period, which starts at the brush origin.
+    bool sampleAt(int u, int v, std::uint32_t& p) const;
+    SIZE period() const;
+    POINT origin() const { return m_org; }
+    // A transparent hatch's background pixels are the ones sample() leaves; they still have this colour.
+    std::uint32_t background() const { return m_back; }
 
 private:
     const BrushObject* m_brush;

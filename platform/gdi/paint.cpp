@@ -1,38 +1,14 @@
 #include "gdi/paint.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "gdi/brush_rows.h"
 #include "gdi/mix.h"
 #include "gdi/pixel_runs.h"
 
 namespace gdisuite::gdi {
 namespace {
-
-// Runs `source(x, y, p)` for every clipped mask pixel; a false result leaves the pixel.
-template <class Source>
-void PaintMask(DcState& dc, const Region& mask, int rop2, Source&& source) {
-    DrawTarget target(dc);
-    if (!target.surface()) return;
-    Region clipped = mask.intersected(EffectiveClip(dc));
-    bool mono = target.monochrome();
-    for (const pixman_box32_t& box : clipped.boxes()) {
-        target.drawBox(box.x1, box.y1, box.x2, box.y2, Destination::Kept, [&] {
-            for (int y = box.y1; y < box.y2; ++y) {
-                std::uint32_t* d = target.pixel(box.x1, y);
-                for (int x = box.x1; x < box.x2; ++x, ++d) {
-                    std::uint32_t p;
-                    if (!source(x, y, p)) continue;
-                    if (mono) p = NearestMonochrome(p);
-                    *d = MixPixel(rop2, p, *d);
-                }
-            }
-        });
-    }
-}
-
-PenMix TargetPenMix(const DrawTarget& target, std::uint32_t pixel, int rop2) {
-    return MixWithPen(rop2, target.monochrome() ? NearestMonochrome(pixel) : pixel);
-}
 
 // A pen that leaves every pixel as it is (R2_NOP) draws nothing.
 bool LeavesAll(const PenMix& mix) {
@@ -63,6 +39,10 @@ void PaintBoxes(DrawTarget& target, const Region& clipped, const PenMix& mix) {
 }
 
 }  // namespace
+
+PenMix TargetPenMix(const DrawTarget& target, std::uint32_t pixel, int rop2) {
+    return MixWithPen(rop2, target.monochrome() ? NearestMonochrome(pixel) : pixel);
+}
 
 void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2) {
     PaintSolid(dc, EffectiveClip(dc), mask, pixel, rop2);
@@ -107,7 +87,47 @@ void PaintSpans(DcState& dc, const Region& clip, std::span<const Span> spans, st
 void PaintBrush(DcState& dc, const Region& mask, const BrushObject& brush, int rop2) {
     BrushSampler sampler(dc, brush);
     if (sampler.hollow()) return;
-    PaintMask(dc, mask, rop2, [&sampler](int x, int y, std::uint32_t& p) { return sampler.sample(x, y, p); });
+    if (brush.style == BS_SOLID) {
+        std::uint32_t p = 0;
+        sampler.sample(0, 0, p);
+        PaintSolid(dc, mask, p, rop2);
+        return;
+    }
+    DrawTarget target(dc);
+    if (!target.surface()) return;
+    const bool mono = target.monochrome();
+    // Each pattern pixel is a pen of its own: D becomes (D & keep) ^ set, worked
+    // out once a pattern row, and pixels the brush leaves keep all of D.
+    auto mixAt = [&sampler, mono, rop2](int u, int v) {
+        std::uint32_t p = 0;
+        if (!sampler.sampleAt(u, v, p)) return PenMix{kPixelMask, 0};
+        return MixWithPen(rop2, mono ? NearestMonochrome(p) : p);
+    };
+    const SIZE period = sampler.period();
+    BrushRows keep(period.cx, period.cy, sampler.origin(), [&mixAt](int u, int v) { return mixAt(u, v).keep; });
+    BrushRows set(period.cx, period.cy, sampler.origin(), [&mixAt](int u, int v) { return mixAt(u, v).set; });
+    // Whether a mode reads D does not depend on P; a transparent hatch's background leaves D.
+    const bool transparentGaps = brush.style == BS_HATCHED && dc.attr.bkMode != OPAQUE;
+    const bool overwrites = !transparentGaps && MixWithPen(rop2, 0).keep == 0 && MixWithPen(rop2, kPixelMask).keep == 0;
+    std::vector<std::uint32_t> keeps, sets;
+    const Region clipped = mask.intersected(EffectiveClip(dc));
+    for (const pixman_box32_t& box : clipped.boxes()) {
+        const auto width = static_cast<std::size_t>(box.x2 - box.x1);
+        keeps.resize(width);
+        sets.resize(width);
+        target.drawBox(box.x1, box.y1, box.x2, box.y2, overwrites ? Destination::Replaced : Destination::Kept, [&] {
+            for (int y = box.y1; y < box.y2; ++y) {
+                const std::span<std::uint32_t> row{target.pixel(box.x1, y), width};
+                if (overwrites) {
+                    set.fill(box.x1, y, row);
+                    continue;
+                }
+                keep.fill(box.x1, y, keeps);
+                set.fill(box.x1, y, sets);
+                MixPixelsWith(row, keeps.data(), sets.data());
+            }
+        });
+    }
 }
 
 }  // namespace gdisuite::gdi

@@ -6,9 +6,14 @@
 #include <span>
 
 #include "gdi/dc.h"
+#include "gdi/mix.h"
 #include "gdi/region.h"
 
 namespace gdisuite::gdi {
+
+// What the mode makes of the pen colour `pixel` on the target (monochrome
+// targets take the nearest of black and white).
+PenMix TargetPenMix(const DrawTarget& target, std::uint32_t pixel, int rop2);
 
 // `mask` is in device coordinates; `pixel` is the pen colour P as a pixel value.
 void PaintSolid(DcState& dc, const Region& mask, std::uint32_t pixel, int rop2);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gdi/object_table.h"
+#include "gdi/mix.h"
 #include "gdi/paint.h"
 #include "gdi/raster/cosmetic_line.h"
 #include "gdi/raster/wide_stroke.h"
@@ -36,6 +37,7 @@ public:
     explicit DashPattern(int style) : m_runs(DashRuns(style)) {
         for (int r : m_runs) m_period += r;
     }
+    bool solid() const { return m_period == 0; }
     // Whether pixel number n of the stroke is drawn.
     bool on(std::int64_t n) const {
         if (m_period == 0) return true;
@@ -72,6 +74,38 @@ StrokeMask CosmeticCoverage(const ResolvedPen& pen, std::span<const PathFigure> 
     return {Region::FromSpans(on), Region::FromSpans(gaps)};
 }
 
+// One line never names a pixel twice, so it is mixed straight into the
+// target, each box of the clip taking the steps that fall in it. False,
+// drawing nothing, on a DIB section kept in another format: there the
+// drawing names its pixels through the general mask.
+bool PaintCosmeticLine(DcState& dc, const ResolvedPen& pen, const CosmeticLine& line, const Region& clip) {
+    DrawTarget target(dc);
+    if (!target.surface()) return true;
+    if (target.converts()) return false;
+    const PenMix on = TargetPenMix(target, pen.pixel, dc.attr.rop2);
+    const PenMix gap = dc.attr.bkMode == OPAQUE ? TargetPenMix(target, PixelFromColorRef(dc.attr.bkColor), dc.attr.rop2)
+                                                : PenMix{kPixelMask, 0};
+    const DashPattern dashes(pen.style);
+    const DeviceRect reach = line.bounds();
+    for (const pixman_box32_t& box : clip.boxes()) {
+        if (IsEmpty(Intersect(reach, {box.x1, box.y1, box.x2, box.y2}))) continue;
+        const LineSteps steps = line.clippedTo(RECT{box.x1, box.y1, box.x2, box.y2});
+        if (dashes.solid()) {
+            line.walk(steps, [&](std::int64_t, std::int64_t x, std::int64_t y) {
+                std::uint32_t* d = target.pixel(static_cast<int>(x), static_cast<int>(y));
+                *d = (*d & on.keep) ^ on.set;
+            });
+            continue;
+        }
+        line.walk(steps, [&](std::int64_t i, std::int64_t x, std::int64_t y) {
+            const PenMix& mix = dashes.on(i) ? on : gap;
+            std::uint32_t* d = target.pixel(static_cast<int>(x), static_cast<int>(y));
+            *d = (*d & mix.keep) ^ mix.set;
+        });
+    }
+    return true;
+}
+
 // An odd width is centred on the pixels the points name, an even one on their corners.
 double PenShift(const ResolvedPen& pen) {
     return pen.width % 2 ? 0.5 : 0.0;
@@ -98,13 +132,23 @@ std::vector<StrokeFigure> PenFigures(const ResolvedPen& pen, std::span<const Pat
 }  // namespace
 
 // The spans are disjoint: the rows of all segments are merged, so each pixel is named once.
-Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit) {
-    if (pen.null) return Region();
+std::vector<Span> GeometricStrokeSpans(const ResolvedPen& pen, std::span<const StrokeFigure> figures,
+                                       const RECT& limit) {
+    if (pen.null) return {};
     const double shift = PenShift(pen);
     std::vector<StrokeFigure> shifted(figures.begin(), figures.end());
     for (StrokeFigure& f : shifted)
         for (FPoint& p : f.points) p = {p.x + shift, p.y + shift};
-    return Region::FromSpans(WideStrokeSpans(shifted, PenRadius(pen), limit));
+    return WideStrokeSpans(shifted, PenRadius(pen), limit);
+}
+
+Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit) {
+    return Region::FromSpans(GeometricStrokeSpans(pen, figures, limit));
+}
+
+void StrokeGeometric(DcState& dc, const ResolvedPen& pen, std::span<const StrokeFigure> figures, const Region& clip) {
+    if (pen.null) return;
+    PaintSpans(dc, clip, GeometricStrokeSpans(pen, figures, clip.bounds()), pen.pixel, dc.attr.rop2);
 }
 
 ResolvedPen ResolvePen(DcState& dc) {
@@ -147,6 +191,7 @@ void StrokeFigures(DcState& dc, const ResolvedPen& pen, std::span<const PathFigu
 void StrokeLine(DcState& dc, const ResolvedPen& pen, DevicePoint from, DevicePoint to, const Region& clip) {
     if (pen.null) return;
     if (pen.cosmetic) {
+        if (PaintCosmeticLine(dc, pen, CosmeticLine(from, to), clip)) return;
         const PathFigure figure{{from, to}, false};
         StrokeFigures(dc, pen, {&figure, 1}, clip);
         return;

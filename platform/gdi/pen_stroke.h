@@ -41,6 +41,9 @@ StrokeMask StrokeCoverage(const ResolvedPen& pen, std::span<const PathFigure> fi
 // A geometric pen along figures given in exact device coordinates (ellipse
 // and rounded outlines, inside-frame figures).
 Region GeometricStroke(const ResolvedPen& pen, std::span<const StrokeFigure> figures, const RECT& limit);
+// The same mixed straight into the DC within `clip` (its effective clip), for
+// an outline that no fill is drawn with.
+void StrokeGeometric(DcState& dc, const ResolvedPen& pen, std::span<const StrokeFigure> figures, const Region& clip);
 // Mixes the mask into the DC with the current mix mode.
 void PaintStroke(DcState& dc, const ResolvedPen& pen, const StrokeMask& mask);
 // Strokes and mixes in one go, for figures that nothing else is drawn with;

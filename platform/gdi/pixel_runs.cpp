@@ -14,6 +14,15 @@ GDISUITE_ROW_CLONES void FillPixels(std::span<std::uint32_t> dst, std::uint32_t 
     for (std::size_t i = whole; i < dst.size(); ++i) out[i] = value;
 }
 
+GDISUITE_ROW_CLONES void FillPeriodic(std::span<std::uint32_t> dst, const std::uint32_t* period) {
+    RowVector v;
+    std::memcpy(&v, period, sizeof v);
+    std::uint32_t* out = dst.data();
+    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
+    for (std::size_t i = 0; i < whole; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
+    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = period[i - whole];
+}
+
 GDISUITE_ROW_CLONES void MixPixels(std::span<std::uint32_t> dst, std::uint32_t keep, std::uint32_t set) {
     const RowVector k = RowVector{} + keep;
     const RowVector s = RowVector{} + set;
@@ -26,6 +35,21 @@ GDISUITE_ROW_CLONES void MixPixels(std::span<std::uint32_t> dst, std::uint32_t k
         std::memcpy(out + i, &d, sizeof d);
     }
     for (std::size_t i = whole; i < dst.size(); ++i) out[i] = (out[i] & keep) ^ set;
+}
+
+GDISUITE_ROW_CLONES void MixPixelsWith(std::span<std::uint32_t> dst, const std::uint32_t* keep,
+                                       const std::uint32_t* set) {
+    std::uint32_t* out = dst.data();
+    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
+    for (std::size_t i = 0; i < whole; i += kRowLanes) {
+        RowVector d, k, s;
+        std::memcpy(&d, out + i, sizeof d);
+        std::memcpy(&k, keep + i, sizeof k);
+        std::memcpy(&s, set + i, sizeof s);
+        d = (d & k) ^ s;
+        std::memcpy(out + i, &d, sizeof d);
+    }
+    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = (out[i] & keep[i]) ^ set[i];
 }
 
 namespace {

@@ -12,8 +12,14 @@ namespace gdisuite::gdi {
 
 void FillPixels(std::span<std::uint32_t> dst, std::uint32_t value);
 
+// Pixel i becomes period[i % kRowLanes]: a pattern whose period divides the lanes of a vector.
+void FillPeriodic(std::span<std::uint32_t> dst, const std::uint32_t* period);
+
 // Every pixel becomes (D & keep) ^ set.
 void MixPixels(std::span<std::uint32_t> dst, std::uint32_t keep, std::uint32_t set);
+
+// Every pixel i becomes (D & keep[i]) ^ set[i]: a mix whose pen varies along the row.
+void MixPixelsWith(std::span<std::uint32_t> dst, const std::uint32_t* keep, const std::uint32_t* set);
 
 // A box of `rows` rows of `width` pixels, `stride` pixels apart (negative on
 // a bottom-up surface): one call for a tall narrow box rather than one a row.

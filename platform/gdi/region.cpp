@@ -22,7 +22,56 @@ Region::Region(int left, int top, int right, int bottom) {
 
 Region::Region(const RECT& rect) : Region(rect.left, rect.top, rect.right, rect.bottom) {}
 
+namespace {
+
+// Rows in ascending order, each row's spans ascending and apart (touching is fine):
+// what the scan converters give.
+bool RowOrdered(std::span<const Span> spans) {
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const Span& a = spans[i - 1];
+        const Span& b = spans[i];
+        if (b.y < a.y || (b.y == a.y && b.x0 < a.x1)) return false;
+    }
+    return true;
+}
+
+// Such spans are banded already: each row becomes a band, touching spans one
+// box, and a row like the one above it deepens that band instead, so that
+// pixman gets a few boxes rather than a box a span.
+std::vector<pixman_box32_t> StackedBands(std::span<const Span> spans) {
+    std::vector<pixman_box32_t> boxes;
+    std::size_t band = 0;  // first box of the latest band
+    for (std::size_t i = 0; i < spans.size();) {
+        const int y = spans[i].y;
+        const std::size_t rowStart = boxes.size();
+        for (; i < spans.size() && spans[i].y == y; ++i) {
+            const Span& s = spans[i];
+            if (s.x1 <= s.x0) continue;
+            if (boxes.size() > rowStart && boxes.back().x2 >= s.x0)
+                boxes.back().x2 = std::max(boxes.back().x2, s.x1);
+            else
+                boxes.push_back({s.x0, y, s.x1, y + 1});
+        }
+        const std::size_t count = boxes.size() - rowStart;
+        if (count == 0) continue;
+        const bool alike =
+            rowStart > band && rowStart - band == count && boxes[band].y2 == y &&
+            std::equal(boxes.data() + band, boxes.data() + rowStart, boxes.data() + rowStart,
+                       [](const pixman_box32_t& a, const pixman_box32_t& b) { return a.x1 == b.x1 && a.x2 == b.x2; });
+        if (alike) {
+            boxes.resize(rowStart);
+            for (std::size_t b = band; b < rowStart; ++b) boxes[b].y2 = y + 1;
+        } else {
+            band = rowStart;
+        }
+    }
+    return boxes;
+}
+
+}  // namespace
+
 Region Region::FromSpans(std::span<const Span> spans) {
+    if (RowOrdered(spans)) return FromBoxes(StackedBands(spans));
     std::vector<pixman_box32_t> boxes;
     boxes.reserve(spans.size());
     for (const Span& s : spans)

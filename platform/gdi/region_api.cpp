@@ -48,6 +48,17 @@ int Clamp32(std::int64_t v) {
 // A region given in logical units, in device coordinates of the DC. Every
 // box maps to a box under the axis-aligned mapping.
 Region ToDevice(const DcState& dc, const Region& logical) {
+    // A mapping of scale one only moves the region: as a whole, while it stays in range.
+    if (ScaleX(dc) == 1.0 && ScaleY(dc) == 1.0 && !logical.empty()) {
+        const DevicePoint shift = LogicalToDevice(dc, 0, 0);
+        const RECT b = logical.bounds();
+        auto fits = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+        if (fits(b.left + shift.x) && fits(b.right + shift.x) && fits(b.top + shift.y) && fits(b.bottom + shift.y)) {
+            Region moved = logical;
+            moved.offset(static_cast<int>(shift.x), static_cast<int>(shift.y));
+            return moved;
+        }
+    }
     std::vector<pixman_box32_t> boxes;
     for (const pixman_box32_t& b : logical.boxes()) {
         DevicePoint a = LogicalToDevice(dc, b.x1, b.y1);

@@ -26,10 +26,17 @@ RECT Limit(DcState& dc) {
     return EffectiveClip(dc).bounds();
 }
 
-void FillInterior(DcState& dc, const Region& interior, const StrokeMask& stroke) {
+bool BrushPaints(DcState& dc);
+
+// `interior()` gives the shape's interior; it is worked out only when the brush paints.
+template <class Interior>
+void FillInterior(DcState& dc, Interior&& interior, const StrokeMask& stroke) {
     const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush);
-    if (!brush) return;
-    PaintBrush(dc, interior.subtracted(stroke.on).subtracted(stroke.gaps), *brush, dc.attr.rop2);
+    if (!BrushPaints(dc)) return;
+    Region area = interior();
+    if (!stroke.on.empty()) area = area.subtracted(stroke.on);
+    if (!stroke.gaps.empty()) area = area.subtracted(stroke.gaps);
+    PaintBrush(dc, area, *brush, dc.attr.rop2);
 }
 
 void StrokeOpen(DcState& dc, std::vector<DevicePoint> points) {
@@ -54,7 +61,8 @@ void DrawPolygons(DcState& dc, std::vector<std::vector<DevicePoint>> polygons) {
     outlines.reserve(polygons.size());
     for (auto& p : polygons) outlines.push_back({p, true});
     StrokeMask stroke = StrokeCoverage(pen, outlines, limit);
-    FillInterior(dc, Region::FromSpans(PolygonSpans(polygons, dc.attr.polyFillMode, limit)), stroke);
+    FillInterior(
+        dc, [&] { return Region::FromSpans(PolygonSpans(polygons, dc.attr.polyFillMode, limit)); }, stroke);
     PaintStroke(dc, pen, stroke);
 }
 
@@ -76,6 +84,21 @@ FBox PenFigureBox(const ResolvedPen& pen, const DeviceRect& box) {
 StrokeMask GeometricOutline(const ResolvedPen& pen, std::vector<FPoint> points, const RECT& limit) {
     StrokeFigure figure{std::move(points), true};
     return {GeometricStroke(pen, {&figure, 1}, limit), Region()};
+}
+
+bool BrushPaints(DcState& dc) {
+    const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush);
+    return brush && !BrushSampler(dc, *brush).hollow();
+}
+
+// A closed shape drawn with a geometric pen and nothing to fill: the outline
+// goes straight to the target. False when the shape needs its masks.
+template <class Points>
+bool OutlineAlone(DcState& dc, const ResolvedPen& pen, Points&& points) {
+    if (pen.null || pen.cosmetic || BrushPaints(dc)) return false;
+    const StrokeFigure figure{points(), true};
+    StrokeGeometric(dc, pen, {&figure, 1}, EffectiveClip(dc));
+    return true;
 }
 
 std::vector<FPoint> RectanglePoints(const FBox& b) {
@@ -228,8 +251,9 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         return TRUE;
     }
     if (box.right == box.left || box.bottom == box.top) return TRUE;
-    RECT limit = Limit(*dc);
     ResolvedPen pen = ResolvePen(*dc);
+    if (OutlineAlone(*dc, pen, [&] { return RectanglePoints(PenFigureBox(pen, box)); })) return TRUE;
+    RECT limit = Limit(*dc);
     StrokeMask stroke;
     if (!pen.null && pen.cosmetic) {
         // Columns left and right - 1, rows top and bottom - 1.
@@ -244,7 +268,13 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     }
     // Without a pen the filled area is one pixel smaller each way.
     DeviceRect inner = pen.null ? DeviceRect{box.left, box.top, box.right - 1, box.bottom - 1} : box;
-    FillInterior(*dc, Region::FromSpans(RoundRectSpans(inner, 0, 0, limit)), stroke);
+    FillInterior(
+        *dc,
+        [&] {
+            const DeviceRect area = Intersect(inner, FromRect(limit));
+            return IsEmpty(area) ? Region() : Region(int(area.left), int(area.top), int(area.right), int(area.bottom));
+        },
+        stroke);
     PaintStroke(*dc, pen, stroke);
     return TRUE;
 }
@@ -257,14 +287,16 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
         PathAddClosed(*dc, Rounded(EllipsePoints(ToFBox(box))));
         return TRUE;
     }
-    RECT limit = Limit(*dc);
     ResolvedPen pen = ResolvePen(*dc);
+    if (OutlineAlone(*dc, pen, [&] { return EllipsePoints(PenFigureBox(pen, box)); })) return TRUE;
+    RECT limit = Limit(*dc);
     StrokeMask stroke;
     if (!pen.null && pen.cosmetic)
         stroke.on = Region::FromSpans(EllipseOutlineSpans(box, limit));
     else if (!pen.null)
         stroke = GeometricOutline(pen, EllipsePoints(PenFigureBox(pen, box)), limit);
-    FillInterior(*dc, Region::FromSpans(EllipseSpans(box, limit)), stroke);
+    FillInterior(
+        *dc, [&] { return Region::FromSpans(EllipseSpans(box, limit)); }, stroke);
     PaintStroke(*dc, pen, stroke);
     return TRUE;
 }
@@ -279,14 +311,17 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
         PathAddClosed(*dc, Rounded(RoundRectPoints(ToFBox(box), double(ew), double(eh))));
         return TRUE;
     }
-    RECT limit = Limit(*dc);
     ResolvedPen pen = ResolvePen(*dc);
+    if (OutlineAlone(*dc, pen, [&] { return RoundRectPoints(PenFigureBox(pen, box), double(ew), double(eh)); }))
+        return TRUE;
+    RECT limit = Limit(*dc);
     StrokeMask stroke;
     if (!pen.null && pen.cosmetic)
         stroke.on = Region::FromSpans(RoundRectOutlineSpans(box, ew, eh, limit));
     else if (!pen.null)
         stroke = GeometricOutline(pen, RoundRectPoints(PenFigureBox(pen, box), double(ew), double(eh)), limit);
-    FillInterior(*dc, Region::FromSpans(RoundRectSpans(box, ew, eh, limit)), stroke);
+    FillInterior(
+        *dc, [&] { return Region::FromSpans(RoundRectSpans(box, ew, eh, limit)); }, stroke);
     PaintStroke(*dc, pen, stroke);
     return TRUE;
 }

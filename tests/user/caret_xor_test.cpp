@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "user/message/timers.h"
 #include "window_test_support.h"
 
 namespace gdisuite::user {
@@ -45,6 +46,18 @@ protected:
     std::uint32_t At(HWND hwnd, int x, int y) {
         POINT p = OnSurface(hwnd, POINT{x, y});
         return TopLevelSurface(GetAncestor(hwnd, GA_ROOT))->pixel(p.x, p.y);
+    }
+    // A window on a display where the caret blinks, its caret shown at (30, 30).
+    HWND ShowCaretOnARealDisplay(BlinkingDisplay*& display) {
+        auto driver = std::make_unique<BlinkingDisplay>();
+        display = driver.get();
+        SetDriver(std::move(driver));
+        HWND hwnd = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+        Drain();
+        CreateCaret(hwnd, nullptr, 1, 10);
+        SetCaretPos(30, 30);
+        ShowCaret(hwnd);
+        return hwnd;
     }
 };
 
@@ -99,14 +112,8 @@ TEST_F(CaretTest, OnlyTheOwnerMayShowIt) {
 }
 
 TEST_F(CaretTest, BlinksAtTheBlinkTimeOnARealDisplay) {
-    auto driver = std::make_unique<BlinkingDisplay>();
-    BlinkingDisplay* display = driver.get();
-    SetDriver(std::move(driver));
-    HWND hwnd = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
-    Drain();
-    CreateCaret(hwnd, nullptr, 1, 10);
-    SetCaretPos(30, 30);
-    ShowCaret(hwnd);
+    BlinkingDisplay* display = nullptr;
+    HWND hwnd = ShowCaretOnARealDisplay(display);
     EXPECT_EQ(At(hwnd, 30, 30), 0x00000000u);
     std::uint32_t expected[] = {0x00FFFFFFu, 0x00000000u, 0x00FFFFFFu};
     for (std::uint32_t pixel : expected) {
@@ -116,6 +123,32 @@ TEST_F(CaretTest, BlinksAtTheBlinkTimeOnARealDisplay) {
     }
     DestroyCaret();
     EXPECT_EQ(At(hwnd, 30, 30), 0x00FFFFFFu);
+    DestroyWindow(hwnd);
+    Drain();
+}
+
+// After about five seconds of blinking without a move the caret rests,
+// shown, and no timer is left to wake the program; a move blinks it again.
+TEST_F(CaretTest, RestsShownWhenLeftAloneAndBlinksAgainWhenMoved) {
+    BlinkingDisplay* display = nullptr;
+    HWND hwnd = ShowCaretOnARealDisplay(display);
+    EXPECT_GE(MillisecondsToNextTimer(), 0);
+    for (int blink = 0; blink < 12; ++blink) {
+        display->advance_clock(GetCaretBlinkTime());
+        Drain();
+    }
+    EXPECT_EQ(At(hwnd, 30, 30), 0x00000000u);
+    EXPECT_EQ(MillisecondsToNextTimer(), -1) << "nothing is due: the program can sleep";
+    display->advance_clock(20 * GetCaretBlinkTime());
+    Drain();
+    EXPECT_EQ(At(hwnd, 30, 30), 0x00000000u);
+
+    SetCaretPos(50, 30);
+    EXPECT_EQ(At(hwnd, 50, 30), 0x00000000u);
+    display->advance_clock(GetCaretBlinkTime());
+    Drain();
+    EXPECT_EQ(At(hwnd, 50, 30), 0x00FFFFFFu);
+    DestroyCaret();
     DestroyWindow(hwnd);
     Drain();
 }

@@ -2,6 +2,7 @@
 // rows counted from its top.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -25,6 +26,9 @@ public:
     // The row's pixels in place when they need no conversion (a surface),
     // for copying without a temporary row; nullptr otherwise.
     virtual const std::uint32_t* DirectRow(int /*y*/) const { return nullptr; }
+    // How many pixels apart consecutive rows of DirectRow lie (negative
+    // bottom-up), so that a box of them is read in one go; 0 when unknown.
+    virtual std::ptrdiff_t DirectStride() const { return 0; }
 
     // Whether every pixel of the picture exists (no row missing, none
     // skipped), so that a transfer from it writes every pixel it covers.

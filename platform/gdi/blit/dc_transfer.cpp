@@ -27,7 +27,6 @@ DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
     if (const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush)) m_brush.emplace(dc, *brush);
     if (!m_brush || m_brush->hollow()) return;
     const bool mono = m_draw.monochrome();
-    const std::uint32_t back = PixelFromColorRef(dc.attr.bkColor);
     if (Lookup<BrushObject>(dc.attr.brush)->style == BS_SOLID) {
         std::uint32_t p = 0;
         m_brush->sample(0, 0, p);
@@ -35,14 +34,18 @@ DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
         return;
     }
     m_target.solidPattern = false;
+    m_target.patternRowPeriod = m_brush->period().cy;
+    // A transparent hatch's background still gives P a value.
+    const BrushSampler& sampler = *m_brush;
+    m_rows.emplace(sampler.period().cx, sampler.period().cy, sampler.origin(), [&sampler, mono](int u, int v) {
+        std::uint32_t p = sampler.background();
+        sampler.sampleAt(u, v, p);
+        return mono ? NearestMonochrome(p) : p;
+    });
     const POINT origin = dc.origin;
-    const BrushSampler* sampler = &*m_brush;
-    m_target.pattern = [sampler, origin, mono, back](int x, int y, std::span<std::uint32_t> out) {
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            std::uint32_t p = back;  // a transparent hatch's background still gives P a value
-            sampler->sample(x + static_cast<int>(i) - origin.x, y - origin.y, p);
-            out[i] = mono ? NearestMonochrome(p) : p;
-        }
+    BrushRows* rows = &*m_rows;
+    m_target.pattern = [rows, origin](int x, int y, std::span<std::uint32_t> out) {
+        rows->fill(std::int64_t{x} - origin.x, std::int64_t{y} - origin.y, out);
     };
 }
 

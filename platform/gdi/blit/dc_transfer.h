@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gdi/blit/transfer.h"
+#include "gdi/brush_rows.h"
 #include "gdi/dc.h"
 
 namespace gdisuite::gdi {
@@ -34,6 +35,7 @@ private:
     DrawTarget m_draw;
     std::vector<RECT> m_clip;
     std::optional<BrushSampler> m_brush;
+    std::optional<BrushRows> m_rows;  // P of a patterned brush, row by row
     TransferTarget m_target;
 };
 

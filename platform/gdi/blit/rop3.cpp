@@ -30,22 +30,22 @@ using Vec = RowVector;
 // row is walked from its end, so every source pixel is read before it is
 // overwritten.
 template <bool PatternRow, class Op>
-GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
-    std::uint32_t* dst = row.dst.data();
+[[gnu::always_inline]] inline void RunRow(const RopRow& row, std::uint32_t* dst, const std::uint32_t* source,
+                                          const std::uint32_t* pattern, Op op) {
     const std::size_t count = row.dst.size();
-    const std::uint32_t* src = row.source ? row.source : dst;
+    const std::uint32_t* src = source ? source : dst;
     Vec patternVec = Vec{} + row.patternColour;
     // Inlined always, like everything a row calls: it runs in the caller's clone.
     auto vecAt = [&](std::size_t i) __attribute__((always_inline)) {
         Vec p = patternVec, s, d, out;
-        if (PatternRow) std::memcpy(&p, row.pattern + i, sizeof p);
+        if (PatternRow) std::memcpy(&p, pattern + i, sizeof p);
         std::memcpy(&s, src + i, sizeof s);
         std::memcpy(&d, dst + i, sizeof d);
         op(p, s, d, out);
         std::memcpy(dst + i, &out, sizeof out);
     };
     auto pixelAt = [&](std::size_t i) __attribute__((always_inline)) {
-        const std::uint32_t p = PatternRow ? row.pattern[i] : row.patternColour;
+        const std::uint32_t p = PatternRow ? pattern[i] : row.patternColour;
         std::uint32_t out;
         op(p, src[i], dst[i], out);
         dst[i] = out;
@@ -58,6 +58,22 @@ GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
     } else {
         for (std::size_t i = count; i > whole; --i) pixelAt(i - 1);
         for (std::size_t i = whole; i > 0; i -= kLanes) vecAt(i - kLanes);
+    }
+}
+
+// Row r's pattern, or nullptr without one.
+const std::uint32_t* PatternRowOf(const RopRow& row, std::size_t r) {
+    if (!row.pattern) return nullptr;
+    return row.pattern + (r % row.patternRows) * row.dst.size();
+}
+
+// The rows of a box, each as above.
+template <bool PatternRow, class Op>
+GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
+    for (std::size_t r = 0; r < row.rows; ++r) {
+        const auto at = static_cast<std::ptrdiff_t>(r);
+        RunRow<PatternRow>(row, row.dst.data() + at * row.dstStride,
+                           row.source ? row.source + at * row.sourceStride : nullptr, PatternRowOf(row, r), op);
     }
 }
 
@@ -147,21 +163,32 @@ void Fixed(std::uint8_t, const RopRow& row) {
     Run<false>(row, FixedTable<Index>{});
 }
 
+// Row r of the destination, and of the source.
+std::span<std::uint32_t> DstRow(const RopRow& row, std::size_t r) {
+    return {row.dst.data() + static_cast<std::ptrdiff_t>(r) * row.dstStride, row.dst.size()};
+}
+const std::uint32_t* SourceRow(const RopRow& row, std::size_t r) {
+    return row.source + static_cast<std::ptrdiff_t>(r) * row.sourceStride;
+}
+
 void Blackness(std::uint8_t, const RopRow& row) {
-    FillPixels(row.dst, 0);
+    for (std::size_t r = 0; r < row.rows; ++r) FillPixels(DstRow(row, r), 0);
 }
 void Whiteness(std::uint8_t, const RopRow& row) {
-    FillPixels(row.dst, kPixelBits);
+    for (std::size_t r = 0; r < row.rows; ++r) FillPixels(DstRow(row, r), kPixelBits);
 }
 void Destination(std::uint8_t, const RopRow&) {}  // D: nothing changes
 void SourceCopy(std::uint8_t, const RopRow& row) {
-    std::memmove(row.dst.data(), row.source, row.dst.size_bytes());
+    for (std::size_t r = 0; r < row.rows; ++r)
+        std::memmove(DstRow(row, r).data(), SourceRow(row, r), row.dst.size_bytes());
 }
 void PatternCopy(std::uint8_t, const RopRow& row) {
-    if (row.pattern)
-        std::memcpy(row.dst.data(), row.pattern, row.dst.size_bytes());
-    else
-        FillPixels(row.dst, row.patternColour);
+    if (row.pattern) {
+        for (std::size_t r = 0; r < row.rows; ++r)
+            std::memcpy(DstRow(row, r).data(), PatternRowOf(row, r), row.dst.size_bytes());
+        return;
+    }
+    for (std::size_t r = 0; r < row.rows; ++r) FillPixels(DstRow(row, r), row.patternColour);
 }
 
 // The codes with a kernel of their own: the named ones and the hot 0xB8

@@ -42,11 +42,20 @@ constexpr std::uint32_t Rop3Pixel(std::uint8_t index, std::uint32_t p, std::uint
 // empty) and `source` have dst.size() pixels when the code uses them. The
 // source may be the same memory as `dst` (an overlapping copy on one row);
 // the kernel reads every source pixel before it writes the pixel it lands on.
+//
+// A box of `rows` rows in one call: row r starts `dstStride` (and
+// `sourceStride`) pixels times r after the first, negative on a bottom-up
+// surface. A box's pattern is `patternRows` rows of dst.size() pixels end to
+// end, row r taking pattern row r % patternRows.
 struct RopRow {
     std::span<std::uint32_t> dst;
     const std::uint32_t* source = nullptr;
     const std::uint32_t* pattern = nullptr;
     std::uint32_t patternColour = 0;
+    std::size_t rows = 1;
+    std::ptrdiff_t dstStride = 0;
+    std::ptrdiff_t sourceStride = 0;
+    std::size_t patternRows = 1;
 };
 
 void ApplyRop3Row(std::uint8_t index, const RopRow& row);

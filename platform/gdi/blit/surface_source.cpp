@@ -31,4 +31,8 @@ const std::uint32_t* SurfaceSource::DirectRow(int y) const {
     return m_colours == SourceColours::AsIs ? m_surface.row(y) : nullptr;
 }
 
+std::ptrdiff_t SurfaceSource::DirectStride() const {
+    return m_colours == SourceColours::AsIs ? m_surface.stride() : 0;
+}
+
 }  // namespace gdisuite::gdi

@@ -28,6 +28,7 @@ public:
     int Height() const override { return m_surface.height(); }
     bool Row(int y, int x0, std::span<std::uint32_t> out) const override;
     const std::uint32_t* DirectRow(int y) const override;
+    std::ptrdiff_t DirectStride() const override;
     const void* Memory() const override { return &m_surface; }
     bool Complete() const override { return true; }
 

@@ -89,6 +89,7 @@ public:
     const std::uint32_t* DirectRow(int y) const override {
         return m_pixels.data() + static_cast<std::size_t>(y - m_area.top) * m_width;
     }
+    std::ptrdiff_t DirectStride() const override { return m_width; }
 
 private:
     int m_width, m_height;
@@ -101,6 +102,9 @@ GDISUITE_ROW_CLONES void PickColumns(const std::uint32_t* row, const std::uint32
                                      std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) out[i] = row[picks[i]];
 }
+
+// A box reads its pattern rows once when they repeat within this many rows (a hatch: 8).
+constexpr int kBoxPatternRows = 64;
 
 class RowPass {
 public:
@@ -125,46 +129,98 @@ public:
         }
         MapColumns(box.left, box.right);
         if (m_validEnd <= m_validBegin) return;
+        if (DirectBox(box)) return;
         for (int y = box.top; y < box.bottom; ++y) SourceRow(y);
     }
 
 private:
     void MapColumns(int left, int right) {
         m_left = left;
+        m_right = right;
         m_gatheredFor.reset();  // a new box gathers its own columns
         m_columns.clear();
+        m_picks.clear();
+        m_columnTables = false;
         if (m_xs.Identity()) {  // one offset for every column
             const std::int64_t shift = m_xs.srcStart - m_xs.dstStart;
             m_validBegin = static_cast<int>(std::max<std::int64_t>(left, -shift));
             m_validEnd = static_cast<int>(std::min<std::int64_t>(right, m_xs.limit - shift));
             m_identityShift = shift;
-            // Spans too, for the rows that need gathering (RLE skips, combined rows).
-            for (int x = left; x < right; ++x) m_columns.push_back({x + shift, x + shift + 1});
             m_srcMin = m_validBegin + shift;
             m_srcMax = m_validEnd + shift;
-        } else {
-            m_validBegin = right;
-            m_validEnd = left;
-            for (int x = left; x < right; ++x) {
-                auto span = m_xs.Span(x);
-                m_columns.push_back(span);
-                if (span.second > span.first) {
-                    m_validBegin = std::min(m_validBegin, x);
-                    m_validEnd = x + 1;
-                }
-            }
-            if (m_validEnd <= m_validBegin) return;
-            // The mapping is monotonic, so the end columns bound the source span.
-            const auto& a = m_columns[m_validBegin - left];
-            const auto& b = m_columns[m_validEnd - 1 - left];
-            m_srcMin = std::min(a.first, b.first);
-            m_srcMax = std::max(a.second, b.second);
+            return;  // the column tables wait until a row needs gathering (RLE skips, combined rows)
         }
-        m_picks.clear();
+        m_validBegin = right;
+        m_validEnd = left;
+        m_columns.reserve(static_cast<std::size_t>(right - left));
+        for (int x = left; x < right; ++x) {
+            auto span = m_xs.Span(x);
+            m_columns.push_back(span);
+            if (span.second > span.first) {
+                m_validBegin = std::min(m_validBegin, x);
+                m_validEnd = x + 1;
+            }
+        }
+        if (m_validEnd <= m_validBegin) return;
+        // The mapping is monotonic, so the end columns bound the source span.
+        const auto& a = m_columns[m_validBegin - left];
+        const auto& b = m_columns[m_validEnd - 1 - left];
+        m_srcMin = std::min(a.first, b.first);
+        m_srcMax = std::max(a.second, b.second);
+        PickTable();
+    }
+
+    // A copy without stretching from a complete picture in memory, with one
+    // pattern colour: the rows the source has, in one kernel call. False when
+    // the box needs its rows one by one.
+    bool DirectBox(const RECT& box) {
+        if (!m_xs.Identity() || !m_ys.Identity() || !m_picture->Complete()) return false;
+        const bool patternRows = !m_target.solidPattern && RopUsesPattern(m_rop);
+        if (patternRows && (m_target.patternRowPeriod <= 0 || m_target.patternRowPeriod > kBoxPatternRows))
+            return false;
+        const std::ptrdiff_t sourceStride = m_picture->DirectStride();
+        if (sourceStride == 0) return false;
+        const std::int64_t shift = m_ys.srcStart - m_ys.dstStart;
+        const auto top = static_cast<int>(std::max<std::int64_t>(box.top, -shift));
+        const auto bottom = static_cast<int>(std::min<std::int64_t>(box.bottom, m_ys.limit - shift));
+        if (bottom <= top) return true;  // no source row: nothing is drawn
+        const std::uint32_t* source = m_picture->DirectRow(static_cast<int>(top + shift));
+        if (!source) return false;
+        RopRow row;
+        row.dst = {m_target.surface->row(top) + m_validBegin, static_cast<std::size_t>(m_validEnd - m_validBegin)};
+        row.source = source + m_validBegin + m_identityShift;
+        row.patternColour = m_target.patternColour;
+        row.rows = static_cast<std::size_t>(bottom - top);
+        row.dstStride = m_target.surface->stride();
+        row.sourceStride = sourceStride;
+        if (patternRows) {  // one period of the pattern's rows, from the box's first row on
+            const std::size_t count = row.dst.size();
+            row.patternRows = std::min(row.rows, static_cast<std::size_t>(m_target.patternRowPeriod));
+            m_pattern.resize(count * row.patternRows);
+            for (std::size_t r = 0; r < row.patternRows; ++r)
+                m_target.pattern(m_validBegin, top + static_cast<int>(r), {m_pattern.data() + r * count, count});
+            row.pattern = m_pattern.data();
+        }
+        ApplyRop3Row(m_rop, row);
+        return true;
+    }
+
+    // An identity box's spans and picks, the first time one of its rows is gathered:
+    // a plain copy, the usual case, never needs them.
+    void IdentityColumnTables() {
+        if (m_columnTables || !m_xs.Identity()) return;
+        const std::int64_t shift = m_identityShift;
+        m_columns.reserve(static_cast<std::size_t>(m_right - m_left));
+        for (int x = m_left; x < m_right; ++x) m_columns.push_back({x + shift, x + shift + 1});
+        PickTable();
+    }
+
+    void PickTable() {
+        m_columnTables = true;
         if (m_xs.combine || m_validEnd <= m_validBegin) return;
         m_picks.resize(static_cast<std::size_t>(m_validEnd - m_validBegin));
         for (std::size_t i = 0; i < m_picks.size(); ++i)
-            m_picks[i] = static_cast<std::uint32_t>(m_columns[m_validBegin - left + i].first - m_srcMin);
+            m_picks[i] = static_cast<std::uint32_t>(m_columns[m_validBegin - m_left + i].first - m_srcMin);
     }
 
     void SourceRow(int y) {
@@ -194,6 +250,7 @@ private:
 
         // Destination rows that read the same source rows (a stretch) convert them once.
         if (!m_gatheredFor || *m_gatheredFor != rows) {
+            IdentityColumnTables();
             m_gatheredFor = rows;
             m_gatheredAny = Gather(first, last);
         }
@@ -259,6 +316,10 @@ private:
         row.source = source;
         row.patternColour = m_target.patternColour;
         if (!m_target.solidPattern && RopUsesPattern(m_rop)) {
+            if (m_rop == 0xF0) {  // PATCOPY: the pattern row is the result
+                m_target.pattern(x, y, row.dst);
+                return;
+            }
             m_pattern.resize(count);
             m_target.pattern(x, y, m_pattern);
             row.pattern = m_pattern.data();
@@ -279,7 +340,8 @@ private:
     // The source rows whose columns m_gathered holds, and whether any existed.
     std::optional<std::pair<std::int64_t, std::int64_t>> m_gatheredFor;
     bool m_gatheredAny = false;
-    int m_left = 0, m_validBegin = 0, m_validEnd = 0;
+    bool m_columnTables = false;  // m_columns and m_picks hold the current box's columns
+    int m_left = 0, m_right = 0, m_validBegin = 0, m_validEnd = 0;
     std::int64_t m_srcMin = 0, m_srcMax = 0;
     std::int64_t m_identityShift = 0;
     std::vector<std::uint32_t> m_row, m_scratch, m_gathered, m_pattern;

@@ -32,7 +32,8 @@ struct TransferTarget {
     std::span<const RECT> clip;  // surface coordinates, disjoint; already inside the surface
     bool solidPattern = true;    // P is `patternColour` everywhere
     std::uint32_t patternColour = 0;
-    PatternFill pattern;  // used when !solidPattern
+    PatternFill pattern;       // used when !solidPattern
+    int patternRowPeriod = 0;  // the pattern's rows repeat after this many (0: not known)
 };
 
 struct TransferSource {

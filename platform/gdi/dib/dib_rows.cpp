@@ -75,16 +75,30 @@ bool PlainRgb32(const DibFormat& f) {
     return f.channels[0].mask == 0x00FF0000 && f.channels[1].mask == 0x0000FF00 && f.channels[2].mask == 0x000000FF;
 }
 
+// Pixels [0, n) from a row whose first pixel is the high nibble of in[0],
+// sixteen at a time where the processor can; the number of pixels done.
+std::size_t DecodeNibblesWide(const std::uint32_t* palette, const std::uint8_t* in, std::uint32_t* out, std::size_t n);
+
+// Pixels before the first whole byte and after the last one singly, the
+// bytes between whole: each byte read once for all the pixels it holds.
 template <int Bits>
 void DecodeIndexed(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std::uint32_t> out) {
-    constexpr int perByte = 8 / Bits;
+    constexpr std::size_t perByte = 8 / Bits;
     constexpr unsigned mask = (1u << Bits) - 1;
     const std::uint32_t* palette = f.palette.data();
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::size_t x = static_cast<std::size_t>(x0) + i;
-        const unsigned shift = 8 - Bits * (1 + x % perByte);
-        out[i] = palette[(row[x / perByte] >> shift) & mask];
+    auto single = [&](std::size_t x) { return palette[(row[x / perByte] >> (8 - Bits * (1 + x % perByte))) & mask]; };
+    const auto first = static_cast<std::size_t>(x0);
+    std::size_t i = 0;
+    for (; i < out.size() && (first + i) % perByte != 0; ++i) out[i] = single(first + i);
+    const std::uint8_t* in = row + (first + i) / perByte;
+    if constexpr (Bits == 4) {
+        const std::size_t wide = DecodeNibblesWide(palette, in, out.data() + i, out.size() - i);
+        i += wide;
+        in += wide / 2;
     }
+    for (; i + perByte <= out.size(); i += perByte, ++in)
+        for (std::size_t k = 0; k < perByte; ++k) out[i + k] = palette[(*in >> (8 - Bits * (k + 1))) & mask];
+    for (; i < out.size(); ++i) out[i] = single(first + i);
 }
 
 // Eight indexes per read, each lookup independent of the others.
@@ -202,7 +216,39 @@ GDISUITE_PERMUTE_TARGET void Decode8Permute(const std::uint8_t* planes, const st
 }
 
 const bool kCanPermute = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+
+// The sixteen colours of a 4-bit palette are one register: each index picks
+// its pixel with one permute. Eight bytes give sixteen indexes, the high
+// nibble of each byte first.
+__attribute__((target("avx512f,avx512bw"))) std::size_t DecodeNibblesPermute(const std::uint32_t* palette,
+                                                                             const std::uint8_t* in, std::uint32_t* out,
+                                                                             std::size_t n) {
+    const __m512i colours = _mm512_loadu_si512(palette);
+    const __m128i lowNibble = _mm_set1_epi16(0x0F);
+    constexpr __mmask16 kAll = 0xFFFF;
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i / 2)));
+        // Each 16-bit lane b becomes the bytes (b >> 4, b & 15), in memory order.
+        const __m128i indexes =
+            _mm_or_si128(_mm_srli_epi16(bytes, 4), _mm_slli_epi16(_mm_and_si128(bytes, lowNibble), 8));
+        // The masked forms: the plain ones trip GCC 12's uninitialised-value warning in its own header.
+        const __m512i picks = _mm512_maskz_cvtepu8_epi32(kAll, indexes);
+        _mm512_storeu_si512(out + i, _mm512_maskz_permutexvar_epi32(kAll, picks, colours));
+    }
+    return i;
+}
+
+const bool kCanPermuteNibbles = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 #endif
+
+std::size_t DecodeNibblesWide(const std::uint32_t* palette, const std::uint8_t* in, std::uint32_t* out, std::size_t n) {
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+    if (kCanPermuteNibbles && n >= 16) return DecodeNibblesPermute(palette, in, out, n);
+#endif
+    static_cast<void>(palette), static_cast<void>(in), static_cast<void>(out), static_cast<void>(n);
+    return 0;
+}
 
 void Decode8(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std::uint32_t> out) {
 #if defined(__x86_64__) && !defined(__EMSCRIPTEN__)

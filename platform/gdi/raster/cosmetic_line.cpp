@@ -24,9 +24,13 @@ std::int64_t CosmeticLine::minorAt(std::int64_t i) const {
 }
 
 DevicePoint CosmeticLine::at(std::int64_t i) const {
-    std::int64_t major = i * m_majorStep;
-    std::int64_t minor = minorAt(i) * m_minorStep;
-    return m_xMajor ? DevicePoint{m_from.x + major, m_from.y + minor} : DevicePoint{m_from.x + minor, m_from.y + major};
+    return point(i, minorAt(i));
+}
+
+DeviceRect CosmeticLine::bounds() const {
+    const DevicePoint to = point(m_major, m_minor);
+    return {std::min(m_from.x, to.x), std::min(m_from.y, to.y), std::max(m_from.x, to.x) + 1,
+            std::max(m_from.y, to.y) + 1};
 }
 
 LineSteps CosmeticLine::clippedTo(const RECT& box) const {

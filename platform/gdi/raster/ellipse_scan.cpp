@@ -9,6 +9,9 @@ namespace {
 // Doubled coordinates keep the test exact: with u = 2x + 1 - (l + r) and
 // v = 2y + 1 - (t + b), the centre is inside when u²H² + v²W² < W²H².
 bool InsideExact(std::int64_t u, std::int64_t v, std::int64_t w, std::int64_t h) {
+    // Boxes up to 2^14 a side (|u| <= 2w, |v| <= 2h) keep every product below 2^60.
+    constexpr std::int64_t kNarrowLimit = std::int64_t{1} << 14;
+    if (w < kNarrowLimit && h < kNarrowLimit) return u * u * h * h + v * v * w * w < w * w * h * h;
     using Wide = __int128;
     Wide lhs = Wide(u) * u * h * h + Wide(v) * v * w * w;
     return lhs < Wide(w) * w * h * h;

@@ -129,28 +129,47 @@ void SegmentSpans(std::span<const Segment> segments, double radius, const RECT& 
     const double endRow = std::min(std::ceil(bottom + 1), double(limit.bottom));
     std::vector<Interval> row;
     if (segments.size() > 1) row.reserve(segments.size());
+    std::vector<Span> emitted;
     for (int y = static_cast<int>(firstRow); y < endRow; ++y) {
         const double cy = y + 0.5;
-        auto emit = [&](double lo, double hi) { EmitSpan(spans, y, lo, hi, limit); };
         if (segments.size() == 1) {
             const Interval in = CapsuleRow(segments[0], cy, radius);
-            if (!in.empty()) emit(in.lo, in.hi);
+            if (!in.empty()) EmitSpan(spans, y, in.lo, in.hi, limit);
             continue;
         }
         row.clear();
+        // Steady: only upright segments reach the row, each between its ends.
+        bool steady = true;
         for (const Segment& s : segments) {
             if (cy < s.top || cy > s.bottom) continue;
+            steady = steady && s.dx == 0 && s.dy != 0 && cy >= std::min(s.a.y, s.b.y) && cy <= std::max(s.a.y, s.b.y);
             Interval in = CapsuleRow(s, cy, radius);
             if (!in.empty()) row.push_back(in);
         }
-        std::sort(row.begin(), row.end(), [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
+        // A few intervals a row: insertion keeps them in order cheaply.
+        for (std::size_t i = 1; i < row.size(); ++i)
+            for (std::size_t k = i; k > 0 && row[k].lo < row[k - 1].lo; --k) std::swap(row[k], row[k - 1]);
+        emitted.clear();
         // Merged across segments, so every pixel is named once.
         for (std::size_t i = 0; i < row.size();) {
             double lo = row[i].lo, hi = row[i].hi;
-            std::size_t j = i + 1;
-            while (j < row.size() && row[j].lo <= hi + 1) hi = std::max(hi, row[j++].hi);
-            emit(lo, hi);
-            i = j;
+            std::size_t k = i + 1;
+            while (k < row.size() && row[k].lo <= hi + 1) hi = std::max(hi, row[k++].hi);
+            EmitSpan(emitted, y, lo, hi, limit);
+            i = k;
+        }
+        for (const Span& e : emitted) spans.push_back(e);
+        if (!steady) continue;
+        // A steady row covers what the rows below it cover until a segment
+        // starts, ends or stops being upright between its ends: repeat it
+        // up to the next such row rather than work them out again.
+        double next = std::numeric_limits<double>::infinity();
+        for (const Segment& s : segments)
+            for (double edge : {s.top, s.bottom, std::min(s.a.y, s.b.y), std::max(s.a.y, s.b.y)})
+                if (edge >= cy) next = std::min(next, edge);
+        while (y + 1 < endRow && y + 1.5 < next) {
+            ++y;
+            for (const Span& e : emitted) spans.push_back({y, e.x0, e.x1});
         }
     }
 }

@@ -1,6 +1,9 @@
 // The system caret: one per thread, owned by a window, drawn by inverting its
 // rectangle in the owner's pixels, blinking on a real display. On the headless
-// display it stays on, so screenshots do not depend on timing.
+// display it stays on, so screenshots do not depend on timing. Like the
+// carets of today's desktops it rests, shown, once it has blinked for a few
+// seconds without being moved or shown again, so that a window waiting for
+// input does not wake the program twice a second for ever.
 #include <windows.h>
 
 #include <cstring>
@@ -12,6 +15,7 @@ namespace {
 
 constexpr UINT kBlinkTime = 530;
 constexpr UINT_PTR kBlinkTimer = 0xCA7E;
+constexpr int kBlinksBeforeRest = 10;  // about five seconds
 
 struct Caret {
     HWND owner = nullptr;
@@ -21,6 +25,7 @@ struct Caret {
     int hideCount = 0;
     bool drawn = false;
     bool blinking = false;
+    int blinksLeft = 0;
 };
 
 Caret& TheCaret() {
@@ -47,23 +52,29 @@ bool BlinksOnThisDisplay() {
     return driver && std::strcmp(driver->name(), "headless") != 0;
 }
 
-void CALLBACK Blink(HWND hwnd, UINT, UINT_PTR, DWORD) {
-    Caret& caret = TheCaret();
-    if (caret.owner == hwnd && caret.hideCount == 0) {
-        Invert(caret);
-    }
-}
-
-void StartBlinking(Caret& caret) {
-    if (!caret.blinking && BlinksOnThisDisplay()) {
-        caret.blinking = SetTimer(caret.owner, kBlinkTimer, kBlinkTime, Blink) != 0;
-    }
-}
-
 void StopBlinking(Caret& caret) {
     if (caret.blinking) {
         KillTimer(caret.owner, kBlinkTimer);
         caret.blinking = false;
+    }
+}
+
+void CALLBACK Blink(HWND hwnd, UINT, UINT_PTR, DWORD) {
+    Caret& caret = TheCaret();
+    if (caret.owner != hwnd || caret.hideCount != 0) {
+        return;
+    }
+    Invert(caret);
+    if (--caret.blinksLeft <= 0 && caret.drawn) {
+        StopBlinking(caret);  // at rest, shown, until the caret is moved or shown again
+    }
+}
+
+// Every move or showing of the caret blinks it again for a while.
+void StartBlinking(Caret& caret) {
+    caret.blinksLeft = kBlinksBeforeRest;
+    if (!caret.blinking && BlinksOnThisDisplay()) {
+        caret.blinking = SetTimer(caret.owner, kBlinkTimer, kBlinkTime, Blink) != 0;
     }
 }
 
@@ -136,6 +147,7 @@ BOOL WINAPI SetCaretPos(int x, int y) {
     caret.position = {x, y};
     if (caret.hideCount == 0) {
         gdisuite::user::Invert(caret);
+        gdisuite::user::StartBlinking(caret);
     }
     return TRUE;
 }
