@@ -56,8 +56,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR cmdLine, int s
     wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
     wc.lpszClassName = TEXT("CheckClass");
     if (!RegisterClassEx(&wc)) return 1;
-    hwnd = CreateWindowExW(0, L"CheckClass", caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 320, 200,
-                           NULL, NULL, instance, NULL);
+    hwnd = CreateWindowExW(0, L"CheckClass", caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 320, 200, NULL,
+                           NULL, instance, NULL);
     ShowWindow(hwnd, show);
     {
         INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_TAB_CLASSES};
