@@ -111,6 +111,8 @@ public:
     virtual void set_visible(NativeWindowId id, bool visible) = 0;
     virtual void set_enabled(NativeWindowId id, bool enabled) = 0;  // modal owners are disabled
     virtual void raise(NativeWindowId id) = 0;
+    // Asks the window manager to draw attention to the window (on) or to stop (off).
+    virtual void flash(NativeWindowId /*id*/, bool /*on*/) {}
     // Icon pixels 0xAARRGGBB, used by the window manager (title bar, task list).
     virtual void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) = 0;
 

@@ -166,12 +166,18 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* points, int count) {
     return WithDevicePoints(hdc, points, count, PathAddOpen, StrokeOpen);
 }
 
-BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
+namespace {
+
+// The frame of the calls that go on from the current position and leave it at
+// their last point; `shape` turns the device points into the lines drawn.
+template <class Shape>
+BOOL FromCurrentPosition(HDC hdc, const POINT* points, DWORD count, DWORD multiple, Shape&& shape) {
     DcState* dc = ResolveDC(hdc);
     if (!dc) return FALSE;
-    if (!points || count == 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    if (!points || count == 0 || count % multiple != 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::vector<DevicePoint> device{LogicalToDevice(*dc, dc->attr.currentPos)};
     for (DWORD i = 0; i < count; ++i) device.push_back(LogicalToDevice(*dc, points[i]));
+    device = shape(std::move(device));
     dc->attr.currentPos = points[count - 1];
     if (Recording(*dc)) {
         for (std::size_t i = 1; i < device.size(); ++i) PathLineTo(*dc, device[i - 1], device[i]);
@@ -181,30 +187,33 @@ BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     return TRUE;
 }
 
-// Cubic Bézier curves, each of three points after the one before it.
-BOOL WINAPI PolyBezier(HDC hdc, const POINT* points, DWORD count) {
-    if (!ResolveDC(hdc)) return FALSE;
-    if (count < 4 || (count - 1) % 3 != 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
-    return WithDevicePoints(
-        hdc, points, static_cast<int>(count),
-        [](DcState& dc, std::vector<DevicePoint> device) { PathAddOpen(dc, FlattenBeziers(device)); },
-        [](DcState& dc, std::vector<DevicePoint> device) { StrokeOpen(dc, FlattenBeziers(device)); });
+std::vector<DevicePoint> AsLines(std::vector<DevicePoint> points) {
+    return points;
+}
+
+std::vector<DevicePoint> AsCurves(std::vector<DevicePoint> points) {
+    return FlattenBeziers(points);
+}
+
+}  // namespace
+
+BOOL WINAPI PolylineTo(HDC hdc, const POINT* points, DWORD count) {
+    return FromCurrentPosition(hdc, points, count, 1, AsLines);
 }
 
 BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* points, DWORD count) {
-    DcState* dc = ResolveDC(hdc);
-    if (!dc) return FALSE;
-    if (!points || count < 3 || count % 3 != 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
-    std::vector<DevicePoint> device{LogicalToDevice(*dc, dc->attr.currentPos)};
-    for (DWORD i = 0; i < count; ++i) device.push_back(LogicalToDevice(*dc, points[i]));
-    dc->attr.currentPos = points[count - 1];
-    std::vector<DevicePoint> line = FlattenBeziers(device);
-    if (Recording(*dc)) {
-        for (std::size_t i = 1; i < line.size(); ++i) PathLineTo(*dc, line[i - 1], line[i]);
-    } else {
-        StrokeOpen(*dc, std::move(line));
+    return FromCurrentPosition(hdc, points, count, 3, AsCurves);
+}
+
+// Unlike PolyBezierTo it neither uses nor moves the current position.
+BOOL WINAPI PolyBezier(HDC hdc, const POINT* points, DWORD count) {
+    if (count < 4 || (count - 1) % 3 != 0) {
+        if (!ResolveDC(hdc)) return FALSE;
+        return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     }
-    return TRUE;
+    auto record = [](DcState& dc, std::vector<DevicePoint> device) { PathAddOpen(dc, FlattenBeziers(device)); };
+    auto draw = [](DcState& dc, std::vector<DevicePoint> device) { StrokeOpen(dc, FlattenBeziers(device)); };
+    return WithDevicePoints(hdc, points, static_cast<int>(std::min<DWORD>(count, 0x7FFFFFFF)), record, draw);
 }
 
 BOOL WINAPI Polygon(HDC hdc, const POINT* points, int count) {

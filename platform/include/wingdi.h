@@ -568,3 +568,10 @@ BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size)
 BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics);
 int WINAPI GetTextFaceW(HDC hdc, int count, LPWSTR face);
 GDISUITE_END_C
+
+// Cubic Bezier curves, and the pitch bits of TEXTMETRIC
+#define TMPF_FIXED_PITCH 0x01
+#define TMPF_VECTOR 0x02
+#define TMPF_TRUETYPE 0x04
+#define TMPF_DEVICE 0x08
+

@@ -1,83 +1,163 @@
-// PolyBezier and PolyBezierTo against their control points: the curve starts
-// and ends on its end points, passes through B(1/2), stays within the hull
-// of its control points, and bad counts fail.
+// PolyBezier and PolyBezierTo against the analytic cubic of their control
+// points: the ends exact, every pixel within a pixel of the curve, the curve
+// covered, and the argument rules of the calls.
+#include <windows.h>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "canvas.h"
 
 namespace gdisuite::gdi::test {
 namespace {
 
-int BlackIn(const Canvas& canvas, int left, int top, int right, int bottom) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) count += canvas.at(x, y) == kBlack ? 1 : 0;
-    return count;
+struct Sample {
+    double x, y;
+};
+
+// Dense points of the cubics through points[0], points[3], ... (1 + 3k points).
+std::vector<Sample> Analytic(const std::vector<POINT>& p) {
+    std::vector<Sample> out;
+    for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
+        for (int s = 0; s <= 2000; ++s) {
+            double t = s / 2000.0, u = 1 - t;
+            double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            out.push_back({a * p[i].x + b * p[i + 1].x + c * p[i + 2].x + d * p[i + 3].x,
+                           a * p[i].y + b * p[i + 1].y + c * p[i + 2].y + d * p[i + 3].y});
+        }
+    }
+    return out;
 }
 
-TEST(PolyBezier, AStraightCurveIsTheLineWithoutItsLastPixel) {
-    Canvas canvas(64, 32);
-    const POINT points[] = {{10, 10}, {20, 10}, {30, 10}, {40, 10}};
-    ASSERT_TRUE(PolyBezier(canvas.dc(), points, 4));
-    for (int x = 10; x < 40; ++x) EXPECT_EQ(canvas.at(x, 10), kBlack) << x;
-    EXPECT_EQ(canvas.at(40, 10), kWhite);
-    EXPECT_EQ(BlackIn(canvas, 0, 0, 64, 32), 30);
+double DistanceToCurve(const std::vector<Sample>& curve, double x, double y) {
+    double best = 1e9;
+    for (const Sample& s : curve) best = std::min(best, std::hypot(s.x - x, s.y - y));
+    return best;
 }
 
-TEST(PolyBezier, AnArchMeetsItsControlPointsRules) {
-    Canvas canvas(64, 64);
-    // B(1/2) = (p0 + 3 p1 + 3 p2 + p3) / 8 = (30, 20).
-    const POINT points[] = {{10, 50}, {10, 10}, {50, 10}, {50, 50}};
-    ASSERT_TRUE(PolyBezier(canvas.dc(), points, 4));
-    EXPECT_EQ(canvas.at(10, 50), kBlack) << "the start";
-    EXPECT_EQ(canvas.at(30, 20), kBlack) << "the middle of the curve";
-    EXPECT_EQ(BlackIn(canvas, 30, 0, 31, 19), 0) << "nothing above the middle";
-    EXPECT_EQ(BlackIn(canvas, 30, 22, 31, 64), 0) << "nothing below the middle";
-    // Within the hull of the control points.
-    EXPECT_EQ(BlackIn(canvas, 0, 0, 10, 64) + BlackIn(canvas, 51, 0, 64, 64) + BlackIn(canvas, 0, 51, 64, 64), 0);
-    // Every point of the curve has an inked pixel next to it.
-    for (int step = 0; step < 20; ++step) {
-        const double t = step / 20.0, u = 1 - t;
-        const double x = u * u * u * 10 + 3 * u * u * t * 10 + 3 * u * t * t * 50 + t * t * t * 50;
-        const double y = u * u * u * 50 + 3 * u * u * t * 10 + 3 * u * t * t * 10 + t * t * t * 50;
-        const int px = static_cast<int>(x + 0.5), py = static_cast<int>(y + 0.5);
-        EXPECT_GT(BlackIn(canvas, px - 1, py - 1, px + 2, py + 2), 0) << "t = " << t;
+struct Curve {
+    const char* what;
+    std::vector<POINT> points;
+};
+
+const Curve kCurves[] = {
+    {"an S", {{10, 80}, {40, 0}, {80, 160}, {110, 80}}},
+    {"a loop", {{20, 20}, {140, 120}, {-20, 120}, {100, 20}}},
+    {"two joined", {{5, 5}, {60, 5}, {5, 60}, {60, 60}, {100, 60}, {110, 20}, {130, 100}}},
+    {"a point", {{50, 50}, {50, 50}, {50, 50}, {50, 50}}},
+    {"tight", {{30, 30}, {120, 90}, {120, 30}, {30, 90}}},
+};
+
+void ExpectFollowsTheCurve(Canvas& canvas, const std::vector<POINT>& points) {
+    const std::vector<Sample> curve = Analytic(points);
+    int drawn = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (canvas.at(x, y) != kBlack) continue;
+            ++drawn;
+            ASSERT_LE(DistanceToCurve(curve, x, y), 1.0) << x << "," << y;
+        }
+    }
+    // Coverage: every point of the curve short of the very end has a pixel within one.
+    const POINT end = points.back();
+    for (const Sample& s : curve) {
+        if (std::hypot(s.x - end.x, s.y - end.y) < 1.5) continue;
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy) {
+            for (int dx = -1; dx <= 1 && !near; ++dx) {
+                int x = static_cast<int>(std::lround(s.x)) + dx, y = static_cast<int>(std::lround(s.y)) + dy;
+                near = x >= 0 && y >= 0 && x < canvas.width() && y < canvas.height() && canvas.at(x, y) == kBlack;
+            }
+        }
+        ASSERT_TRUE(near) << s.x << "," << s.y;
+    }
+    // The start is exact, as is each joint between two curves.
+    for (std::size_t i = 0; i + 1 < points.size(); i += 3) {
+        EXPECT_EQ(canvas.at(points[i].x, points[i].y), kBlack) << "point " << i;
+    }
+    EXPECT_GT(drawn, 0);
+}
+
+TEST(BezierTest, PolyBezierFollowsItsControlPoints) {
+    for (const Curve& c : kCurves) {
+        if (c.points.front().x == c.points.back().x && c.points.front().y == c.points.back().y) continue;
+        SCOPED_TRACE(c.what);
+        Canvas canvas(160, 160, kWhite);
+        HDC dc = canvas.dc();
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        MoveToEx(dc, 7, 7, nullptr);
+        ASSERT_TRUE(PolyBezier(dc, c.points.data(), static_cast<DWORD>(c.points.size())));
+        ExpectFollowsTheCurve(canvas, c.points);
+        POINT at{};
+        GetCurrentPositionEx(dc, &at);
+        EXPECT_EQ(at.x, 7);  // PolyBezier leaves the current position alone
+        EXPECT_EQ(at.y, 7);
     }
 }
 
-TEST(PolyBezier, ToStartsAtAndMovesTheCurrentPosition) {
-    Canvas canvas(64, 32);
-    MoveToEx(canvas.dc(), 5, 20, nullptr);
-    const POINT points[] = {{15, 20}, {25, 20}, {35, 20}, {35, 20}, {35, 25}, {35, 30}};
-    ASSERT_TRUE(PolyBezierTo(canvas.dc(), points, 6));
-    POINT now{};
-    GetCurrentPositionEx(canvas.dc(), &now);
-    EXPECT_EQ(now.x, 35);
-    EXPECT_EQ(now.y, 30);
-    EXPECT_EQ(canvas.at(5, 20), kBlack);
-    EXPECT_EQ(canvas.at(35, 24), kBlack);
-    EXPECT_EQ(canvas.at(35, 30), kWhite) << "the last pixel is left out";
+TEST(BezierTest, PolyBezierToStartsAtAndMovesTheCurrentPosition) {
+    for (const Curve& c : kCurves) {
+        SCOPED_TRACE(c.what);
+        Canvas canvas(160, 160, kWhite);
+        HDC dc = canvas.dc();
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        MoveToEx(dc, c.points[0].x, c.points[0].y, nullptr);
+        ASSERT_TRUE(PolyBezierTo(dc, c.points.data() + 1, static_cast<DWORD>(c.points.size() - 1)));
+        POINT at{};
+        GetCurrentPositionEx(dc, &at);
+        EXPECT_EQ(at.x, c.points.back().x);
+        EXPECT_EQ(at.y, c.points.back().y);
+        if (c.points.front().x != c.points.back().x) ExpectFollowsTheCurve(canvas, c.points);
+    }
 }
 
-TEST(PolyBezier, BadCountsAndHandlesFail) {
-    Canvas canvas(16, 16);
-    const POINT points[7] = {};
-    struct Case {
-        bool to;
+// Control points on the chord at its thirds: the curve is the straight line.
+TEST(BezierTest, ControlPointsOnTheChordDrawTheLine) {
+    Canvas canvas(100, 5, kWhite);
+    HDC dc = canvas.dc();
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    const POINT points[] = {{4, 2}, {34, 2}, {64, 2}, {94, 2}};
+    ASSERT_TRUE(PolyBezier(dc, points, 4));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(canvas.at(x, y), (y == 2 && x >= 4 && x < 94) ? kBlack : kWhite) << x << "," << y;
+}
+
+TEST(BezierTest, BadArgumentsFailWithoutDrawing) {
+    Canvas canvas(20, 20, kWhite);
+    HDC dc = canvas.dc();
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    const POINT points[7] = {{1, 1}, {5, 9}, {9, 1}, {15, 15}, {2, 2}, {3, 3}, {4, 4}};
+    struct Row {
+        const char* what;
+        BOOL (*call)(HDC, const POINT*, DWORD);
+        HDC dc;
+        const POINT* points;
         DWORD count;
+        DWORD error;
     };
-    for (const Case& c : {Case{false, 0}, Case{false, 1}, Case{false, 3}, Case{false, 5}, Case{true, 0}, Case{true, 2},
-                          Case{true, 4}}) {
+    HDC stale = reinterpret_cast<HDC>(0x7777);
+    const Row rows[] = {
+        {"no points", PolyBezier, dc, points, 0, ERROR_INVALID_PARAMETER},
+        {"a lone point", PolyBezier, dc, points, 1, ERROR_INVALID_PARAMETER},
+        {"not 1 + 3k", PolyBezier, dc, points, 5, ERROR_INVALID_PARAMETER},
+        {"null points", PolyBezier, dc, nullptr, 4, ERROR_INVALID_PARAMETER},
+        {"stale DC", PolyBezier, stale, points, 4, ERROR_INVALID_HANDLE},
+        {"To: not 3k", PolyBezierTo, dc, points, 4, ERROR_INVALID_PARAMETER},
+        {"To: no points", PolyBezierTo, dc, points, 0, ERROR_INVALID_PARAMETER},
+        {"To: null points", PolyBezierTo, dc, nullptr, 3, ERROR_INVALID_PARAMETER},
+        {"To: stale DC", PolyBezierTo, stale, points, 3, ERROR_INVALID_HANDLE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
         SetLastError(0);
-        EXPECT_FALSE(c.to ? PolyBezierTo(canvas.dc(), points, c.count) : PolyBezier(canvas.dc(), points, c.count))
-            << c.count;
-        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER)) << c.count;
+        EXPECT_FALSE(row.call(row.dc, row.points, row.count));
+        EXPECT_EQ(GetLastError(), row.error);
     }
-    EXPECT_FALSE(PolyBezier(canvas.dc(), nullptr, 4));
-    SetLastError(0);
-    EXPECT_FALSE(PolyBezier(reinterpret_cast<HDC>(0x5678), points, 4));
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
-    EXPECT_EQ(BlackIn(canvas, 0, 0, 16, 16), 0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(canvas.at(x, y), kWhite) << x << "," << y;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 /* An ordinary Win32 program's use of <windows.h>, compiled as C and as C++
    with UNICODE and without: TCHAR text, the A/W choice, wide C functions. */
 #include <windows.h>
+#include <commctrl.h>
 #include <tchar.h>
 
 #include <stdio.h>
@@ -58,6 +59,24 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR cmdLine, int s
     hwnd = CreateWindowExW(0, L"CheckClass", caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 320, 200, NULL,
                            NULL, instance, NULL);
     ShowWindow(hwnd, show);
+    {
+        INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+        TCITEM tab;
+        TCHAR tabText[] = TEXT("Tab");
+        POINT curve[4] = {{0, 0}, {10, 20}, {20, 20}, {30, 0}};
+        HWND bar;
+        InitCommonControlsEx(&controls);
+        bar = CreateWindowEx(0, TRACKBAR_CLASS, TEXT(""), WS_CHILD | WS_VISIBLE, 0, 0, 100, 30, hwnd, NULL, instance,
+                             NULL);
+        SendMessage(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
+        ZeroMemory(&tab, sizeof tab);
+        tab.mask = TCIF_TEXT;
+        tab.pszText = tabText;
+        CheckMenuRadioItem(GetMenu(hwnd), 1, 3, 2, MF_BYCOMMAND);
+        FlashWindow(hwnd, TRUE);
+        PolyBezier(GetDC(hwnd), curve, 4);
+        LoadImage(NULL, TEXT("picture.bmp"), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    }
     MessageBox(hwnd, TEXT("Text"), TEXT("Caption"), MB_OK | MB_ICONINFORMATION);
     if (RegCreateKeyEx(HKEY_CURRENT_USER, TEXT("Software\\Check"), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &key, NULL) ==
         ERROR_SUCCESS)

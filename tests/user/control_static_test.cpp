@@ -171,5 +171,47 @@ TEST_F(StaticControlTest, IconStaticTakesTheIconsSize) {
     EXPECT_EQ(rect.bottom, GetSystemMetrics(SM_CYICON));
 }
 
+// A 3 x 2 bitmap of known colours, shown at the control's corner or centred in it.
+TEST_F(StaticControlTest, BitmapStaticShowsItsBitmap) {
+    const COLORREF colours[2][3] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)},
+                                    {RGB(0, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255)}};
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 3, 2);
+    HDC memory = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) SetPixel(memory, x, y, colours[y][x]);
+    }
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    for (DWORD centre : {0ul, static_cast<unsigned long>(SS_CENTERIMAGE)}) {
+        SCOPED_TRACE(centre);
+        HWND image = Static("", SS_BITMAP | centre, 10);
+        EXPECT_EQ(SendMessageA(image, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)), 0);
+        EXPECT_EQ(reinterpret_cast<HBITMAP>(SendMessageA(image, STM_GETIMAGE, IMAGE_BITMAP, 0)), bitmap);
+        UpdateWindow(image);
+        Drain();
+        RECT client{};
+        GetClientRect(image, &client);
+        const POINT at = centre ? POINT{(150 - 3) / 2, (30 - 2) / 2} : POINT{0, 0};
+        EXPECT_EQ(client.right, centre ? 150 : 3);
+        EXPECT_EQ(client.bottom, centre ? 30 : 2);
+        const gdi::Surface* surface = TopLevelSurface(m_parent);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                POINT p = OnSurface(image, POINT{at.x + x, at.y + y});
+                EXPECT_EQ(surface->pixel(p.x, p.y), Pixel(colours[y][x])) << x << "," << y;
+            }
+        }
+        // The previous bitmap comes back, and the program still owns it.
+        EXPECT_EQ(reinterpret_cast<HBITMAP>(SendMessageA(image, STM_SETIMAGE, IMAGE_BITMAP, 0)), bitmap);
+        DestroyWindow(image);
+    }
+    BITMAP info{};
+    EXPECT_EQ(GetObjectA(bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    DeleteObject(bitmap);
+}
+
 }  // namespace
 }  // namespace gdisuite::user

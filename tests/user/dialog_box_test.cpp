@@ -448,10 +448,33 @@ TEST_F(DialogBoxTest, AccessKeyOfAButtonPressesIt) {
     EXPECT_EQ(TheRecorder().commands, (std::vector<int>{1005, 1005}));
 }
 
+// A drop-down combo box in a template: the window is its field, the height the
+// template gives is what the dropped list may take, and arrows reach it.
+TEST_F(DialogBoxTest, ADropDownComboBoxInATemplate) {
+    DialogTemplate dialog = Dialog("Combo", 120, 80);
+    dialog.items = {Item(0x85, 300, "", 5, 5, 80, 60, WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST)};
+    HWND box = CreateModeless(dialog);
+    ASSERT_NE(box, nullptr);
+    HWND combo = GetDlgItem(box, 300);
+    ASSERT_NE(combo, nullptr);
+    for (const char* name : {"One", "Two"}) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    RECT field{}, dropped{}, given{5, 5, 85, 65};
+    MapDialogRect(box, &given);
+    GetWindowRect(combo, &field);
+    SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    EXPECT_LT(field.bottom - field.top, given.bottom - given.top);
+    EXPECT_EQ(dropped.bottom - dropped.top, given.bottom - given.top);
+    SetFocus(combo);
+    Key(box, VK_DOWN);
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 0);
+    DestroyWindow(box);
+}
+
 TEST_F(DialogBoxTest, AControlThatCannotBeMadeFailsTheDialog) {
-    DialogTemplate dialog = Dialog("Combo", 100, 50);
-    dialog.items = {Item(0x80, IDOK, "OK", 5, 5, 40, 14, WS_CHILD | WS_VISIBLE),
-                    Item(0x85, 1000, "", 5, 25, 60, 40, WS_CHILD | WS_VISIBLE)};
+    DialogTemplate dialog = Dialog("Missing", 100, 50);
+    DialogItemTemplate missing = Item(0x80, 1000, "", 5, 25, 60, 40, WS_CHILD | WS_VISIBLE);
+    missing.windowClass = std::string("NoSuchControl32");  // a class nothing registers
+    dialog.items = {Item(0x80, IDOK, "OK", 5, 5, 40, 14, WS_CHILD | WS_VISIBLE), missing};
     EXPECT_EQ(CreateModeless(dialog), nullptr);
     m_template = WriteDialogTemplate(dialog);
     EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(m_template.data()), nullptr,

@@ -71,6 +71,13 @@ TEST_F(DrawTextReal, AlignmentPlacesTheInkInsideTheExpectedBox) {
         {DT_RIGHT | DT_SINGLELINE, 190 - e.cx, 10},
         {DT_CENTER | DT_VCENTER | DT_SINGLELINE, 10 + (180 - e.cx) / 2, 10 + (60 - e.cy) / 2},
         {DT_BOTTOM | DT_SINGLELINE, 10, 70 - e.cy},
+        {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, 190 - e.cx, 70 - e.cy},
+        {DT_CENTER | DT_BOTTOM | DT_SINGLELINE, 10 + (180 - e.cx) / 2, 70 - e.cy},
+        {DT_RIGHT | DT_VCENTER | DT_SINGLELINE, 190 - e.cx, 10 + (60 - e.cy) / 2},
+        {DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX, 10 + (180 - e.cx) / 2, 10},
+        // Without DT_SINGLELINE the vertical flags do nothing: the text stays at the top.
+        {DT_RIGHT | DT_VCENTER, 190 - e.cx, 10},
+        {DT_CENTER | DT_BOTTOM | DT_WORDBREAK, 10 + (180 - e.cx) / 2, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -105,6 +112,33 @@ TEST_F(DrawTextReal, PrefixUnderlinesTheMarkedCharacterAndCalcRectMeasures) {
     DrawTextA(dc, "Couldn't find backgrnd.bmp.", -1, &single, DT_CALCRECT | DT_NOPREFIX);
     EXPECT_EQ(single.right, Extent("Couldn't find backgrnd.bmp.").cx);
     EXPECT_EQ(single.bottom, tm.tmHeight);
+}
+
+TEST_F(DrawTextReal, BadArgumentsDrawNothingAndSayWhy) {
+    RECT rect{0, 0, 200, 80};
+    struct Row {
+        const char* what;
+        HDC dc;
+        const char* text;
+        RECT* rect;
+        DWORD error;
+    };
+    const Row rows[] = {
+        {"null text", dc, nullptr, &rect, ERROR_INVALID_PARAMETER},
+        {"null rectangle", dc, "text", nullptr, ERROR_INVALID_PARAMETER},
+        {"stale DC", reinterpret_cast<HDC>(0x6666), "text", &rect, ERROR_INVALID_HANDLE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetLastError(0);
+        EXPECT_EQ(DrawTextA(row.dc, row.text, -1, row.rect, DT_SINGLELINE), 0);
+        EXPECT_EQ(GetLastError(), row.error);
+    }
+    EXPECT_FALSE(InkOf(surface).any());
+    // An empty text draws nothing and measures no width.
+    RECT calc{0, 0, 0, 0};
+    DrawTextA(dc, "", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(calc.right, 0);
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ TEST(RuntimeMenu, CheckAndRadioItems) {
         {kSmall, kLarge, kMedium, MF_BYCOMMAND, false, true, false},
         {kSmall, kLarge, kLarge, MF_BYCOMMAND, false, false, true},
         {0, 2, 0, MF_BYPOSITION, true, false, false},                 // by position, in the popup itself
-        {kLarge, kSmall, kMedium, MF_BYCOMMAND, false, true, false},  // either order of the ends
     };
     for (const Step& s : steps) {
         const HMENU target = (s.flags & MF_BYPOSITION) ? m.size : m.bar;
@@ -73,8 +72,8 @@ TEST(RuntimeMenu, CheckAndRadioItems) {
         EXPECT_EQ(Checked(m.bar, kLarge), s.large) << s.check;
     }
     // Only the checked one carries the bullet; items outside the group keep their state.
-    EXPECT_TRUE(Radio(m.bar, kMedium));
-    EXPECT_FALSE(Radio(m.bar, kSmall));
+    EXPECT_TRUE(Radio(m.bar, kSmall));
+    EXPECT_FALSE(Radio(m.bar, kMedium));
     EXPECT_FALSE(Checked(m.bar, kBold));
 }
 

@@ -97,7 +97,8 @@ TEST_F(MessageBoxTest, EnterEscapeAndCloseGiveTheResultsOfEachButtonSet) {
         {MB_CANCELTRYCONTINUE, Action::Enter, IDCANCEL},
         {MB_CANCELTRYCONTINUE | MB_DEFBUTTON2, Action::Enter, IDTRYAGAIN},
         {MB_CANCELTRYCONTINUE | MB_DEFBUTTON3, Action::Enter, IDCONTINUE},
-        {MB_CANCELTRYCONTINUE | MB_DEFBUTTON2, Action::Escape, IDCANCEL},
+        {MB_CANCELTRYCONTINUE | MB_DEFBUTTON3, Action::Escape, IDCANCEL},
+        {MB_CANCELTRYCONTINUE, Action::Close, IDCANCEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.type << " action " << static_cast<int>(c.action));
@@ -113,6 +114,24 @@ TEST_F(MessageBoxTest, EnterEscapeAndCloseGiveTheResultsOfEachButtonSet) {
         EXPECT_FALSE(ownerEnabledWhileOpen);
         EXPECT_TRUE(IsWindowEnabled(owner));
         EXPECT_EQ(FindBox("Question"), nullptr);
+    }
+}
+
+TEST_F(MessageBoxTest, AnUnknownButtonSetFailsWithoutABox) {
+    for (UINT type : {7u, 0xFu, static_cast<UINT>(0xE | MB_ICONQUESTION)}) {
+        SCOPED_TRACE(type);
+        bool opened = false;
+        SetIdleHandler([&] {
+            if (HWND box = FindBox("Question")) {
+                opened = true;
+                DestroyWindow(box);
+            }
+        });
+        SetLastError(0);
+        EXPECT_EQ(MessageBoxA(owner, "Go on?", "Question", type), 0);
+        SetIdleHandler(nullptr);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_MSGBOX_STYLE));
+        EXPECT_FALSE(opened);
     }
 }
 

@@ -130,6 +130,10 @@ void HeadlessDriver::raise(NativeWindowId id) {
     z_order_.push_back(id);
 }
 
+void HeadlessDriver::flash(NativeWindowId id, bool on) {
+    if (HeadlessWindow* w = find(id)) w->flashing = on;
+}
+
 void HeadlessDriver::set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) {
     HeadlessWindow* w = find(id);
     if (!w || width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * height) return;

@@ -20,6 +20,7 @@ struct HeadlessWindow {
     WindowDesc desc;
     bool visible = false;
     bool enabled = true;
+    bool flashing = false;  // the window manager was asked for attention
     int icon_width = 0;
     int icon_height = 0;
     std::vector<std::uint32_t> icon;  // 0xAARRGGBB
@@ -44,6 +45,7 @@ public:
     void set_visible(NativeWindowId id, bool visible) override;
     void set_enabled(NativeWindowId id, bool enabled) override;
     void raise(NativeWindowId id) override;
+    void flash(NativeWindowId id, bool on) override;
     void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) override;
     void present(NativeWindowId id, PixelView surface, Rect dirty) override;
 

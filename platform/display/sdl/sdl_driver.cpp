@@ -170,6 +170,10 @@ void SdlDriver::activate(NativeWindowId id) {
     SDL_RaiseWindow(w->window.get());
 }
 
+void SdlDriver::flash(NativeWindowId id, bool on) {
+    if (Window* w = find(id)) SDL_FlashWindow(w->window.get(), on ? SDL_FLASH_UNTIL_FOCUSED : SDL_FLASH_CANCEL);
+}
+
 void SdlDriver::set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) {
     Window* w = find(id);
     if (!w || width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * height) return;

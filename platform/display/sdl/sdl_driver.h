@@ -36,6 +36,7 @@ public:
     void set_visible(NativeWindowId id, bool visible) override;
     void set_enabled(NativeWindowId id, bool enabled) override;
     void raise(NativeWindowId id) override;
+    void flash(NativeWindowId id, bool on) override;
     void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) override;
     void present(NativeWindowId id, PixelView surface, Rect dirty) override;
 

@@ -3,7 +3,29 @@
 // the resource's own depth.
 #include <windows.h>
 
+#include "gdi/bitmap/bitmap_create.h"
 #include "gdi/bitmap/bitmap_from_dib.h"
+#include "gdi/bitmap/copy_into_bitmap.h"
+#include "gdi/dib/dib_source.h"
+#include "gdi/last_error.h"
+
+namespace gdisuite::gdi {
+HBITMAP BitmapFromDib(std::span<const std::uint8_t> info, std::ptrdiff_t bitsOffset) {
+    const auto format = ParseDibInfo(info, DIB_RGB_COLORS, {});
+    if (!format || !BitmapSizeAllowed(format->width, format->rows)) return FailWith(ERROR_INVALID_DATA, HBITMAP{});
+    // Bits that would start inside the header or past the end are where a packed DIB keeps them.
+    const std::size_t start = bitsOffset >= static_cast<std::ptrdiff_t>(format->infoBytes) &&
+                                      static_cast<std::size_t>(bitsOffset) <= info.size()
+                                  ? static_cast<std::size_t>(bitsOffset)
+                                  : format->infoBytes;
+    auto bitmap = MakeBitmap(format->width, format->rows, 32);
+    if (!bitmap) return FailWith(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
+    const DibSource dib(*format, info.subspan(start));
+    CopyIntoBitmap(*bitmap, dib, 0);
+    return InsertBitmap(std::move(*bitmap));
+}
+
+}  // namespace gdisuite::gdi
 
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name) {
     HRSRC resource = FindResourceA(instance, name, RT_BITMAP);
@@ -12,5 +34,5 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name) {
     const void* bytes = data ? LockResource(data) : nullptr;
     const DWORD size = SizeofResource(instance, resource);
     if (!bytes || size == 0) return nullptr;
-    return gdisuite::gdi::BitmapFromPackedDib({static_cast<const std::uint8_t*>(bytes), size});
+    return gdisuite::gdi::BitmapFromDib({static_cast<const std::uint8_t*>(bytes), size}, -1);
 }

@@ -1,63 +1,60 @@
 #include "gdi/raster/bezier_points.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gdisuite::gdi {
 namespace {
 
-struct Point {
+struct Vec {
     double x, y;
 };
 
-Point Mid(Point a, Point b) {
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-
-// Distance of `p` from the line through a and b (from a when they meet).
-double OffChord(Point p, Point a, Point b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length = std::hypot(dx, dy);
-    if (length < 1e-9) return std::hypot(p.x - a.x, p.y - a.y);
-    return std::abs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
-}
-
-void Add(std::vector<DevicePoint>& out, Point p) {
-    const DevicePoint rounded{static_cast<std::int64_t>(std::floor(p.x + 0.5)),
-                              static_cast<std::int64_t>(std::floor(p.y + 0.5))};
-    if (out.empty() || !(out.back() == rounded)) out.push_back(rounded);
-}
-
-void Flatten(std::vector<DevicePoint>& out, Point p0, Point p1, Point p2, Point p3, int depth) {
-    constexpr double kFlat = 0.25;
-    constexpr int kDeepest = 16;
-    if (depth >= kDeepest || (OffChord(p1, p0, p3) <= kFlat && OffChord(p2, p0, p3) <= kFlat)) {
-        Add(out, p3);
-        return;
-    }
-    // de Casteljau at t = 1/2.
-    const Point a = Mid(p0, p1), b = Mid(p1, p2), c = Mid(p2, p3);
-    const Point d = Mid(a, b), e = Mid(b, c);
-    const Point m = Mid(d, e);
-    Flatten(out, p0, a, d, m, depth + 1);
-    Flatten(out, m, e, c, p3, depth + 1);
-}
-
-Point Of(const DevicePoint& p) {
+Vec At(const DevicePoint& p) {
     return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+// Steps that keep uniform chords within a quarter pixel: a chord of a piece
+// 1/n long strays at most |B''|max / (8 n^2), and |B''| is at most six times
+// the larger second difference of the control points.
+int StepsFor(Vec p0, Vec p1, Vec p2, Vec p3) {
+    constexpr int kMaxSteps = 1024;  // bounds the work for curves far outside any surface
+    auto second = [](Vec a, Vec b, Vec c) { return std::hypot(a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y); };
+    const double d = std::max(second(p0, p1, p2), second(p1, p2, p3));
+    const double steps = std::ceil(std::sqrt(3.0 * d));
+    return static_cast<int>(std::clamp(steps, 1.0, static_cast<double>(kMaxSteps)));
+}
+
+DevicePoint Rounded(double x, double y) {
+    return {static_cast<std::int64_t>(std::floor(x + 0.5)), static_cast<std::int64_t>(std::floor(y + 0.5))};
+}
+
+void AppendCurve(const DevicePoint* c, std::vector<DevicePoint>& out) {
+    const Vec p0 = At(c[0]), p1 = At(c[1]), p2 = At(c[2]), p3 = At(c[3]);
+    const int steps = StepsFor(p0, p1, p2, p3);
+    for (int i = 1; i < steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, cc = 3 * u * t * t, d = t * t * t;
+        DevicePoint p = Rounded(a * p0.x + b * p1.x + cc * p2.x + d * p3.x, a * p0.y + b * p1.y + cc * p2.y + d * p3.y);
+        if (!(p == out.back())) {
+            out.push_back(p);
+        }
+    }
+    out.push_back(c[3]);
 }
 
 }  // namespace
 
 std::vector<DevicePoint> FlattenBeziers(std::span<const DevicePoint> points) {
     std::vector<DevicePoint> out;
-    if (points.empty()) return out;
+    if (points.empty()) {
+        return out;
+    }
     out.push_back(points[0]);
     for (std::size_t i = 0; i + 3 < points.size(); i += 3) {
-        Flatten(out, Of(points[i]), Of(points[i + 1]), Of(points[i + 2]), Of(points[i + 3]), 0);
+        AppendCurve(&points[i], out);
     }
-    // A curve that lies on one pixel still draws it.
-    if (out.size() == 1) out.push_back(out[0]);
     return out;
 }
 

@@ -1,6 +1,8 @@
-// Cubic Bézier curves as polylines: each curve of four control points (the
-// first shared with the curve before) is split in halves until its control
-// points lie within a quarter pixel of the chord, then its ends are taken.
+// Cubic Bezier curves as the lines that stand for them: the curve through
+// points[0] and every third point after it, the two points between each pair
+// pulling it. The first and last points are kept exactly; every point in
+// between lies within a quarter pixel of the curve before rounding (curves
+// far larger than any surface get a bounded number of lines instead).
 #pragma once
 
 #include <span>
@@ -10,9 +12,7 @@
 
 namespace gdisuite::gdi {
 
-// `points` holds 1 + 3n device points (n curves); the result starts at the
-// first and ends at the last, each point rounded to the pixel grid, no point
-// repeated after itself.
+// `points` holds 1 + 3k points (k >= 0); the result starts with points[0].
 std::vector<DevicePoint> FlattenBeziers(std::span<const DevicePoint> points);
 
 }  // namespace gdisuite::gdi

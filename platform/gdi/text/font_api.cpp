@@ -81,7 +81,8 @@ HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation,
 
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) {
     DcState* dc = ResolveDC(hdc);
-    if (!dc || !metrics) return FALSE;
+    if (!dc) return FALSE;
+    if (!metrics) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     DcFont font = RealizeDcFont(*dc);
     if (!font.font) return FailWith(ERROR_FILE_NOT_FOUND, FALSE);
     const FontMetrics& m = font.font->metrics();
@@ -105,11 +106,11 @@ BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) {
     tm.tmItalic = log.lfItalic ? 1 : 0;
     tm.tmUnderlined = log.lfUnderline ? 1 : 0;
     tm.tmStruckOut = log.lfStrikeOut ? 1 : 0;
-    // The low bit set means a variable pitch; the family is in the high nibble.
+    // TMPF_FIXED_PITCH set means a variable pitch; the family is in the high nibble.
     BYTE family = choice.family == FontFamily::Mono    ? FF_MODERN
                   : choice.family == FontFamily::Serif ? FF_ROMAN
                                                        : FF_SWISS;
-    tm.tmPitchAndFamily = static_cast<BYTE>(family | (choice.family == FontFamily::Mono ? 0 : 1));
+    tm.tmPitchAndFamily = static_cast<BYTE>(family | (choice.family == FontFamily::Mono ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = ANSI_CHARSET;
     *metrics = tm;
     return TRUE;

@@ -21,14 +21,31 @@ bool SameName(std::string_view a, std::string_view b) {
 namespace {
 
 std::optional<FontFamily> FamilyOfFace(std::string_view face) {
-    static constexpr std::array<std::string_view, 9> mono{"Courier",          "Courier New", "Fixedsys",
-                                                          "Terminal",         "Consolas",    "Lucida Console",
-                                                          "DejaVu Sans Mono", "Monospace",   "System Fixed"};
-    static constexpr std::array<std::string_view, 8> serif{
-        "Times New Roman", "Times", "MS Serif", "Georgia", "Roman", "DejaVu Serif", "Serif", "Book Antiqua"};
-    static constexpr std::array<std::string_view, 9> sans{"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
-                                                          "Arial",         "Helvetica",    "System",
-                                                          "Tahoma",        "DejaVu Sans",  "Sans"};
+    static constexpr std::array<std::string_view, 10> mono{
+        "Courier",        "Courier New",      "Fixedsys",  "Terminal",     "Consolas",
+        "Lucida Console", "DejaVu Sans Mono", "Monospace", "System Fixed", "Lucida Sans Typewriter"};
+    static constexpr std::array<std::string_view, 13> serif{
+        "Times New Roman", "Times",      "MS Serif",          "Georgia",           "Roman",
+        "DejaVu Serif",    "Serif",      "Book Antiqua",      "Palatino Linotype", "Cambria",
+        "Garamond",        "Constantia", "Century Schoolbook"};
+    static constexpr std::array<std::string_view, 18> sans{"MS Sans Serif",
+                                                           "MS Shell Dlg",
+                                                           "MS Shell Dlg 2",
+                                                           "Arial",
+                                                           "Helvetica",
+                                                           "System",
+                                                           "Tahoma",
+                                                           "DejaVu Sans",
+                                                           "Sans",
+                                                           "Segoe UI",
+                                                           "Verdana",
+                                                           "Calibri",
+                                                           "Trebuchet MS",
+                                                           "Microsoft Sans Serif",
+                                                           "Lucida Sans Unicode",
+                                                           "Arial Black",
+                                                           "Candara",
+                                                           "Corbel"};
     for (auto name : mono)
         if (SameName(face, name)) return FontFamily::Mono;
     for (auto name : serif)

@@ -1,5 +1,7 @@
 #include "user/controls/control_support.h"
 
+#include "user/dialog/dialog_focus.h"
+
 namespace gdisuite::user {
 
 HBRUSH DefaultControlColors(HDC hdc, UINT ctlColorMessage) {
@@ -69,6 +71,30 @@ std::string WindowTextOf(HWND hwnd) {
     int copied = GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
     return text;
+}
+
+void FollowFocus(HWND control, UINT msg, bool& focused) {
+    focused = msg == WM_SETFOCUS;
+    if (focused) {
+        NoteDialogFocus(control);
+    }
+    InvalidateRect(control, nullptr, FALSE);
+}
+
+bool FollowFont(HWND control, UINT msg, WPARAM wParam, LPARAM lParam, HFONT& font, LRESULT& result) {
+    if (msg == WM_GETFONT) {
+        result = reinterpret_cast<LRESULT>(font);
+        return true;
+    }
+    if (msg != WM_SETFONT) {
+        return false;
+    }
+    font = reinterpret_cast<HFONT>(wParam);
+    if (lParam) {
+        InvalidateRect(control, nullptr, TRUE);
+    }
+    result = 0;
+    return true;
 }
 
 bool KeyDown(int vk) {

@@ -26,6 +26,27 @@ void DrawOwnBorder(HWND control, HDC hdc, RECT& client);
 
 std::string WindowTextOf(HWND hwnd);
 
+// WM_PAINT: `draw(hdc, client)` between BeginPaint and EndPaint.
+template <typename Draw>
+void PaintControl(HWND control, Draw&& draw) {
+    PAINTSTRUCT ps{};
+    HDC hdc = BeginPaint(control, &ps);
+    if (!hdc) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(control, &client);
+    draw(hdc, client);
+    EndPaint(control, &ps);
+}
+
+// WM_SETFOCUS / WM_KILLFOCUS for a control that draws its focus: notes it,
+// tells the dialog manager of a gain, and redraws.
+void FollowFocus(HWND control, UINT msg, bool& focused);
+
+// WM_SETFONT / WM_GETFONT into `font`; true with `result` when `msg` was one of them.
+bool FollowFont(HWND control, UINT msg, WPARAM wParam, LPARAM lParam, HFONT& font, LRESULT& result);
+
 bool KeyDown(int vk);
 
 }  // namespace gdisuite::user

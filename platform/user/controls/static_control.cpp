@@ -1,5 +1,5 @@
 // The "Static" class: labels (with "&" access keys unless SS_NOPREFIX), icons,
-// filled rectangles and frames.
+// bitmaps, filled rectangles and frames.
 #include "user/controls/control_procs.h"
 
 #include <cstdlib>
@@ -14,6 +14,7 @@ namespace {
 struct StaticState {
     HFONT font = nullptr;
     HICON icon = nullptr;
+    HBITMAP bitmap = nullptr;  // the program's: SS_BITMAP shows it and never deletes it
 };
 
 DWORD TypeOf(HWND hwnd) {
@@ -44,6 +45,46 @@ HICON SetIcon(HWND hwnd, StaticState& state, HICON icon) {
     }
     InvalidateRect(hwnd, nullptr, TRUE);
     return old;
+}
+
+// "#128" or a plain resource name.
+HBITMAP LoadNamedBitmap(HINSTANCE instance, const char* name) {
+    if (!name || !*name) {
+        return nullptr;
+    }
+    return LoadBitmapA(instance, name[0] == '#' ? MAKEINTRESOURCEA(std::atoi(name + 1)) : name);
+}
+
+// The control takes the bitmap's size unless it centres the bitmap in its own.
+HBITMAP SetBitmap(HWND hwnd, StaticState& state, HBITMAP bitmap) {
+    HBITMAP old = state.bitmap;
+    state.bitmap = bitmap;
+    BITMAP info{};
+    if (bitmap && GetObjectA(bitmap, sizeof info, &info) &&
+        !(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & SS_CENTERIMAGE)) {
+        SetWindowPos(hwnd, nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return old;
+}
+
+void PaintBitmap(HWND hwnd, HDC hdc, const StaticState& state, const RECT& client) {
+    FillRect(hdc, &client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC));
+    BITMAP info{};
+    if (!state.bitmap || !GetObjectA(state.bitmap, sizeof info, &info)) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    if (static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & SS_CENTERIMAGE) {
+        x = (client.right - info.bmWidth) / 2;
+        y = (client.bottom - info.bmHeight) / 2;
+    }
+    HDC memory = CreateCompatibleDC(hdc);
+    HGDIOBJ old = SelectObject(memory, state.bitmap);
+    BitBlt(hdc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
 }
 
 UINT TextFormat(DWORD style) {
@@ -124,6 +165,9 @@ void Paint(HWND hwnd, StaticState& state) {
                 DrawIcon(hdc, 0, 0, state.icon);
             }
             break;
+        case SS_BITMAP:
+            PaintBitmap(hwnd, hdc, state, client);
+            break;
         case SS_BLACKRECT:
         case SS_GRAYRECT:
         case SS_WHITERECT:
@@ -145,6 +189,11 @@ LRESULT HandleMessage(HWND hwnd, StaticState& state, UINT msg, WPARAM wParam, LP
     switch (msg) {
         case WM_CREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            if (TypeOf(hwnd) == SS_BITMAP) {
+                if (HBITMAP bitmap = LoadNamedBitmap(create->hInstance, create->lpszName)) {
+                    SetBitmap(hwnd, state, bitmap);
+                }
+            }
             if (TypeOf(hwnd) == SS_ICON) {
                 if (HICON icon = LoadNamedIcon(create->hInstance, create->lpszName)) {
                     SetIcon(hwnd, state, icon);
@@ -174,8 +223,14 @@ LRESULT HandleMessage(HWND hwnd, StaticState& state, UINT msg, WPARAM wParam, LP
             if (wParam == IMAGE_ICON) {
                 return reinterpret_cast<LRESULT>(SetIcon(hwnd, state, reinterpret_cast<HICON>(lParam)));
             }
+            if (wParam == IMAGE_BITMAP) {
+                return reinterpret_cast<LRESULT>(SetBitmap(hwnd, state, reinterpret_cast<HBITMAP>(lParam)));
+            }
             return 0;
         case STM_GETIMAGE:
+            if (wParam == IMAGE_BITMAP) {
+                return reinterpret_cast<LRESULT>(state.bitmap);
+            }
             return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(state.icon) : 0;
         case WM_SETFONT:
             state.font = reinterpret_cast<HFONT>(wParam);

@@ -26,6 +26,8 @@ void RegisterDialogClasses() {
     Register("Edit", EditWindowProc, CS_DBLCLKS | CS_PARENTDC, 0, IDC_IBEAM);
     Register("Static", StaticWindowProc, CS_PARENTDC, 0, IDC_ARROW);
     Register("ListBox", ListBoxWindowProc, CS_DBLCLKS | CS_PARENTDC, 0, IDC_ARROW);
+    Register("ComboBox", ComboBoxWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, IDC_ARROW);
+    Register("ComboLBox", ComboListWindowProc, CS_DBLCLKS | CS_SAVEBITS, 0, IDC_ARROW);
     Register("ScrollBar", ScrollBarWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, IDC_ARROW);
 }
 

@@ -9,13 +9,16 @@
 #include "user/icon/icon_decode.h"
 #include "user/icon/icon_group.h"
 #include "user/icon/icon_object.h"
-#include "user/icon/image_file.h"
+#include "user/icon/image_bitmap.h"
 #include "user/icon/system_icons.h"
 #include "user/menu/resource_bytes.h"
 
 using namespace gdisuite::user;
 
 namespace {
+
+constexpr UINT kImageFlags = LR_MONOCHROME | LR_LOADFROMFILE | LR_LOADTRANSPARENT | LR_DEFAULTSIZE | LR_VGACOLOR |
+                             LR_LOADMAP3DCOLORS | LR_CREATEDIBSECTION | LR_SHARED;
 
 HICON IconFromResource(HINSTANCE instance, LPCSTR name, int cx, int cy) {
     auto group = ResourceBytes(instance, name, RT_GROUP_ICON);
@@ -115,10 +118,18 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
 }
 
 HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
-    if (flags & LR_LOADFROMFILE) return gdisuite::user::LoadImageFile(name, type, cx, cy);
+    if (flags & ~kImageFlags) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return nullptr;
+    }
+    if ((flags & LR_LOADFROMFILE) && type != IMAGE_BITMAP) {
+        // Icon and cursor files are not read: icons come from the module's resources.
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
     switch (type) {
         case IMAGE_BITMAP:
-            return LoadBitmapA(instance, name);
+            return LoadImageBitmap(instance, name, cx, cy, flags);
         case IMAGE_CURSOR:
             return LoadCursorA(instance, name);
         case IMAGE_ICON: {

@@ -11,7 +11,8 @@
 namespace gdisuite::user {
 
 struct MenuItem {
-    UINT type = MFT_STRING;  // MFT_STRING, MFT_SEPARATOR, plus MF_MENUBREAK / MF_MENUBARBREAK / MF_RIGHTJUSTIFY
+    UINT type = MFT_STRING;  // MFT_STRING, MFT_SEPARATOR, plus MF_MENUBREAK / MF_MENUBARBREAK / MF_RIGHTJUSTIFY /
+                             // MFT_RADIOCHECK
     UINT state = 0;          // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_HILITE, MF_DEFAULT
     UINT id = 0;
     HMENU popup = nullptr;
@@ -22,6 +23,7 @@ struct MenuItem {
     bool IsGrayed() const { return (state & MF_GRAYED) != 0; }
     bool IsDisabled() const { return (state & (MF_GRAYED | MF_DISABLED)) != 0; }
     bool IsChecked() const { return (state & MF_CHECKED) != 0; }
+    bool IsRadio() const { return (type & MFT_RADIOCHECK) != 0; }
 };
 
 struct Menu {

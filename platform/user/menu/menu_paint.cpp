@@ -67,7 +67,7 @@ void PaintPopupItem(HDC hdc, const MenuItem& item, const RECT& r, int accelerato
     COLORREF ink = GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : item.IsGrayed() ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
     if (item.IsChecked()) {
         RECT box{r.left, r.top, r.left + kCheckColumn, r.bottom};
-        if (item.type & MFT_RADIOCHECK) {
+        if (item.IsRadio()) {
             DrawBulletGlyph(hdc, box, ink);
         } else {
             DrawCheckGlyph(hdc, box, ink);

@@ -36,6 +36,10 @@ std::vector<MessageBoxButton> MessageBoxButtons(UINT type) {
     }
 }
 
+bool IsKnownButtonSet(UINT type) {
+    return (type & MB_TYPEMASK) <= MB_CANCELTRYCONTINUE;
+}
+
 int DefaultButtonIndex(UINT type) {
     int wanted = static_cast<int>((type & MB_DEFMASK) >> 8);
     return std::min(wanted, static_cast<int>(MessageBoxButtons(type).size()) - 1);

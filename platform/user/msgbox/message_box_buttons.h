@@ -15,8 +15,11 @@ struct MessageBoxButton {
     std::string text;
 };
 
-// The buttons of MB_OK ... MB_RETRYCANCEL, left to right; an unknown type counts as MB_OK.
+// The buttons of MB_OK ... MB_CANCELTRYCONTINUE, left to right; an unknown type counts as MB_OK.
 std::vector<MessageBoxButton> MessageBoxButtons(UINT type);
+
+// Whether the type names one of those button sets.
+bool IsKnownButtonSet(UINT type);
 
 // The index of the default button (MB_DEFBUTTONn, kept inside the row).
 int DefaultButtonIndex(UINT type);

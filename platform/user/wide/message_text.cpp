@@ -19,7 +19,7 @@ using kernel::WideToAnsi;
 enum class TextRole { None, In, Out, Length, Create, Char };
 
 // Where the text of a message lies. WM_GETTEXT gives its buffer's size in
-// wParam; LB_GETTEXT's buffer is as long as LB_GETTEXTLEN says; EM_GETLINE's
+// wParam; LB_GETTEXT's (CB_GETLBTEXT's) buffer is as long as LB_GETTEXTLEN (CB_GETLBTEXTLEN) says; EM_GETLINE's
 // first WORD holds its size.
 TextRole RoleOf(UINT msg) {
     switch (msg) {
@@ -30,13 +30,20 @@ TextRole RoleOf(UINT msg) {
         case LB_FINDSTRINGEXACT:
         case LB_SELECTSTRING:
         case EM_REPLACESEL:
+        case CB_ADDSTRING:
+        case CB_INSERTSTRING:
+        case CB_FINDSTRING:
+        case CB_FINDSTRINGEXACT:
+        case CB_SELECTSTRING:
             return TextRole::In;
         case WM_GETTEXT:
         case LB_GETTEXT:
+        case CB_GETLBTEXT:
         case EM_GETLINE:
             return TextRole::Out;
         case WM_GETTEXTLENGTH:
         case LB_GETTEXTLEN:
+        case CB_GETLBTEXTLEN:
             return TextRole::Length;
         case WM_CREATE:
         case WM_NCCREATE:
@@ -67,8 +74,8 @@ std::basic_string<Char> TextFrom(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wPara
     std::size_t length = 0;
     if (msg == WM_GETTEXT) {
         length = static_cast<std::size_t>(std::max<LRESULT>(0, proc(hwnd, WM_GETTEXTLENGTH, 0, 0)));
-    } else if (msg == LB_GETTEXT) {
-        const LRESULT n = proc(hwnd, LB_GETTEXTLEN, wParam, 0);
+    } else if (msg == LB_GETTEXT || msg == CB_GETLBTEXT) {
+        const LRESULT n = proc(hwnd, msg == LB_GETTEXT ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, wParam, 0);
         if (n < 0) return {};
         length = static_cast<std::size_t>(n);
     } else {
@@ -88,7 +95,14 @@ std::basic_string<Char> TextFrom(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wPara
 
 // The text-out message a length message measures.
 UINT TextMessageOf(UINT lengthMsg) {
-    return lengthMsg == WM_GETTEXTLENGTH ? WM_GETTEXT : LB_GETTEXT;
+    switch (lengthMsg) {
+        case WM_GETTEXTLENGTH:
+            return WM_GETTEXT;
+        case CB_GETLBTEXTLEN:
+            return CB_GETLBTEXT;
+        default:
+            return LB_GETTEXT;
+    }
 }
 
 // Copies `text` into the caller's buffer of `room` units (-1: as long as the

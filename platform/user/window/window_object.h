@@ -47,6 +47,7 @@ struct Window {
     bool internalPaint = false;
 
     bool destroying = false;
+    bool captionInverted = false;  // FlashWindow turned the caption's active look over
 
     // A top-level window's native window and its pixels.
     display::NativeWindowId native = 0;

@@ -1,0 +1,16 @@
+// The dropped list of a CBS_DROPDOWN or CBS_DROPDOWNLIST combo box: a list box
+// in a popup window ("ComboLBox") that never takes the focus. The mouse
+// highlights an item; the release chooses it for the combo box.
+#pragma once
+
+#include <windows.h>
+
+namespace gdisuite::user {
+
+// A hidden list for `combo`, of list box style `listStyle`.
+HWND CreateComboList(HWND combo, DWORD listStyle);
+
+// The combo box's side: the user chose `index` in its dropped list.
+void ComboListChose(HWND combo, int index);
+
+}  // namespace gdisuite::user

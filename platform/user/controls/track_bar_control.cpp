@@ -1,0 +1,269 @@
+// The track bar ("msctls_trackbar32"): a thumb on a channel over a range of
+// positions. Keys and the mouse move it and tell the parent with WM_HSCROLL
+// (WM_VSCROLL for TBS_VERT) and a TB_ code; TBM_SETPOS moves it silently.
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "user/controls/control_procs.h"
+#include "user/controls/control_support.h"
+#include "user/controls/control_table.h"
+#include "user/controls/track_bar_geometry.h"
+
+namespace gdisuite::user {
+namespace {
+
+struct TrackBarState {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+    int lineSize = 1;
+    int pageSize = 20;  // a fifth of the range until the program sets one
+    bool pageSizeSet = false;
+    bool focused = false;
+    bool dragging = false;
+    int grab = 0;  // where in the thumb the mouse took it
+};
+
+DWORD StyleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+
+TrackBarGeometry GeometryOf(HWND hwnd, const TrackBarState& state) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    TrackBarGeometry g;
+    g.vertical = (StyleOf(hwnd) & TBS_VERT) != 0;
+    g.length = g.vertical ? client.bottom : client.right;
+    g.breadth = g.vertical ? client.right : client.bottom;
+    g.minimum = state.minimum;
+    g.maximum = state.maximum;
+    return g;
+}
+
+void Notify(HWND hwnd, int code, int position = 0) {
+    if (HWND parent = GetParent(hwnd)) {
+        const UINT msg = (StyleOf(hwnd) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+        SendMessageA(parent, msg, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(hwnd));
+    }
+}
+
+void SetPosition(HWND hwnd, TrackBarState& state, int position, bool redraw) {
+    position = std::clamp(position, state.minimum, std::max(state.minimum, state.maximum));
+    if (position != state.position) {
+        state.position = position;
+        if (redraw) {
+            InvalidateRect(hwnd, nullptr, FALSE);
+        }
+    }
+}
+
+void SetRange(HWND hwnd, TrackBarState& state, int minimum, int maximum, bool redraw) {
+    state.minimum = minimum;
+    state.maximum = std::max(minimum, maximum);
+    if (!state.pageSizeSet) {
+        state.pageSize = std::max(1, (state.maximum - state.minimum) / 5);
+    }
+    SetPosition(hwnd, state, state.position, false);
+    if (redraw) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+    }
+}
+
+// Moves the thumb as a key or a click asks and tells the parent.
+void MoveBy(HWND hwnd, TrackBarState& state, int code) {
+    int target = state.position;
+    switch (code) {
+        case TB_LINEUP:
+            target -= state.lineSize;
+            break;
+        case TB_LINEDOWN:
+            target += state.lineSize;
+            break;
+        case TB_PAGEUP:
+            target -= state.pageSize;
+            break;
+        case TB_PAGEDOWN:
+            target += state.pageSize;
+            break;
+        case TB_TOP:
+            target = state.minimum;
+            break;
+        default:
+            target = state.maximum;
+            break;
+    }
+    SetPosition(hwnd, state, target, true);
+    Notify(hwnd, code);
+}
+
+// The TB_ code of a key, or -1 for a key the track bar leaves alone.
+int CodeOfKey(WPARAM vk) {
+    switch (vk) {
+        case VK_LEFT:
+        case VK_UP:
+            return TB_LINEUP;
+        case VK_RIGHT:
+        case VK_DOWN:
+            return TB_LINEDOWN;
+        case VK_PRIOR:
+            return TB_PAGEUP;
+        case VK_NEXT:
+            return TB_PAGEDOWN;
+        case VK_HOME:
+            return TB_TOP;
+        case VK_END:
+            return TB_BOTTOM;
+        default:
+            return -1;
+    }
+}
+
+void Paint(HWND hwnd, const TrackBarState& state, HDC hdc, const RECT& client) {
+    FillRect(hdc, &client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC));
+    const TrackBarGeometry g = GeometryOf(hwnd, state);
+    RECT channel = g.Channel();
+    DrawEdge(hdc, &channel, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    FillRect(hdc, &channel, GetSysColorBrush(COLOR_WINDOW));
+    if (!(StyleOf(hwnd) & TBS_NOTHUMB)) {
+        RECT thumb = g.Thumb(state.position);
+        FillRect(hdc, &thumb, GetSysColorBrush(COLOR_3DFACE));
+        DrawEdge(hdc, &thumb, EDGE_RAISED, BF_RECT);
+    }
+    if (state.focused) {
+        DrawFocusRect(hdc, &client);
+    }
+}
+
+int Along(const TrackBarGeometry& g, LPARAM lParam) {
+    return g.vertical ? GET_Y_LPARAM(lParam) : GET_X_LPARAM(lParam);
+}
+
+void Press(HWND hwnd, TrackBarState& state, LPARAM lParam) {
+    SetFocus(hwnd);
+    const TrackBarGeometry g = GeometryOf(hwnd, state);
+    const RECT thumb = g.Thumb(state.position);
+    const int along = Along(g, lParam);
+    const int thumbStart = g.vertical ? thumb.top : thumb.left;
+    const int thumbEnd = g.vertical ? thumb.bottom : thumb.right;
+    if (along >= thumbStart && along < thumbEnd) {
+        state.dragging = true;
+        state.grab = along - (thumbStart + TrackBarGeometry::kThumbBreadth / 2);
+        SetCapture(hwnd);
+        return;
+    }
+    MoveBy(hwnd, state, along < thumbStart ? TB_PAGEUP : TB_PAGEDOWN);
+    Notify(hwnd, TB_ENDTRACK);
+}
+
+void Drag(HWND hwnd, TrackBarState& state, LPARAM lParam) {
+    const TrackBarGeometry g = GeometryOf(hwnd, state);
+    const int position = g.PositionAt(Along(g, lParam) - state.grab);
+    if (position != state.position) {
+        SetPosition(hwnd, state, position, true);
+        Notify(hwnd, TB_THUMBTRACK, position);
+    }
+}
+
+void Release(HWND hwnd, TrackBarState& state) {
+    if (!state.dragging) {
+        return;
+    }
+    state.dragging = false;
+    ReleaseCapture();
+    Notify(hwnd, TB_THUMBPOSITION, state.position);
+    Notify(hwnd, TB_ENDTRACK);
+}
+
+LRESULT HandleMessage(HWND hwnd, TrackBarState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_PAINT:
+            PaintControl(hwnd, [&](HDC hdc, const RECT& client) { Paint(hwnd, state, hdc, client); });
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
+        case WM_KEYDOWN: {
+            const int code = CodeOfKey(wParam);
+            if (code < 0) {
+                return DefWindowProcA(hwnd, msg, wParam, lParam);
+            }
+            MoveBy(hwnd, state, code);
+            return 0;
+        }
+        case WM_KEYUP:
+            if (CodeOfKey(wParam) >= 0) {
+                Notify(hwnd, TB_ENDTRACK);
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            Press(hwnd, state, lParam);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (state.dragging) {
+                Drag(hwnd, state, lParam);
+            }
+            return 0;
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+            Release(hwnd, state);
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            FollowFocus(hwnd, msg, state.focused);
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case TBM_GETPOS:
+            return state.position;
+        case TBM_SETPOS:
+            SetPosition(hwnd, state, static_cast<int>(lParam), wParam != 0);
+            return 0;
+        case TBM_GETRANGEMIN:
+            return state.minimum;
+        case TBM_GETRANGEMAX:
+            return state.maximum;
+        case TBM_SETRANGE:
+            SetRange(hwnd, state, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), wParam != 0);
+            return 0;
+        case TBM_SETRANGEMIN:
+            SetRange(hwnd, state, static_cast<int>(lParam), state.maximum, wParam != 0);
+            return 0;
+        case TBM_SETRANGEMAX:
+            SetRange(hwnd, state, state.minimum, static_cast<int>(lParam), wParam != 0);
+            return 0;
+        case TBM_GETPAGESIZE:
+            return state.pageSize;
+        case TBM_SETPAGESIZE: {
+            const int old = state.pageSize;
+            state.pageSize = std::max(1, static_cast<int>(lParam));
+            state.pageSizeSet = true;
+            return old;
+        }
+        case TBM_GETLINESIZE:
+            return state.lineSize;
+        case TBM_SETLINESIZE: {
+            const int old = state.lineSize;
+            state.lineSize = std::max(1, static_cast<int>(lParam));
+            return old;
+        }
+        case TBM_GETTHUMBRECT:
+        case TBM_GETCHANNELRECT:
+            if (auto* out = reinterpret_cast<RECT*>(lParam)) {
+                const TrackBarGeometry g = GeometryOf(hwnd, state);
+                *out = msg == TBM_GETTHUMBRECT ? g.Thumb(state.position) : g.Channel();
+            }
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK TrackBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return ControlWindowProc<TrackBarState, HandleMessage>(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace gdisuite::user

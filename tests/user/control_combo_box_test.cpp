@@ -1,0 +1,198 @@
+// Combo boxes of the three kinds: CB_ messages, keys, the dropped list in its
+// popup window, and the CBN_ notifications the parent gets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "window_test_support.h"
+
+namespace gdisuite::user {
+namespace {
+
+class ComboBoxTest : public testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        m_parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 300);
+        testing::MessageHandler() = [this](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            if (hwnd != m_parent || msg != WM_COMMAND || reinterpret_cast<HWND>(lParam) != m_combo) return false;
+            EXPECT_EQ(LOWORD(wParam), 5);
+            m_notes.push_back(HIWORD(wParam));
+            result = 0;
+            return true;
+        };
+    }
+    void TearDown() override {
+        testing::MessageHandler() = nullptr;
+        WindowTest::TearDown();
+    }
+    HWND Combo(DWORD kind) {
+        m_combo = CreateWindowExA(0, "ComboBox", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | kind, 10, 10,
+                                  150, 120, m_parent, reinterpret_cast<HMENU>(5), nullptr, nullptr);
+        for (const char* name : {"Red", "Green", "Blue", "Yellow"})
+            SendMessageA(m_combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+        Drain();
+        SetFocus(m_combo);
+        Drain();
+        m_notes.clear();
+        return m_combo;
+    }
+    void Key(unsigned vk) {
+        Press(m_parent, vk);
+        Drain();
+    }
+    int Selected() const { return static_cast<int>(SendMessageA(m_combo, CB_GETCURSEL, 0, 0)); }
+    std::string Text(HWND hwnd) const {
+        char buffer[64] = {};
+        GetWindowTextA(hwnd, buffer, sizeof buffer);
+        return buffer;
+    }
+    HWND m_parent = nullptr;
+    HWND m_combo = nullptr;
+    std::vector<int> m_notes;
+};
+
+TEST_F(ComboBoxTest, DropDownListKeysChangeTheSelectionAndNotify) {
+    HWND combo = Combo(CBS_DROPDOWNLIST);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 4);
+    EXPECT_EQ(Selected(), CB_ERR);
+    RECT window{};
+    GetWindowRect(combo, &window);
+    EXPECT_LT(window.bottom - window.top, 40) << "the window is the field; the rest is the dropped list's";
+    EXPECT_EQ(SendMessageA(combo, CB_SETCURSEL, 2, 0), 2);
+    EXPECT_EQ(Text(combo), "Blue");
+    EXPECT_TRUE(m_notes.empty()) << "CB_SETCURSEL is silent";
+    struct Row {
+        unsigned vk;
+        int selected;
+        bool notified;
+    };
+    const Row rows[] = {
+        {VK_DOWN, 3, true}, {VK_DOWN, 3, false}, {VK_HOME, 0, true},  {VK_UP, 0, false},
+        {VK_END, 3, true},  {VK_LEFT, 2, true},  {VK_RIGHT, 3, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.vk);
+        m_notes.clear();
+        Key(row.vk);
+        EXPECT_EQ(Selected(), row.selected);
+        EXPECT_EQ(m_notes, row.notified ? std::vector<int>{CBN_SELCHANGE} : std::vector<int>{});
+    }
+    EXPECT_EQ(Text(combo), "Yellow");
+    EXPECT_EQ(SendMessageA(combo, CB_SETCURSEL, 9, 0), CB_ERR);
+    EXPECT_EQ(Selected(), CB_ERR);
+    EXPECT_EQ(Text(combo), "");
+}
+
+TEST_F(ComboBoxTest, TheDroppedListIsAPopupBelowTheField) {
+    HWND combo = Combo(CBS_DROPDOWNLIST);
+    SendMessageA(combo, CB_SETCURSEL, 1, 0);
+    Key(VK_F4);
+    EXPECT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(m_notes, std::vector<int>{CBN_DROPDOWN});
+    HWND list = FindWindowA("ComboLBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(IsWindowVisible(list));
+    RECT field{}, drop{};
+    GetWindowRect(combo, &field);
+    GetWindowRect(list, &drop);
+    EXPECT_EQ(drop.left, field.left);
+    EXPECT_EQ(drop.top, field.bottom);
+    EXPECT_EQ(drop.right, field.right);
+    EXPECT_EQ(GetFocus(), combo) << "the list never takes the focus";
+    // Moving in the dropped list changes the selection; Escape takes it back.
+    m_notes.clear();
+    Key(VK_DOWN);
+    EXPECT_EQ(Selected(), 2);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_FALSE(IsWindowVisible(list));
+    EXPECT_EQ(m_notes, (std::vector<int>{CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    // A click on the field drops it; a click on the fourth item chooses it and closes.
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(combo, POINT{20, 8}));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(combo, POINT{20, 8}));
+    Drain();
+    ASSERT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    const int itemHeight = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
+    m_notes.clear();
+    POINT item = OnSurface(list, POINT{20, 3 * itemHeight + itemHeight / 2});
+    Mouse(list, display::Event::Kind::MouseDown, item);
+    Drain();
+    EXPECT_EQ(GetFocus(), combo);
+    EXPECT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    Mouse(list, display::Event::Kind::MouseUp, item);
+    Drain();
+    EXPECT_EQ(Selected(), 3);
+    EXPECT_EQ(Text(combo), "Yellow");
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(m_notes, (std::vector<int>{CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+}
+
+TEST_F(ComboBoxTest, DropDownAndSimpleKeepTheirTextInAnEdit) {
+    for (DWORD kind : {static_cast<DWORD>(CBS_DROPDOWN), static_cast<DWORD>(CBS_SIMPLE)}) {
+        SCOPED_TRACE(kind);
+        HWND combo = Combo(kind);
+        HWND edit = GetDlgItem(combo, 1001);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(GetFocus(), edit);
+        SendMessageA(combo, CB_SETCURSEL, 1, 0);
+        EXPECT_EQ(Text(edit), "Green");
+        EXPECT_EQ(Text(combo), "Green");
+        SendMessageA(edit, WM_CHAR, 'x', 0);
+        EXPECT_EQ(Text(combo), "x") << "the chosen text is selected: typing replaces it";
+        EXPECT_EQ(m_notes, std::vector<int>{CBN_EDITCHANGE});
+        if (kind == CBS_SIMPLE) {
+            // The list lies below the edit; a click on an item chooses it.
+            HWND list = GetDlgItem(combo, 1000);
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(IsWindowVisible(list));
+            const int itemHeight = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
+            m_notes.clear();
+            Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(list, POINT{10, 2 * itemHeight + 2}));
+            Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(list, POINT{10, 2 * itemHeight + 2}));
+            Drain();
+            EXPECT_EQ(Selected(), 2);
+            EXPECT_EQ(Text(edit), "Blue");
+            EXPECT_EQ(m_notes, std::vector<int>{CBN_SELCHANGE});
+        }
+        DestroyWindow(combo);
+    }
+}
+
+TEST_F(ComboBoxTest, StringsDataAndBadIndexes) {
+    HWND combo = Combo(CBS_DROPDOWNLIST | CBS_SORT);
+    char text[16] = {};
+    EXPECT_EQ(SendMessageA(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text)), 4);
+    EXPECT_STREQ(text, "Blue");  // sorted
+    EXPECT_EQ(SendMessageA(combo, CB_GETLBTEXTLEN, 3, 0), 6);
+    EXPECT_EQ(SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Red")), 2);
+    EXPECT_EQ(SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Ye")), 3);
+    EXPECT_EQ(Text(combo), "Yellow");
+    EXPECT_NE(SendMessageA(combo, CB_SETITEMDATA, 1, 77), CB_ERR);
+    EXPECT_EQ(SendMessageA(combo, CB_GETITEMDATA, 1, 0), 77);
+    EXPECT_EQ(SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Ambr\u00e9")), 0);
+    wchar_t wide[16] = {};
+    EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(wide)), 5);
+    EXPECT_STREQ(wide, L"Ambr\u00e9");
+    EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 0, 0), 5);
+    // Indexes that name no item.
+    EXPECT_EQ(SendMessageA(combo, CB_GETLBTEXT, 9, reinterpret_cast<LPARAM>(text)), CB_ERR);
+    EXPECT_EQ(SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(-3), 0), CB_ERR);
+    EXPECT_EQ(SendMessageA(combo, CB_DELETESTRING, 9, 0), CB_ERR);
+    EXPECT_EQ(SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Mauve")),
+              CB_ERR);
+    EXPECT_EQ(SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Q")), CB_ERR);
+    EXPECT_EQ(SendMessageA(combo, CB_RESETCONTENT, 0, 0), CB_OKAY);
+    EXPECT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(Selected(), CB_ERR);
+    EXPECT_EQ(Text(combo), "");
+    // Keys on an empty combo box do nothing.
+    Key(VK_DOWN);
+    EXPECT_TRUE(m_notes.empty());
+}
+
+}  // namespace
+}  // namespace gdisuite::user
