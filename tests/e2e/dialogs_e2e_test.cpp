@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/bmp_image.h"
+#include "support/reference_text.h"
 #include "support/pixel_check.h"
 #include "x_session.h"
 
@@ -296,8 +297,10 @@ void ExpectLine(const BmpImage& image, const LometricView& view, int x1, int y1,
         const auto [x, y] = along(t);
         EXPECT_FALSE(RedNear(image, x, y, 2)) << "past an end of the line, (" << x << ", " << y << ")";
     }
-    EXPECT_EQ(programs_test::CheckTextCell(image, kViewX + view.x(-500), kViewY + view.y(500), 70, 16), "")
-        << "the label";
+    // The label gives the end points in graph units, a hundred logical units each.
+    const std::string label = "(" + std::to_string(x1 / 100) + "," + std::to_string(y1 / 100) + ")(" +
+                              std::to_string(x2 / 100) + "," + std::to_string(y2 / 100) + ")";
+    EXPECT_EQ(programs_test::CheckOpaqueText(image, kViewX + view.x(-500), kViewY + view.y(500), label), "");
 }
 
 TEST_F(DialogsOnRealDisplay, SkelmirEndPointsTypedIntoTheDialogDrawTheLineFromOneTwoToFourMinusThree) {
