@@ -21,6 +21,7 @@
 #include "support/bmp_image.h"
 #include "support/reference_text.h"
 #include "support/pixel_check.h"
+#include "support/program_run.h"
 #include "x_session.h"
 
 namespace {
@@ -42,14 +43,20 @@ constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
 class DialogsOnRealDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is missing";
+        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool, xwininfo or ImageMagick's import is missing";
         m_x = std::make_unique<e2e::XServer>();
         ASSERT_TRUE(m_x->running()) << "Xvfb did not start";
     }
     std::unique_ptr<e2e::XServer> m_x;
 };
 
-// Whether the program's main window showed (the first start may build it first).
+// A second click within the double-click time (500 ms) of the first would be
+// a double click: the one wait that is for time, not for a state.
+void WaitPastTheDoubleClickTime() {
+    std::this_thread::sleep_for(600ms);
+}
+
+// Whether the program's main window showed and painted.
 bool Started(e2e::RunningProgram& program, const std::string& name) {
     return !program.findWindow(name).empty();
 }
@@ -81,9 +88,7 @@ std::string OpenDialog(e2e::RunningProgram& program, const std::string& menuKeys
 
 // Whether the window named `caption` has gone; then the view's repaint is waited for.
 bool Closed(e2e::RunningProgram& program, const std::string& caption) {
-    const bool gone = program.waitUntilGone(caption);
-    std::this_thread::sleep_for(500ms);
-    return gone;
+    return program.waitUntilGone(caption) && program.settle(program.window());
 }
 
 // Opens a dialog with the menu keys, types each value into the next edit
@@ -388,17 +393,17 @@ bool ClearOfBands(int x, int y) {
     return true;
 }
 
-// The sample picture that scripts/run starts Quombit beside, decoded by
-// ImageMagick into a 24-bit file.
+// The sample picture Quombit starts beside, decoded by ImageMagick into a
+// 24-bit file in a scratch folder.
 std::optional<BmpImage> SamplePicture(const e2e::XServer& server) {
-    const std::string source = std::string(GDISUITE_SOURCE_DIR) + "/build/default/quombit/backgrnd.bmp";
-    const std::filesystem::path decoded =
-        std::filesystem::temp_directory_path() / ("gdisuite-e2e-backgrnd-" + std::to_string(getpid()) + ".bmp");
-    if (!e2e::Capture(server.display(), "convert " + source + " -type TrueColor bmp3:" + decoded.string()))
+    const std::filesystem::path folder = programs_test::ScratchFolder("gdisuite-e2e-picture");
+    if (folder.empty()) return std::nullopt;
+    const programs_test::ScratchFolderOwner owner(folder);
+    const std::filesystem::path decoded = folder / "backgrnd.bmp";
+    if (!e2e::Capture(server.display(),
+                      "convert " + e2e::SamplePicture().string() + " -type TrueColor bmp3:" + decoded.string()))
         return std::nullopt;
-    BmpImage picture = BmpImage::Load(decoded);
-    std::filesystem::remove(decoded);
-    return picture;
+    return BmpImage::Load(decoded);
 }
 
 // A part of the view, right and bottom excluded.
@@ -465,7 +470,7 @@ TEST_F(DialogsOnRealDisplay, QuombitFirstRealClickXorsTheBandsAndTheSecondRestor
         }
     EXPECT_TRUE(white && black) << "the picture has white and black under the bands";
 
-    std::this_thread::sleep_for(600ms);
+    WaitPastTheDoubleClickTime();
     ASSERT_TRUE(program.click(kViewX + 250, kViewY + 150));
     ExpectView(Photograph(program, "restored"), *picture, false);
 }
@@ -524,7 +529,7 @@ TEST_F(DialogsOnRealDisplay, QuombitPartUncoveredByTheAboutBoxShowsThePictureWit
     ASSERT_TRUE(Closed(program, "About Quombit"));
 
     ExpectView(Photograph(program, "uncovered"), *picture, false, covered);
-    std::this_thread::sleep_for(600ms);
+    WaitPastTheDoubleClickTime();
     ASSERT_TRUE(program.click(kViewX + 250, kViewY + 150));
     ExpectView(Photograph(program, "again"), *picture, true, covered);
 }
@@ -549,7 +554,7 @@ TEST_F(DialogsOnRealDisplay, QuombitMenuOpenedOverTheBandsLeavesThemAsTheyWere) 
     ASSERT_TRUE(program.pressKeys(program.window(), "Escape Escape"));
     ExpectView(Photograph(program, "closed"), *picture, true);
 
-    std::this_thread::sleep_for(600ms);
+    WaitPastTheDoubleClickTime();
     ASSERT_TRUE(program.click(kViewX + 5, kViewY + 295));
     ExpectView(Photograph(program, "restored"), *picture, false);
 }

@@ -17,7 +17,7 @@ function(run_checked what)
   # The programs read and write the registry and their settings only inside the work folder.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY HOME=${home}
                           XDG_CONFIG_HOME=${home}/.config GDISUITE_REGISTRY=${home}/registry.reg ${arg_COMMAND}
-                  WORKING_DIRECTORY ${arg_WORKING_DIRECTORY}
+                  WORKING_DIRECTORY ${arg_WORKING_DIRECTORY} TIMEOUT 300
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${what} failed (${status}):\n${output}\n${errors}")
@@ -49,7 +49,8 @@ foreach(path
     ${DATADIR}/pixmaps/gdisuite.xpm ${DATADIR}/gdisuite/quombit/backgrnd.bmp)
   expect_file(${path})
 endforeach()
-foreach(program pellorin vastrel quombit dorvane skelmir brunvik ostrelan wendlow)
+string(REPLACE "," ";" programs "${PROGRAMS}")
+foreach(program IN LISTS programs)
   expect_file(${BINDIR}/${program})
   expect_file(${DATADIR}/applications/${program}.desktop)
 endforeach()
@@ -162,4 +163,5 @@ set(back 105030)
 set(block E0F0D0)
 check_program(platform_sample "PlatformSample 3.1.0.7" ${client_width}x${client_height}
   0,0=${back} 50,30=${block} 69,44=${block} 70,30=${back} 50,45=${back} 49,44=${back} 60,29=${back})
-message(STATUS "installed package: ${prefix}")
+# Everything passed: the work folder goes (a failure leaves it to look at).
+file(REMOVE_RECURSE ${WORK_DIR})

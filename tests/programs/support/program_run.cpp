@@ -1,14 +1,17 @@
 #include "program_run.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <utility>
 #include <sstream>
+#include <thread>
 
 namespace programs_test {
 
@@ -39,6 +42,20 @@ std::filesystem::path ScratchFolder(const std::string& prefix) {
     return pattern;
 }
 
+int WaitWithLimit(pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kRunLimitSeconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return kTimedOut;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 ProgramRun RunHeadless(const std::string& executable, const std::string& script,
                        const std::vector<std::string>& arguments) {
     // The folder is the run's own: it goes when the last copy of the run does.
@@ -55,7 +72,9 @@ ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string&
     std::ofstream(run.folder / "script.txt") << script;
 
     std::ostringstream command;
-    command << "cd " << Quoted(run.folder.string()) << " && env -u DISPLAY -u WAYLAND_DISPLAY"
+    // A hung program fails its own test (status 124 after the limit) instead of stalling the suite.
+    command << "cd " << Quoted(run.folder.string()) << " && timeout -k 5 " << kRunLimitSeconds
+            << " env -u DISPLAY -u WAYLAND_DISPLAY"
             << " GDISUITE_REGISTRY=" << Quoted((run.folder / "registry.reg").string()) << ' ' << Quoted(executable)
             << " --headless --script script.txt";
     for (const std::string& argument : arguments) command << ' ' << Quoted(argument);
