@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,15 @@ void BM_MemsetSameSurface(benchmark::State& state) {
 
 // The program started headless until it has painted and written its view.
 void BM_PellorinHeadlessStartToFirstFrame(benchmark::State& state) {
-    const std::string command =
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY GDISUITE_REGISTRY=/tmp/pellorin-bench.reg ") +
-        PELLORIN_EXECUTABLE + " --headless --screenshot /tmp/pellorin-bench.bmp >/dev/null 2>&1";
+    // The run's registry and picture go to a folder of its own, removed afterwards.
+    std::string folder = (std::filesystem::temp_directory_path() / "pellorin-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY GDISUITE_REGISTRY='" + folder + "/registry.reg' " +
+                                PELLORIN_EXECUTABLE + " --headless --screenshot '" + folder +
+                                "/view.bmp' >/dev/null 2>&1";
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (std::system(command.c_str()) != 0) {
@@ -91,6 +98,8 @@ void BM_PellorinHeadlessStartToFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <utility>
+#include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace programs_test {
 
@@ -21,6 +23,12 @@ std::string Quoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+std::filesystem::path NewFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -37,9 +45,11 @@ ScratchFolderOwner::~ScratchFolderOwner() {
 }
 
 std::filesystem::path ScratchFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
+    // The folders made in this process, removed when it ends.
+    static std::vector<std::unique_ptr<const ScratchFolderOwner>> made;
+    std::filesystem::path folder = NewFolder(prefix);
+    if (!folder.empty()) made.push_back(std::make_unique<const ScratchFolderOwner>(folder));
+    return folder;
 }
 
 int WaitWithLimit(pid_t pid) {
@@ -59,7 +69,7 @@ int WaitWithLimit(pid_t pid) {
 ProgramRun RunHeadless(const std::string& executable, const std::string& script,
                        const std::vector<std::string>& arguments) {
     // The folder is the run's own: it goes when the last copy of the run does.
-    const std::filesystem::path folder = ScratchFolder("gdisuite-program");
+    const std::filesystem::path folder = NewFolder("gdisuite-program");
     ProgramRun run = RunHeadlessIn(folder, executable, script, arguments);
     run.owner = std::make_shared<const ScratchFolderOwner>(folder);
     return run;

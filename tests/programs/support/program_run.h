@@ -56,7 +56,9 @@ ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string&
 // executable and script return that run.
 const ProgramRun& RunOnce(const std::string& executable, const std::string& script);
 
-// A fresh, empty folder below the system's temporary folder.
+// A fresh, empty folder below the system's temporary folder; removed with
+// everything in it when the process ends (each test runs in a process of its
+// own), unless GDISUITE_KEEP_TEST_FILES is set.
 std::filesystem::path ScratchFolder(const std::string& prefix);
 
 }  // namespace programs_test
