@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
@@ -175,6 +176,10 @@ TEST(OstrelanMenus, TheEditKeysChangeNothing) {
         check.expect(x, 100, kWhite, "the square's inside is not filled");
     }
     EXPECT_EQ(TextRightEdge(image, 200, 20, 16, 430), TextRightEdge(Shot("stroked"), 200, 20, 16, 430));
+}
+
+TEST(Ostrelan, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunHeadless(PROGRAM_EXECUTABLE, AboutBoxScript("Ostrelan")), "Ostrelan", false);
 }
 
 }  // namespace

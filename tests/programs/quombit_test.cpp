@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
@@ -184,6 +185,10 @@ TEST(Quombit, ANonBitmapFileGivesTwoBoxesInOrder) {
     EXPECT_EQ(after.window("Tarquel Error"), nullptr);
     ASSERT_FALSE(after.windows.empty());
     EXPECT_EQ(after.windows[0].caption, "Quombit") << "the program runs on";
+}
+
+TEST(Quombit, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunProgram(FolderWithPicture(), AboutBoxScript("Quombit")), "Quombit", false);
 }
 
 }  // namespace

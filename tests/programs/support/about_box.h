@@ -23,7 +23,7 @@ inline void ExpectAboutBoxLines(const ProgramRun& run, const std::string& name, 
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage box = BmpImage::Load(run.file("about.bmp"));
     const ReferenceFont& font = ReferenceFont::Dialog();
-    for (const std::string& line : {name + " Version 1.0", std::string("Copyright (C) 2026 GDI Suite authors")})
+    for (const std::string& line : {name + " Version 1.0", std::string("Copyright (C) 2026 GDI Suite team")})
         EXPECT_EQ(FindText(box, line, font).size(), 1u) << '"' << line << '"';
     EXPECT_EQ(FindText(box, "By the Suite team", font).size(), authorLine ? 1u : 0u) << "the author line";
 }
