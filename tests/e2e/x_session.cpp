@@ -60,10 +60,6 @@ std::string Quoted(const std::string& text) {
     return word + "'";
 }
 
-}  // namespace
-
-namespace {
-
 // Whether a grabbed BMP holds more than one colour: a window mapped but not
 // yet painted shows one.
 bool Painted(const std::string& bmp) {
@@ -166,14 +162,19 @@ RunningProgram::RunningProgram(const XServer& server, const std::string& program
     if (program == "quombit") std::filesystem::copy_file(SamplePicture(), m_folder / "backgrnd.bmp", failed);
     const std::filesystem::path executable = ProgramExecutable(program);
     if (executable.empty() || failed) return;
-    m_pid = Spawn(
-        server.display(),
-        "env GDISUITE_REGISTRY=" + Quoted((m_folder / "registry.reg").string()) + " " + Quoted(executable.string()),
-        m_folder / "run.log", m_folder);
+    // In the sanitizer build, the system libraries of a real display (D-Bus,
+    // the drivers SDL loads) leave blocks unfreed at exit that are none of
+    // ours: leaks are checked by the headless runs, memory errors here too.
+    m_pid = Spawn(server.display(),
+                  "env GDISUITE_REGISTRY=" + Quoted((m_folder / "registry.reg").string()) +
+                      " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " + Quoted(executable.string()),
+                  m_folder / "run.log", m_folder);
 }
 
 RunningProgram::~RunningProgram() {
-    if (m_pid > 0 && !m_status && !(!m_window.empty() && exitThroughMenu())) {
+    const bool running = m_pid > 0 && !m_status;
+    const bool ended = !running || (!m_window.empty() && exitThroughMenu());
+    if (!ended) {
         kill(-m_pid, SIGKILL);
         waitForExit(10);
     }

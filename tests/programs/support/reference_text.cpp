@@ -12,24 +12,28 @@ namespace programs_test {
 
 namespace {
 
-// The file fontconfig gives for the sans family in the asked weight.
+// The file fontconfig gives for the sans family in the asked weight, from a
+// configuration of this call's own that goes with it.
 std::string SansFile(bool bold) {
-    if (!FcInit()) throw std::runtime_error("fontconfig does not start");
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) throw std::runtime_error("fontconfig does not start");
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult status;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &status);
+    FcPattern* match = FcFontMatch(config, pattern, &status);
     FcPatternDestroy(pattern);
     FcChar8* file = nullptr;
     std::string result;
     if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
         result = reinterpret_cast<const char*>(file);
     if (match) FcPatternDestroy(match);
+    FcConfigDestroy(config);
+    FcFini();
     if (result.empty()) throw std::runtime_error("no DejaVu Sans face");
     return result;
 }
