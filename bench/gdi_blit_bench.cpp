@@ -1,6 +1,7 @@
 // Bit-block transfers beside their physical references on the same bytes:
 // a solid PatBlt against memset and pixman_fill, SRCCOPY against memcpy and
-// pixman_blt, general ROP3 codes against memcpy.
+// pixman_blt, the other named ROP3 codes, the hot ones and a few served by
+// the general combiner against memcpy.
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
@@ -104,6 +105,16 @@ void BitBltRop3(benchmark::State& state) {
     Report(state);
 }
 
+void PatBltRop3(benchmark::State& state) {
+    Scene scene;
+    const DWORD rop = static_cast<DWORD>(state.range(0)) << 16;
+    for (auto _ : state) {
+        PatBlt(scene.dc, 0, 0, kWidth, kHeight, rop);
+        benchmark::ClobberMemory();
+    }
+    Report(state);
+}
+
 }  // namespace
 
 BENCHMARK(PatBltSolid);
@@ -112,6 +123,23 @@ BENCHMARK(PixmanFillReference);
 BENCHMARK(BitBltSourceCopy);
 BENCHMARK(MemcpyReference);
 BENCHMARK(PixmanBltReference);
-BENCHMARK(BitBltRop3)->Arg(0xB8)->Arg(0xE2);
+// The named codes that read the source, the hot 0xB8 and 0xE2, then three of the general combiner's.
+BENCHMARK(BitBltRop3)
+    ->Arg(0xEE)
+    ->Arg(0x88)
+    ->Arg(0x66)
+    ->Arg(0x44)
+    ->Arg(0x33)
+    ->Arg(0x11)
+    ->Arg(0xC0)
+    ->Arg(0xBB)
+    ->Arg(0xFB)
+    ->Arg(0xB8)
+    ->Arg(0xE2)
+    ->Arg(0x96)
+    ->Arg(0x1B)
+    ->Arg(0x69);
+// The named codes without a source besides PATCOPY.
+BENCHMARK(PatBltRop3)->Arg(0x5A)->Arg(0x55)->Arg(0x00)->Arg(0xFF);
 
 BENCHMARK_MAIN();

@@ -131,3 +131,7 @@ install(CODE "
   message(STATUS \"Starting Quombit in: \${data_dir}\")
   file(WRITE \"\${entry}\" \"\${text}Path=\${data_dir}\\n\")
 ")
+
+# The suite's documents where a Linux package puts them.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/gdisuite)

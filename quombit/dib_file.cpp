@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -25,10 +26,21 @@ long long ImplicitColourCount(WORD bitCount) {
     }
 }
 
-unsigned long long PixelArrayBytes(LONG width, LONG height, WORD bitCount) {
+// A picture file larger than this is not read: far more than any picture the
+// view can show, and a bound on what a start-up may take into memory.
+constexpr ULONGLONG kMaxFileSize = 256ull * 1024 * 1024;
+
+// The byte size of the uncompressed pixel array, or nothing when it does not
+// fit 64 bits (such a header describes no picture a file could hold).
+std::optional<unsigned long long> PixelArrayBytes(LONG width, LONG height, WORD bitCount) {
     unsigned long long w = width < 0 ? 0ull - static_cast<unsigned long long>(width) : width;
     unsigned long long h = height < 0 ? 0ull - static_cast<unsigned long long>(height) : height;
-    return ((w * bitCount + 31) / 32) * 4 * h;
+    unsigned long long row = ((w * bitCount + 31) / 32) * 4;  // below 2^46: w <= 2^31, bitCount < 2^16
+    unsigned long long total = 0;
+    if (__builtin_mul_overflow(row, h, &total)) {
+        return std::nullopt;
+    }
+    return total;
 }
 
 }  // namespace
@@ -79,7 +91,8 @@ DWORD CDibFile::GetImageSize() const {
     if (m_pInfoHeader->biSizeImage != 0) {
         return m_pInfoHeader->biSizeImage;
     }
-    return static_cast<DWORD>(PixelArrayBytes(GetWidth(), GetHeight(), m_pInfoHeader->biBitCount));
+    auto bytes = PixelArrayBytes(GetWidth(), GetHeight(), m_pInfoHeader->biBitCount);
+    return bytes && *bytes <= 0xFFFFFFFFull ? static_cast<DWORD>(*bytes) : 0;
 }
 
 BOOL CDibFile::BlockHoldsPicture(DWORD blockSize) const {
@@ -95,16 +108,25 @@ BOOL CDibFile::BlockHoldsPicture(DWORD blockSize) const {
     // Uncompressed rows are read as their width and bit count say, whatever
     // size the header states; compressed data is as long as the header says.
     bool compressed = header.biCompression == BI_RLE8 || header.biCompression == BI_RLE4;
-    unsigned long long rows = PixelArrayBytes(header.biWidth, header.biHeight, header.biBitCount);
-    unsigned long long stated = header.biSizeImage != 0 ? header.biSizeImage : rows;
-    unsigned long long image = compressed ? stated : std::max(rows, stated);
-    return rows <= 0xFFFFFFFFull && bitsStart + image <= blockSize;
+    auto rows = PixelArrayBytes(header.biWidth, header.biHeight, header.biBitCount);
+    if (!rows || *rows > 0xFFFFFFFFull) {
+        return FALSE;
+    }
+    unsigned long long stated = header.biSizeImage != 0 ? header.biSizeImage : *rows;
+    unsigned long long image = compressed ? stated : std::max(*rows, stated);
+    return bitsStart + image <= blockSize;
 }
 
 void CDibFile::LoadFile() {
     CFile file;
     if (!file.Open(m_fileName, CFile::modeRead)) {
         return;  // the owner reports a missing file
+    }
+    // Only a regular file of a bounded size is read: a FIFO or a device could
+    // block or never end. The owner reports it as a file it could not find.
+    if (::GetFileType(file.m_hFile) != FILE_TYPE_DISK || file.GetLength() > kMaxFileSize) {
+        file.Close();
+        return;
     }
     BITMAPFILEHEADER fileHeader{};
     UINT headerBytes = file.Read(&fileHeader, kFileHeaderSize);

@@ -2,7 +2,7 @@
 // 4 bits per pixel in the standard 16-colour palette: the main icon (a
 // drawing board with a disc, a frame and a stroke) and the document icon (a
 // page with a folded corner and the same small drawing); and the main icon
-// as an X pixmap for the desktop entries.
+// as an X pixmap and as 16 and 32 pixel PNG images for the desktop's icon theme.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +15,7 @@
 #include "byte_writer.h"
 #include "dib_format.h"
 #include "indexed_image.h"
+#include "png_writer.h"
 
 namespace {
 
@@ -157,15 +158,34 @@ std::string Pixmap(const Picture& picture) {
     return out;
 }
 
+// The icon's image of one size as the icon resource holds it, in PNG.
+std::vector<std::uint8_t> PngImage(const Picture& picture, int size) {
+    const IconImage image = Render(picture, size);
+    std::vector<Rgba> pixels;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Rgb& c = kStandardPalette[image.colours.at(x, y)];
+            const bool clear = image.transparent[static_cast<std::size_t>(y) * size + x];
+            pixels.push_back(clear ? Rgba{} : Rgba{c.red, c.green, c.blue, 255});
+        }
+    }
+    return EncodePng(size, size, pixels);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s MAIN.ico DOCUMENT.ico MAIN.xpm\n", argv[0]);
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s MAIN.ico DOCUMENT.ico MAIN.xpm MAIN-16.png MAIN-32.png\n", argv[0]);
         return 2;
     }
     if (int status = SaveOrReport(argv[1], IconFile(MainIcon).data())) return status;
     if (int status = SaveOrReport(argv[2], IconFile(DocumentIcon).data())) return status;
     const std::string pixmap = Pixmap(MainIcon);
-    return SaveOrReport(argv[3], std::span(reinterpret_cast<const std::uint8_t*>(pixmap.data()), pixmap.size()));
+    if (int status =
+            SaveOrReport(argv[3], std::span(reinterpret_cast<const std::uint8_t*>(pixmap.data()), pixmap.size()))) {
+        return status;
+    }
+    if (int status = SaveOrReport(argv[4], PngImage(MainIcon, 16))) return status;
+    return SaveOrReport(argv[5], PngImage(MainIcon, 32));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <tchar.h>
 
 #include "afx_object.h"
 #include "afx_string.h"

@@ -155,6 +155,9 @@
 #define AFX_IDP_FAILED_ACCESS_WRITE 0xF124
 #define AFX_IDP_FAILED_IO_ERROR_READ 0xF125
 #define AFX_IDP_FAILED_IO_ERROR_WRITE 0xF126
+// The suite's own prompts beside them: a folder named as the file, a print switch without one
+#define AFX_IDP_FAILED_IS_FOLDER 0xF127
+#define AFX_IDP_PRINT_NEEDS_FILE 0xF128
 
 // File exception texts, indexed by CFileException::m_cause
 #define AFX_IDP_FILE_NONE 0xF1A0

@@ -12,12 +12,12 @@ namespace {
 
 struct Backend {
     const char* name;
-    std::function<std::unique_ptr<Driver>(std::string&)> create;
+    std::function<std::unique_ptr<Driver>(const DriverOptions&, std::string&)> create;
 };
 
 const Backend kBackends[] = {
-    {"headless", [](std::string&) { return CreateHeadlessDriver(); }},
-    {"sdl", [](std::string& error) { return CreateSdlDriver(error); }},
+    {"headless", [](const DriverOptions&, std::string&) { return CreateHeadlessDriver(); }},
+    {"sdl", [](const DriverOptions& options, std::string& error) { return CreateSdlDriver(options, error); }},
 };
 
 bool display_present() {
@@ -30,7 +30,7 @@ bool display_present() {
 
 }  // namespace
 
-std::unique_ptr<Driver> create_driver(const std::string& name, std::string& error) {
+std::unique_ptr<Driver> create_driver(const std::string& name, const DriverOptions& options, std::string& error) {
     std::string wanted = name;
     if (wanted.empty()) {
         if (!display_present()) {
@@ -41,13 +41,17 @@ std::unique_ptr<Driver> create_driver(const std::string& name, std::string& erro
     }
     for (const Backend& backend : kBackends) {
         if (wanted == backend.name) {
-            auto driver = backend.create(error);
+            auto driver = backend.create(options, error);
             if (!driver && error.empty()) error = "the " + wanted + " display could not be opened";
             return driver;
         }
     }
     error = "unknown display driver \"" + wanted + "\" (known: headless, sdl)";
     return nullptr;
+}
+
+std::unique_ptr<Driver> create_driver(const std::string& name, std::string& error) {
+    return create_driver(name, DriverOptions{}, error);
 }
 
 }  // namespace gdisuite::display

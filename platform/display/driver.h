@@ -34,6 +34,9 @@ struct WindowDesc {
     bool has_close_box = true;
     bool popup = false;  // dialogs and message boxes
     NativeWindowId owner = 0;
+    // The position is the platform's default (CW_USEDEFAULT): the display may
+    // place the window where the desktop puts new windows.
+    bool default_position = false;
 };
 
 // A 32-bit image: width x height pixels, stride in pixels.
@@ -111,10 +114,25 @@ public:
 
     virtual std::string clipboard_text() = 0;
     virtual void set_clipboard_text(const std::string& text) = 0;
+
+    // USER made the window the active one: the display gives it the keyboard
+    // focus too. A backend whose input goes where USER says does nothing.
+    virtual void activate(NativeWindowId /*id*/) {}
+    // Where a new window with the platform's default position goes, from
+    // USER's own cascade (surface bounds): a backend that sees other programs'
+    // windows moves it off the place where one of them already stands.
+    virtual Rect place_new_window(Rect wanted) { return wanted; }
+};
+
+// What a backend is told of the program at its start.
+struct DriverOptions {
+    std::string program;  // its name, lowercase: the desktop's window class
+    int scale = 0;        // display pixels per platform pixel, 1 to 4; 0: what the desktop asks for
 };
 
 // Creates the backend by name ("sdl" or "headless"); an empty name picks sdl
 // when a display is there. Returns nothing and fills `error` when it cannot.
+std::unique_ptr<Driver> create_driver(const std::string& name, const DriverOptions& options, std::string& error);
 std::unique_ptr<Driver> create_driver(const std::string& name, std::string& error);
 
 }  // namespace gdisuite::display

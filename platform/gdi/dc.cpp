@@ -154,13 +154,32 @@ bool BrushSampler::sample(int x, int y, std::uint32_t& p) const {
 
 DrawTarget::DrawTarget(DcState& dc) : m_surface(TargetSurface(dc)), m_bitmap(TargetBitmap(dc)), m_origin(dc.origin) {
     if (m_bitmap) {
-        PullDibBits(*m_bitmap);
-        m_monochrome = m_bitmap->bitsPixel == 1 && !m_bitmap->dib;
+        m_monochrome = m_bitmap->monochrome();
+        m_converts = ConvertsDibBits(*m_bitmap);
     }
 }
 
-DrawTarget::~DrawTarget() {
-    if (m_bitmap) PushDibBits(*m_bitmap);
+void DrawTarget::begin(std::span<const RECT> areas, Destination destination) {
+    end();
+    if (!m_converts) return;
+    for (const RECT& a : areas) {
+        const RECT r{std::max<LONG>(a.left, 0), std::max<LONG>(a.top, 0), std::min<LONG>(a.right, m_surface->width()),
+                     std::min<LONG>(a.bottom, m_surface->height())};
+        if (r.left < r.right && r.top < r.bottom) m_areas.push_back(r);
+    }
+    m_takenIn = destination == Destination::Kept;
+    if (!m_takenIn) return;
+    for (const RECT& area : m_areas) PullDibBits(*m_bitmap, area);
+}
+
+void DrawTarget::end() {
+    for (const RECT& area : m_areas) PushDibBits(*m_bitmap, area, m_takenIn ? Unchanged::KeepBits : Unchanged::Encoded);
+    m_areas.clear();
+    m_takenIn = false;
+}
+
+void DrawTarget::read(const RECT& area) {
+    if (m_converts) PullDibBits(*m_bitmap, area);
 }
 
 }  // namespace gdisuite::gdi

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "gdi/bitmap/bitmap_object.h"
@@ -183,12 +184,20 @@ private:
     POINT m_org{0, 0};
 };
 
-// The surface of a DC for the length of one drawing call: a DIB section's
-// bits are taken in before and written back after.
+// What a drawing does to the pixels of an area it works in.
+enum class Destination {
+    Replaced,  // every pixel gets a value that does not depend on what was there
+    Kept,      // the drawing reads the destination or leaves some of its pixels alone
+};
+
+// The surface of a DC for the length of one drawing call. On a DIB section
+// whose bits are in another format than the surface (see bitmap_object.h)
+// the drawing names the areas it works in: their bits are taken in first
+// where it needs them, and written back after.
 class DrawTarget {
 public:
     explicit DrawTarget(DcState& dc);
-    ~DrawTarget();
+    ~DrawTarget() { end(); }
     DrawTarget(const DrawTarget&) = delete;
     DrawTarget& operator=(const DrawTarget&) = delete;
 
@@ -197,12 +206,42 @@ public:
     std::uint32_t* pixel(int x, int y) const { return m_surface->row(y + m_origin.y) + (x + m_origin.x); }
     // A monochrome bitmap holds only black and white.
     bool monochrome() const { return m_monochrome; }
+    // Whether the drawing must name its areas: a DIB section kept in another format.
+    bool converts() const { return m_converts; }
+
+    // Before drawing into `areas` (surface pixels, disjoint): takes their
+    // bits in where the drawing keeps some of the destination. end() (or the
+    // target going away) writes them back.
+    void begin(std::span<const RECT> areas, Destination destination);
+    void end();
+    // Before reading the surface pixels of `area` without drawing.
+    void read(const RECT& area);
+
+    // When converts(): one colour straight into the bits. A converted target
+    // is a memory DC, whose device pixels are the bitmap's pixels.
+    DibBitsFill bitsFill(std::uint32_t pixel) const { return DibBitsFill(*m_bitmap, pixel); }
+
+    // Runs `draw` over the device box [x0, x1) x [y0, y1).
+    template <class Draw>
+    void drawBox(int x0, int y0, int x1, int y1, Destination destination, Draw&& draw) {
+        if (!m_converts) {
+            draw();
+            return;
+        }
+        const RECT area{x0 + m_origin.x, y0 + m_origin.y, x1 + m_origin.x, y1 + m_origin.y};
+        begin({&area, 1}, destination);
+        draw();
+        end();
+    }
 
 private:
     Surface* m_surface = nullptr;
     BitmapObject* m_bitmap = nullptr;
     POINT m_origin{0, 0};
     bool m_monochrome = false;
+    bool m_converts = false;
+    std::vector<RECT> m_areas;  // begun and not yet written back
+    bool m_takenIn = false;     // their bits were decoded (Destination::Kept)
 };
 
 }  // namespace gdisuite::gdi

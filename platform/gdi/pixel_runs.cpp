@@ -35,7 +35,7 @@ GDISUITE_ROW_CLONES void MixBox(const PixelBox& box, std::uint32_t keep, std::ui
     const RowVector s = RowVector{} + set;
     const std::size_t whole = box.width - box.width % kRowLanes;
     for (std::size_t r = 0; r < box.rows; ++r) {
-        std::uint32_t* out = box.first + r * box.stride;
+        std::uint32_t* out = box.first + static_cast<std::ptrdiff_t>(r) * box.stride;
         for (std::size_t i = 0; i < whole; i += kRowLanes) {
             RowVector d;
             std::memcpy(&d, out + i, sizeof d);
@@ -50,7 +50,7 @@ GDISUITE_ROW_CLONES void FillBox(const PixelBox& box, std::uint32_t value) {
     const RowVector v = RowVector{} + value;
     const std::size_t whole = box.width - box.width % kRowLanes;
     for (std::size_t r = 0; r < box.rows; ++r) {
-        std::uint32_t* out = box.first + r * box.stride;
+        std::uint32_t* out = box.first + static_cast<std::ptrdiff_t>(r) * box.stride;
         for (std::size_t i = 0; i < whole; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
         for (std::size_t i = whole; i < box.width; ++i) out[i] = value;
     }
@@ -62,7 +62,8 @@ void ApplyPenMixToBox(const PixelBox& box, const PenMix& mix) {
     if (box.width == 0 || (mix.keep == kPixelMask && mix.set == 0)) return;
     // Wide rows are worth a call each; narrow ones are done together.
     if (box.width >= 4 * kRowLanes) {
-        for (std::size_t r = 0; r < box.rows; ++r) ApplyPenMix({box.first + r * box.stride, box.width}, mix);
+        for (std::size_t r = 0; r < box.rows; ++r)
+            ApplyPenMix({box.first + static_cast<std::ptrdiff_t>(r) * box.stride, box.width}, mix);
         return;
     }
     if (mix.keep == 0)

@@ -2,6 +2,7 @@
 // pens and text ink.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -14,11 +15,11 @@ void FillPixels(std::span<std::uint32_t> dst, std::uint32_t value);
 // Every pixel becomes (D & keep) ^ set.
 void MixPixels(std::span<std::uint32_t> dst, std::uint32_t keep, std::uint32_t set);
 
-// A box of `rows` rows of `width` pixels, `stride` pixels apart: one call
-// for a tall narrow box rather than one a row.
+// A box of `rows` rows of `width` pixels, `stride` pixels apart (negative on
+// a bottom-up surface): one call for a tall narrow box rather than one a row.
 struct PixelBox {
     std::uint32_t* first = nullptr;
-    std::size_t stride = 0;
+    std::ptrdiff_t stride = 0;
     std::size_t width = 0;
     std::size_t rows = 0;
 };

@@ -264,7 +264,8 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     DrawTarget target(*dc);
     std::uint32_t pixel = PixelFromColorRef(color);
     if (target.monochrome()) pixel = NearestMonochrome(pixel);
-    *target.pixel(int(p.x), int(p.y)) = pixel;
+    const int px = int(p.x), py = int(p.y);
+    target.drawBox(px, py, px + 1, py + 1, Destination::Replaced, [&] { *target.pixel(px, py) = pixel; });
     return ColorRefFromPixel(pixel);
 }
 
@@ -275,5 +276,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     if (p.x < INT32_MIN || p.x > INT32_MAX || p.y < INT32_MIN || p.y > INT32_MAX) return CLR_INVALID;
     if (!EffectiveClip(*dc).contains(int(p.x), int(p.y))) return CLR_INVALID;
     DrawTarget target(*dc);
-    return ColorRefFromPixel(*target.pixel(int(p.x), int(p.y)) & 0x00FFFFFF);
+    const int px = int(p.x), py = int(p.y);
+    target.read({px + dc->origin.x, py + dc->origin.y, px + dc->origin.x + 1, py + dc->origin.y + 1});
+    return ColorRefFromPixel(*target.pixel(px, py) & 0x00FFFFFF);
 }

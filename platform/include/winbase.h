@@ -3,6 +3,13 @@
 
 #include "windef.h"
 
+#include <string.h>
+
+#define ZeroMemory(dest, length) memset((dest), 0, (length))
+#define FillMemory(dest, length, fill) memset((dest), (fill), (length))
+#define CopyMemory(dest, src, length) memcpy((dest), (src), (length))
+#define MoveMemory(dest, src, length) memmove((dest), (src), (length))
+
 // Global and local memory
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002
@@ -22,20 +29,20 @@
 #define GMEM_INVALID_HANDLE 0x8000
 
 // Resource types
-#define RT_CURSOR MAKEINTRESOURCEA(1)
-#define RT_BITMAP MAKEINTRESOURCEA(2)
-#define RT_ICON MAKEINTRESOURCEA(3)
-#define RT_MENU MAKEINTRESOURCEA(4)
-#define RT_DIALOG MAKEINTRESOURCEA(5)
-#define RT_STRING MAKEINTRESOURCEA(6)
-#define RT_FONTDIR MAKEINTRESOURCEA(7)
-#define RT_FONT MAKEINTRESOURCEA(8)
-#define RT_ACCELERATOR MAKEINTRESOURCEA(9)
-#define RT_RCDATA MAKEINTRESOURCEA(10)
-#define RT_MESSAGETABLE MAKEINTRESOURCEA(11)
-#define RT_GROUP_CURSOR MAKEINTRESOURCEA(12)
-#define RT_GROUP_ICON MAKEINTRESOURCEA(14)
-#define RT_VERSION MAKEINTRESOURCEA(16)
+#define RT_CURSOR MAKEINTRESOURCE(1)
+#define RT_BITMAP MAKEINTRESOURCE(2)
+#define RT_ICON MAKEINTRESOURCE(3)
+#define RT_MENU MAKEINTRESOURCE(4)
+#define RT_DIALOG MAKEINTRESOURCE(5)
+#define RT_STRING MAKEINTRESOURCE(6)
+#define RT_FONTDIR MAKEINTRESOURCE(7)
+#define RT_FONT MAKEINTRESOURCE(8)
+#define RT_ACCELERATOR MAKEINTRESOURCE(9)
+#define RT_RCDATA MAKEINTRESOURCE(10)
+#define RT_MESSAGETABLE MAKEINTRESOURCE(11)
+#define RT_GROUP_CURSOR MAKEINTRESOURCE(12)
+#define RT_GROUP_ICON MAKEINTRESOURCE(14)
+#define RT_VERSION MAKEINTRESOURCE(16)
 
 // Files
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
@@ -61,6 +68,10 @@
 #define FILE_BEGIN 0
 #define FILE_CURRENT 1
 #define FILE_END 2
+#define FILE_TYPE_UNKNOWN 0x0000
+#define FILE_TYPE_DISK 0x0001
+#define FILE_TYPE_CHAR 0x0002
+#define FILE_TYPE_PIPE 0x0003
 
 typedef struct _FILETIME {
     DWORD dwLowDateTime;
@@ -78,7 +89,7 @@ typedef struct _WIN32_FIND_DATAA {
     DWORD dwReserved1;
     CHAR cFileName[MAX_PATH];
     CHAR cAlternateFileName[14];
-} WIN32_FIND_DATAA, *LPWIN32_FIND_DATAA, WIN32_FIND_DATA, *LPWIN32_FIND_DATA;
+} WIN32_FIND_DATAA, *LPWIN32_FIND_DATAA;
 
 typedef struct _SECURITY_ATTRIBUTES {
     DWORD nLength;
@@ -101,6 +112,21 @@ typedef struct _STARTUPINFOA {
     DWORD dwFlags;
     WORD wShowWindow;
 } STARTUPINFOA, *LPSTARTUPINFOA;
+typedef struct _STARTUPINFOW {
+    DWORD cb;
+    LPWSTR lpReserved;
+    LPWSTR lpDesktop;
+    LPWSTR lpTitle;
+    DWORD dwX;
+    DWORD dwY;
+    DWORD dwXSize;
+    DWORD dwYSize;
+    DWORD dwXCountChars;
+    DWORD dwYCountChars;
+    DWORD dwFillAttribute;
+    DWORD dwFlags;
+    WORD wShowWindow;
+} STARTUPINFOW, *LPSTARTUPINFOW;
 #define STARTF_USESHOWWINDOW 0x00000001
 
 GDISUITE_BEGIN_C
@@ -145,6 +171,7 @@ BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPV
 BOOL WINAPI WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPVOID overlapped);
 DWORD WINAPI SetFilePointer(HANDLE file, LONG distance, LPLONG distanceHigh, DWORD method);
 DWORD WINAPI GetFileSize(HANDLE file, LPDWORD high);
+DWORD WINAPI GetFileType(HANDLE file);
 BOOL WINAPI FlushFileBuffers(HANDLE file);
 BOOL WINAPI SetEndOfFile(HANDLE file);
 BOOL WINAPI CloseHandle(HANDLE handle);
@@ -158,6 +185,10 @@ DWORD WINAPI GetTempPathA(DWORD size, LPSTR buffer);
 HANDLE WINAPI FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data);
 BOOL WINAPI FindNextFileA(HANDLE find, LPWIN32_FIND_DATAA data);
 BOOL WINAPI FindClose(HANDLE find);
+
+// The entry of a Win32-style program that writes no main (GdiSuite::winmain).
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int show);
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR cmdLine, int show);
 
 // Time
 DWORD WINAPI GetTickCount(void);
@@ -174,25 +205,99 @@ int WINAPI MulDiv(int number, int numerator, int denominator);
 
 GDISUITE_END_C
 
-#define GetModuleHandle GetModuleHandleA
-#define GetModuleFileName GetModuleFileNameA
-#define GetCommandLine GetCommandLineA
-#define GetStartupInfo GetStartupInfoA
-#define FindResource FindResourceA
-#define FindResourceEx FindResourceExA
-#define CreateFile CreateFileA
-#define DeleteFile DeleteFileA
-#define MoveFile MoveFileA
-#define GetFileAttributes GetFileAttributesA
-#define GetFullPathName GetFullPathNameA
-#define GetCurrentDirectory GetCurrentDirectoryA
-#define SetCurrentDirectory SetCurrentDirectoryA
-#define GetTempPath GetTempPathA
-#define FindFirstFile FindFirstFileA
-#define FindNextFile FindNextFileA
-#define lstrlen lstrlenA
-#define lstrcpy lstrcpyA
-#define lstrcpyn lstrcpynA
-#define lstrcat lstrcatA
-#define lstrcmp lstrcmpA
-#define lstrcmpi lstrcmpiA
+#ifdef UNICODE
+#define _tWinMain wWinMain
+#else
+#define _tWinMain WinMain
+#endif
+#define GetModuleHandle GDISUITE_AW(GetModuleHandle)
+#define GetModuleFileName GDISUITE_AW(GetModuleFileName)
+#define GetCommandLine GDISUITE_AW(GetCommandLine)
+#define GetStartupInfo GDISUITE_AW(GetStartupInfo)
+#define FindResource GDISUITE_AW(FindResource)
+#define FindResourceEx GDISUITE_AW(FindResourceEx)
+#define CreateFile GDISUITE_AW(CreateFile)
+#define DeleteFile GDISUITE_AW(DeleteFile)
+#define MoveFile GDISUITE_AW(MoveFile)
+#define GetFileAttributes GDISUITE_AW(GetFileAttributes)
+#define GetFullPathName GDISUITE_AW(GetFullPathName)
+#define GetCurrentDirectory GDISUITE_AW(GetCurrentDirectory)
+#define SetCurrentDirectory GDISUITE_AW(SetCurrentDirectory)
+#define GetTempPath GDISUITE_AW(GetTempPath)
+#define FindFirstFile GDISUITE_AW(FindFirstFile)
+#define FindNextFile GDISUITE_AW(FindNextFile)
+#define lstrlen GDISUITE_AW(lstrlen)
+#define lstrcpy GDISUITE_AW(lstrcpy)
+#define lstrcpyn GDISUITE_AW(lstrcpyn)
+#define lstrcat GDISUITE_AW(lstrcat)
+#define lstrcmp GDISUITE_AW(lstrcmp)
+#define lstrcmpi GDISUITE_AW(lstrcmpi)
+
+// Wide forms of the structures, and the names UNICODE picks.
+typedef struct _WIN32_FIND_DATAW {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    WCHAR cFileName[MAX_PATH];
+    WCHAR cAlternateFileName[14];
+} WIN32_FIND_DATAW, *LPWIN32_FIND_DATAW;
+#ifdef UNICODE
+typedef WIN32_FIND_DATAW WIN32_FIND_DATA;
+typedef LPWIN32_FIND_DATAW LPWIN32_FIND_DATA;
+typedef STARTUPINFOW STARTUPINFO;
+typedef LPSTARTUPINFOW LPSTARTUPINFO;
+#else
+typedef WIN32_FIND_DATAA WIN32_FIND_DATA;
+typedef LPWIN32_FIND_DATAA LPWIN32_FIND_DATA;
+typedef STARTUPINFOA STARTUPINFO;
+typedef LPSTARTUPINFOA LPSTARTUPINFO;
+#endif
+
+// Code pages. The A forms take UTF-8 (GetACP answers CP_UTF8), so every wide
+// text has its A form and back.
+#define CP_ACP 0
+#define CP_OEMCP 1
+#define CP_THREAD_ACP 3
+#define CP_UTF8 65001
+#define MB_PRECOMPOSED 0x00000001
+#define MB_ERR_INVALID_CHARS 0x00000008
+#define WC_NO_BEST_FIT_CHARS 0x00000400
+#define WC_ERR_INVALID_CHARS 0x00000080
+
+// Wide forms: UTF-32 wchar_t text, converted to the code page of the A forms.
+GDISUITE_BEGIN_C
+HMODULE WINAPI GetModuleHandleW(LPCWSTR name);
+DWORD WINAPI GetModuleFileNameW(HMODULE module, LPWSTR name, DWORD size);
+LPWSTR WINAPI GetCommandLineW(void);
+void WINAPI GetStartupInfoW(LPSTARTUPINFOW info);
+HRSRC WINAPI FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
+HRSRC WINAPI FindResourceExW(HMODULE module, LPCWSTR type, LPCWSTR name, WORD language);
+HANDLE WINAPI CreateFileW(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD creation,
+                          DWORD flags, HANDLE templ);
+BOOL WINAPI DeleteFileW(LPCWSTR name);
+BOOL WINAPI MoveFileW(LPCWSTR from, LPCWSTR to);
+DWORD WINAPI GetFileAttributesW(LPCWSTR name);
+DWORD WINAPI GetFullPathNameW(LPCWSTR name, DWORD size, LPWSTR buffer, LPWSTR* filePart);
+DWORD WINAPI GetCurrentDirectoryW(DWORD size, LPWSTR buffer);
+BOOL WINAPI SetCurrentDirectoryW(LPCWSTR path);
+DWORD WINAPI GetTempPathW(DWORD size, LPWSTR buffer);
+HANDLE WINAPI FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data);
+BOOL WINAPI FindNextFileW(HANDLE find, LPWIN32_FIND_DATAW data);
+int WINAPI lstrlenW(LPCWSTR text);
+LPWSTR WINAPI lstrcpyW(LPWSTR dest, LPCWSTR src);
+LPWSTR WINAPI lstrcpynW(LPWSTR dest, LPCWSTR src, int max);
+LPWSTR WINAPI lstrcatW(LPWSTR dest, LPCWSTR src);
+int WINAPI lstrcmpW(LPCWSTR a, LPCWSTR b);
+int WINAPI lstrcmpiW(LPCWSTR a, LPCWSTR b);
+UINT WINAPI GetACP(void);
+UINT WINAPI GetOEMCP(void);
+BOOL WINAPI IsValidCodePage(UINT codePage);
+int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR text, int bytes, LPWSTR wide, int wideCount);
+int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideCount, LPSTR text, int bytes,
+                               LPCSTR defaultChar, LPBOOL usedDefault);
+GDISUITE_END_C

@@ -4,6 +4,7 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <stdarg.h>
+#include <wchar.h>
 
 #ifdef __cplusplus
 #define GDISUITE_EXTERN_C extern "C"
@@ -42,7 +43,9 @@ typedef short SHORT;
 typedef unsigned short USHORT;
 typedef char CHAR;
 typedef unsigned char UCHAR;
-typedef char16_t WCHAR;
+// WCHAR is the compiler's wchar_t (32 bits on Linux): L"..." literals, wcslen
+// and swprintf work on it unchanged. The platform converts at its UTF-16 edges.
+typedef wchar_t WCHAR;
 typedef float FLOAT;
 typedef long long LONGLONG;
 typedef unsigned long long ULONGLONG;
@@ -69,17 +72,41 @@ typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef void* PVOID;
 typedef CHAR* LPSTR;
+typedef CHAR* PSTR;
 typedef const CHAR* LPCSTR;
+typedef const CHAR* PCSTR;
 typedef WCHAR* LPWSTR;
+typedef WCHAR* PWSTR;
+typedef WCHAR* PWCHAR;
 typedef const WCHAR* LPCWSTR;
-typedef CHAR TCHAR;
-typedef LPSTR LPTSTR;
-typedef LPCSTR LPCTSTR;
+typedef const WCHAR* PCWSTR;
 typedef COLORREF* LPCOLORREF;
 
-#ifndef _T
-#define _T(x) x
-#define TEXT(x) x
+// UNICODE picks the W form of every call and TCHAR text; without it the A form.
+#ifdef UNICODE
+typedef WCHAR TCHAR;
+#define GDISUITE_TEXT_(x) L##x
+#else
+typedef CHAR TCHAR;
+#define GDISUITE_TEXT_(x) x
+#endif
+typedef TCHAR* LPTSTR;
+typedef TCHAR* PTSTR;
+typedef const TCHAR* LPCTSTR;
+typedef const TCHAR* PCTSTR;
+// TEXT() here; _T() and the _tcs functions come with <tchar.h>, chosen by _UNICODE.
+#ifndef TEXT
+#define TEXT(x) GDISUITE_TEXT_(x)
+#endif
+#ifndef __TEXT
+#define __TEXT(x) GDISUITE_TEXT_(x)
+#endif
+
+// GDISUITE_AW(Name) is NameW under UNICODE, NameA otherwise.
+#ifdef UNICODE
+#define GDISUITE_AW(name) name##W
+#else
+#define GDISUITE_AW(name) name##A
 #endif
 
 #define DECLARE_HANDLE(name) \
@@ -118,7 +145,12 @@ DECLARE_HANDLE(HACCEL);
 #define LOBYTE(w) ((BYTE)((DWORD_PTR)(w)&0xff))
 #define HIBYTE(w) ((BYTE)((DWORD_PTR)(w) >> 8))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
+#define MAKEINTRESOURCEW(i) ((LPWSTR)((ULONG_PTR)((WORD)(i))))
+#ifdef UNICODE
+#define MAKEINTRESOURCE MAKEINTRESOURCEW
+#else
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
+#endif
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))

@@ -258,7 +258,7 @@ typedef struct tagLOGFONTA {
     BYTE lfQuality;
     BYTE lfPitchAndFamily;
     CHAR lfFaceName[LF_FACESIZE];
-} LOGFONTA, *LPLOGFONTA, LOGFONT, *LPLOGFONT;
+} LOGFONTA, *LPLOGFONTA;
 
 typedef struct tagTEXTMETRICA {
     LONG tmHeight;
@@ -281,7 +281,7 @@ typedef struct tagTEXTMETRICA {
     BYTE tmStruckOut;
     BYTE tmPitchAndFamily;
     BYTE tmCharSet;
-} TEXTMETRICA, *LPTEXTMETRICA, TEXTMETRIC, *LPTEXTMETRIC;
+} TEXTMETRICA, *LPTEXTMETRICA;
 
 typedef struct tagBITMAP {
     LONG bmType;
@@ -491,12 +491,78 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, i
 
 GDISUITE_END_C
 
-#define CreateFontIndirect CreateFontIndirectA
-#define CreateFont CreateFontA
-#define TextOut TextOutA
-#define ExtTextOut ExtTextOutA
-#define GetTextExtentPoint32 GetTextExtentPoint32A
-#define GetTextMetrics GetTextMetricsA
-#define GetTextFace GetTextFaceA
-#define GetObject GetObjectA
-#define CreateDC CreateDCA
+#define CreateFontIndirect GDISUITE_AW(CreateFontIndirect)
+#define CreateFont GDISUITE_AW(CreateFont)
+#define TextOut GDISUITE_AW(TextOut)
+#define ExtTextOut GDISUITE_AW(ExtTextOut)
+#define GetTextExtentPoint32 GDISUITE_AW(GetTextExtentPoint32)
+#define GetTextMetrics GDISUITE_AW(GetTextMetrics)
+#define GetTextFace GDISUITE_AW(GetTextFace)
+#define GetObject GDISUITE_AW(GetObject)
+#define CreateDC GDISUITE_AW(CreateDC)
+
+// Wide forms of the structures, and the names UNICODE picks.
+typedef struct tagLOGFONTW {
+    LONG lfHeight;
+    LONG lfWidth;
+    LONG lfEscapement;
+    LONG lfOrientation;
+    LONG lfWeight;
+    BYTE lfItalic;
+    BYTE lfUnderline;
+    BYTE lfStrikeOut;
+    BYTE lfCharSet;
+    BYTE lfOutPrecision;
+    BYTE lfClipPrecision;
+    BYTE lfQuality;
+    BYTE lfPitchAndFamily;
+    WCHAR lfFaceName[LF_FACESIZE];
+} LOGFONTW, *LPLOGFONTW;
+typedef struct tagTEXTMETRICW {
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    WCHAR tmFirstChar;
+    WCHAR tmLastChar;
+    WCHAR tmDefaultChar;
+    WCHAR tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+} TEXTMETRICW, *LPTEXTMETRICW;
+#ifdef UNICODE
+typedef LOGFONTW LOGFONT;
+typedef LPLOGFONTW LPLOGFONT;
+typedef TEXTMETRICW TEXTMETRIC;
+typedef LPTEXTMETRICW LPTEXTMETRIC;
+#else
+typedef LOGFONTA LOGFONT;
+typedef LPLOGFONTA LPLOGFONT;
+typedef TEXTMETRICA TEXTMETRIC;
+typedef LPTEXTMETRICA LPTEXTMETRIC;
+#endif
+
+// Wide forms: UTF-32 wchar_t text, converted to the code page of the A forms.
+GDISUITE_BEGIN_C
+HDC WINAPI CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR port, const void* devmode);
+int WINAPI GetObjectW(HGDIOBJ obj, int size, LPVOID out);
+HFONT WINAPI CreateFontIndirectW(const LOGFONTW* font);
+HFONT WINAPI CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                         DWORD underline, DWORD strikeout, DWORD charset, DWORD outPrecision, DWORD clipPrecision,
+                         DWORD quality, DWORD pitchAndFamily, LPCWSTR face);
+BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR text, int count);
+BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* dx);
+BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size);
+BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics);
+int WINAPI GetTextFaceW(HDC hdc, int count, LPWSTR face);
+GDISUITE_END_C

@@ -56,14 +56,32 @@ LSTATUS WINAPI RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize
 
 GDISUITE_END_C
 
-#define RegCreateKeyEx RegCreateKeyExA
-#define RegCreateKey RegCreateKeyA
-#define RegOpenKeyEx RegOpenKeyExA
-#define RegOpenKey RegOpenKeyA
-#define RegSetValueEx RegSetValueExA
-#define RegQueryValueEx RegQueryValueExA
-#define RegDeleteValue RegDeleteValueA
-#define RegDeleteKey RegDeleteKeyA
-#define RegEnumKeyEx RegEnumKeyExA
-#define RegEnumKey RegEnumKeyA
-#define RegEnumValue RegEnumValueA
+#define RegCreateKeyEx GDISUITE_AW(RegCreateKeyEx)
+#define RegCreateKey GDISUITE_AW(RegCreateKey)
+#define RegOpenKeyEx GDISUITE_AW(RegOpenKeyEx)
+#define RegOpenKey GDISUITE_AW(RegOpenKey)
+#define RegSetValueEx GDISUITE_AW(RegSetValueEx)
+#define RegQueryValueEx GDISUITE_AW(RegQueryValueEx)
+#define RegDeleteValue GDISUITE_AW(RegDeleteValue)
+#define RegDeleteKey GDISUITE_AW(RegDeleteKey)
+#define RegEnumKeyEx GDISUITE_AW(RegEnumKeyEx)
+#define RegEnumKey GDISUITE_AW(RegEnumKey)
+#define RegEnumValue GDISUITE_AW(RegEnumValue)
+
+// Wide forms: UTF-32 wchar_t text, converted to the code page of the A forms.
+GDISUITE_BEGIN_C
+LSTATUS WINAPI RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR className, DWORD options, REGSAM access,
+                               LPSECURITY_ATTRIBUTES security, PHKEY result, LPDWORD disposition);
+LSTATUS WINAPI RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result);
+LSTATUS WINAPI RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, PHKEY result);
+LSTATUS WINAPI RegOpenKeyW(HKEY key, LPCWSTR subKey, PHKEY result);
+LSTATUS WINAPI RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
+LSTATUS WINAPI RegQueryValueExW(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD size);
+LSTATUS WINAPI RegDeleteValueW(HKEY key, LPCWSTR name);
+LSTATUS WINAPI RegDeleteKeyW(HKEY key, LPCWSTR subKey);
+LSTATUS WINAPI RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameSize, LPDWORD reserved, LPWSTR className,
+                             LPDWORD classSize, LPFILETIME lastWrite);
+LSTATUS WINAPI RegEnumKeyW(HKEY key, DWORD index, LPWSTR name, DWORD nameSize);
+LSTATUS WINAPI RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameSize, LPDWORD reserved, LPDWORD type,
+                             LPBYTE data, LPDWORD dataSize);
+GDISUITE_END_C

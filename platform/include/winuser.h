@@ -271,7 +271,7 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define GCLP_WNDPROC (-24)
 #define GCW_ATOM (-32)
 #define GCLP_HICONSM (-34)
-#define MAKEINTATOM(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
+#define MAKEINTATOM(i) ((LPTSTR)((ULONG_PTR)((WORD)(i))))
 
 // GetWindow
 #define GW_HWNDFIRST 0
@@ -544,7 +544,7 @@ typedef struct tagMENUITEMINFOA {
     LPSTR dwTypeData;
     UINT cch;
     HBITMAP hbmpItem;
-} MENUITEMINFOA, *LPMENUITEMINFOA, MENUITEMINFO, *LPMENUITEMINFO;
+} MENUITEMINFOA, *LPMENUITEMINFOA;
 typedef const MENUITEMINFOA* LPCMENUITEMINFOA;
 
 // Message boxes
@@ -832,25 +832,25 @@ typedef struct {
 #define DFCS_MONO 0x8000
 
 // Icons and cursors
-#define IDI_APPLICATION MAKEINTRESOURCEA(32512)
-#define IDI_HAND MAKEINTRESOURCEA(32513)
-#define IDI_QUESTION MAKEINTRESOURCEA(32514)
-#define IDI_EXCLAMATION MAKEINTRESOURCEA(32515)
-#define IDI_ASTERISK MAKEINTRESOURCEA(32516)
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
 #define IDI_WARNING IDI_EXCLAMATION
 #define IDI_ERROR IDI_HAND
 #define IDI_INFORMATION IDI_ASTERISK
-#define IDC_ARROW MAKEINTRESOURCEA(32512)
-#define IDC_IBEAM MAKEINTRESOURCEA(32513)
-#define IDC_WAIT MAKEINTRESOURCEA(32514)
-#define IDC_CROSS MAKEINTRESOURCEA(32515)
-#define IDC_UPARROW MAKEINTRESOURCEA(32516)
-#define IDC_SIZENWSE MAKEINTRESOURCEA(32642)
-#define IDC_SIZENESW MAKEINTRESOURCEA(32643)
-#define IDC_SIZEWE MAKEINTRESOURCEA(32644)
-#define IDC_SIZENS MAKEINTRESOURCEA(32645)
-#define IDC_SIZEALL MAKEINTRESOURCEA(32646)
-#define IDC_NO MAKEINTRESOURCEA(32648)
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_UPARROW MAKEINTRESOURCE(32516)
+#define IDC_SIZENWSE MAKEINTRESOURCE(32642)
+#define IDC_SIZENESW MAKEINTRESOURCE(32643)
+#define IDC_SIZEWE MAKEINTRESOURCE(32644)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
+#define IDC_SIZEALL MAKEINTRESOURCE(32646)
+#define IDC_NO MAKEINTRESOURCE(32648)
 #define ICON_SMALL 0
 #define ICON_BIG 1
 #define IMAGE_BITMAP 0
@@ -938,7 +938,7 @@ typedef struct tagCREATESTRUCTA {
     LPCSTR lpszName;
     LPCSTR lpszClass;
     DWORD dwExStyle;
-} CREATESTRUCTA, *LPCREATESTRUCTA, CREATESTRUCT, *LPCREATESTRUCT;
+} CREATESTRUCTA, *LPCREATESTRUCTA;
 
 typedef struct tagWNDCLASSA {
     UINT style;
@@ -951,7 +951,7 @@ typedef struct tagWNDCLASSA {
     HBRUSH hbrBackground;
     LPCSTR lpszMenuName;
     LPCSTR lpszClassName;
-} WNDCLASSA, *LPWNDCLASSA, WNDCLASS, *LPWNDCLASS;
+} WNDCLASSA, *LPWNDCLASSA;
 
 typedef struct tagWNDCLASSEXA {
     UINT cbSize;
@@ -966,7 +966,7 @@ typedef struct tagWNDCLASSEXA {
     LPCSTR lpszMenuName;
     LPCSTR lpszClassName;
     HICON hIconSm;
-} WNDCLASSEXA, *LPWNDCLASSEXA, WNDCLASSEX, *LPWNDCLASSEX;
+} WNDCLASSEXA, *LPWNDCLASSEXA;
 
 typedef struct tagMINMAXINFO {
     POINT ptReserved;
@@ -1227,64 +1227,218 @@ LPSTR WINAPI CharLowerA(LPSTR text);
 
 GDISUITE_END_C
 
-#define RegisterClass RegisterClassA
-#define RegisterClassEx RegisterClassExA
-#define UnregisterClass UnregisterClassA
-#define GetClassInfo GetClassInfoA
-#define GetClassInfoEx GetClassInfoExA
-#define GetClassName GetClassNameA
-#define GetClassLongPtr GetClassLongPtrA
-#define SetClassLongPtr SetClassLongPtrA
-#define CreateWindowEx CreateWindowExA
+#define RegisterClass GDISUITE_AW(RegisterClass)
+#define RegisterClassEx GDISUITE_AW(RegisterClassEx)
+#define UnregisterClass GDISUITE_AW(UnregisterClass)
+#define GetClassInfo GDISUITE_AW(GetClassInfo)
+#define GetClassInfoEx GDISUITE_AW(GetClassInfoEx)
+#define GetClassName GDISUITE_AW(GetClassName)
+#define GetClassLongPtr GDISUITE_AW(GetClassLongPtr)
+#define SetClassLongPtr GDISUITE_AW(SetClassLongPtr)
+#define CreateWindowEx GDISUITE_AW(CreateWindowEx)
 #define CreateWindowA(cls, name, style, x, y, w, h, parent, menu, inst, param) \
     CreateWindowExA(0L, cls, name, style, x, y, w, h, parent, menu, inst, param)
-#define CreateWindow CreateWindowA
-#define FindWindow FindWindowA
-#define GetWindowLong GetWindowLongA
-#define SetWindowLong SetWindowLongA
-#define GetWindowLongPtr GetWindowLongPtrA
-#define SetWindowLongPtr SetWindowLongPtrA
-#define SetWindowText SetWindowTextA
-#define GetWindowText GetWindowTextA
-#define GetWindowTextLength GetWindowTextLengthA
-#define DefWindowProc DefWindowProcA
-#define CallWindowProc CallWindowProcA
-#define GetMessage GetMessageA
-#define PeekMessage PeekMessageA
-#define PostMessage PostMessageA
-#define SendMessage SendMessageA
-#define PostThreadMessage PostThreadMessageA
-#define DispatchMessage DispatchMessageA
-#define DrawText DrawTextA
-#define LoadCursor LoadCursorA
-#define LoadMenu LoadMenuA
-#define LoadMenuIndirect LoadMenuIndirectA
-#define GetMenuString GetMenuStringA
-#define GetMenuItemInfo GetMenuItemInfoA
-#define SetMenuItemInfo SetMenuItemInfoA
-#define AppendMenu AppendMenuA
-#define InsertMenu InsertMenuA
-#define ModifyMenu ModifyMenuA
-#define LoadAccelerators LoadAcceleratorsA
-#define CreateAcceleratorTable CreateAcceleratorTableA
-#define CopyAcceleratorTable CopyAcceleratorTableA
-#define TranslateAccelerator TranslateAcceleratorA
-#define CreateDialogParam CreateDialogParamA
-#define CreateDialogIndirectParam CreateDialogIndirectParamA
-#define DialogBoxParam DialogBoxParamA
-#define DialogBoxIndirectParam DialogBoxIndirectParamA
-#define IsDialogMessage IsDialogMessageA
-#define DefDlgProc DefDlgProcA
-#define SendDlgItemMessage SendDlgItemMessageA
-#define SetDlgItemText SetDlgItemTextA
-#define GetDlgItemText GetDlgItemTextA
-#define MessageBox MessageBoxA
-#define LoadString LoadStringA
-#define LoadIcon LoadIconA
-#define LoadImage LoadImageA
-#define LoadBitmap LoadBitmapA
-#define wsprintf wsprintfA
-#define wvsprintf wvsprintfA
-#define CharNext CharNextA
-#define CharUpper CharUpperA
-#define CharLower CharLowerA
+#define CreateWindowW(cls, name, style, x, y, w, h, parent, menu, inst, param) \
+    CreateWindowExW(0L, cls, name, style, x, y, w, h, parent, menu, inst, param)
+#define CreateWindow GDISUITE_AW(CreateWindow)
+#define FindWindow GDISUITE_AW(FindWindow)
+#define GetWindowLong GDISUITE_AW(GetWindowLong)
+#define SetWindowLong GDISUITE_AW(SetWindowLong)
+#define GetWindowLongPtr GDISUITE_AW(GetWindowLongPtr)
+#define SetWindowLongPtr GDISUITE_AW(SetWindowLongPtr)
+#define SetWindowText GDISUITE_AW(SetWindowText)
+#define GetWindowText GDISUITE_AW(GetWindowText)
+#define GetWindowTextLength GDISUITE_AW(GetWindowTextLength)
+#define DefWindowProc GDISUITE_AW(DefWindowProc)
+#define CallWindowProc GDISUITE_AW(CallWindowProc)
+#define GetMessage GDISUITE_AW(GetMessage)
+#define PeekMessage GDISUITE_AW(PeekMessage)
+#define PostMessage GDISUITE_AW(PostMessage)
+#define SendMessage GDISUITE_AW(SendMessage)
+#define PostThreadMessage GDISUITE_AW(PostThreadMessage)
+#define DispatchMessage GDISUITE_AW(DispatchMessage)
+#define DrawText GDISUITE_AW(DrawText)
+#define LoadCursor GDISUITE_AW(LoadCursor)
+#define LoadMenu GDISUITE_AW(LoadMenu)
+#define LoadMenuIndirect GDISUITE_AW(LoadMenuIndirect)
+#define GetMenuString GDISUITE_AW(GetMenuString)
+#define GetMenuItemInfo GDISUITE_AW(GetMenuItemInfo)
+#define SetMenuItemInfo GDISUITE_AW(SetMenuItemInfo)
+#define AppendMenu GDISUITE_AW(AppendMenu)
+#define InsertMenu GDISUITE_AW(InsertMenu)
+#define ModifyMenu GDISUITE_AW(ModifyMenu)
+#define LoadAccelerators GDISUITE_AW(LoadAccelerators)
+#define CreateAcceleratorTable GDISUITE_AW(CreateAcceleratorTable)
+#define CopyAcceleratorTable GDISUITE_AW(CopyAcceleratorTable)
+#define TranslateAccelerator GDISUITE_AW(TranslateAccelerator)
+#define CreateDialogParam GDISUITE_AW(CreateDialogParam)
+#define CreateDialogIndirectParam GDISUITE_AW(CreateDialogIndirectParam)
+#define DialogBoxParam GDISUITE_AW(DialogBoxParam)
+#define DialogBoxIndirectParam GDISUITE_AW(DialogBoxIndirectParam)
+#define DialogBoxA(inst, templ, owner, proc) DialogBoxParamA(inst, templ, owner, proc, 0L)
+#define DialogBoxW(inst, templ, owner, proc) DialogBoxParamW(inst, templ, owner, proc, 0L)
+#define DialogBox GDISUITE_AW(DialogBox)
+#define DialogBoxIndirectA(inst, templ, owner, proc) DialogBoxIndirectParamA(inst, templ, owner, proc, 0L)
+#define DialogBoxIndirectW(inst, templ, owner, proc) DialogBoxIndirectParamW(inst, templ, owner, proc, 0L)
+#define DialogBoxIndirect GDISUITE_AW(DialogBoxIndirect)
+#define CreateDialogA(inst, templ, owner, proc) CreateDialogParamA(inst, templ, owner, proc, 0L)
+#define CreateDialogW(inst, templ, owner, proc) CreateDialogParamW(inst, templ, owner, proc, 0L)
+#define CreateDialog GDISUITE_AW(CreateDialog)
+#define IsDialogMessage GDISUITE_AW(IsDialogMessage)
+#define DefDlgProc GDISUITE_AW(DefDlgProc)
+#define SendDlgItemMessage GDISUITE_AW(SendDlgItemMessage)
+#define SetDlgItemText GDISUITE_AW(SetDlgItemText)
+#define GetDlgItemText GDISUITE_AW(GetDlgItemText)
+#define MessageBox GDISUITE_AW(MessageBox)
+#define LoadString GDISUITE_AW(LoadString)
+#define LoadIcon GDISUITE_AW(LoadIcon)
+#define LoadImage GDISUITE_AW(LoadImage)
+#define LoadBitmap GDISUITE_AW(LoadBitmap)
+#define wsprintf GDISUITE_AW(wsprintf)
+#define wvsprintf GDISUITE_AW(wvsprintf)
+#define CharNext GDISUITE_AW(CharNext)
+#define CharUpper GDISUITE_AW(CharUpper)
+#define CharLower GDISUITE_AW(CharLower)
+
+// Wide forms of the structures, and the names UNICODE picks.
+typedef struct tagMENUITEMINFOW {
+    UINT cbSize;
+    UINT fMask;
+    UINT fType;
+    UINT fState;
+    UINT wID;
+    HMENU hSubMenu;
+    HBITMAP hbmpChecked;
+    HBITMAP hbmpUnchecked;
+    ULONG_PTR dwItemData;
+    LPWSTR dwTypeData;
+    UINT cch;
+    HBITMAP hbmpItem;
+} MENUITEMINFOW, *LPMENUITEMINFOW;
+typedef const MENUITEMINFOW* LPCMENUITEMINFOW;
+typedef struct tagCREATESTRUCTW {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCWSTR lpszName;
+    LPCWSTR lpszClass;
+    DWORD dwExStyle;
+} CREATESTRUCTW, *LPCREATESTRUCTW;
+typedef struct tagWNDCLASSW {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCWSTR lpszMenuName;
+    LPCWSTR lpszClassName;
+} WNDCLASSW, *LPWNDCLASSW;
+typedef struct tagWNDCLASSEXW {
+    UINT cbSize;
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCWSTR lpszMenuName;
+    LPCWSTR lpszClassName;
+    HICON hIconSm;
+} WNDCLASSEXW, *LPWNDCLASSEXW;
+#ifdef UNICODE
+typedef MENUITEMINFOW MENUITEMINFO;
+typedef LPMENUITEMINFOW LPMENUITEMINFO;
+typedef LPCMENUITEMINFOW LPCMENUITEMINFO;
+typedef CREATESTRUCTW CREATESTRUCT;
+typedef LPCREATESTRUCTW LPCREATESTRUCT;
+typedef WNDCLASSW WNDCLASS;
+typedef LPWNDCLASSW LPWNDCLASS;
+typedef WNDCLASSEXW WNDCLASSEX;
+typedef LPWNDCLASSEXW LPWNDCLASSEX;
+#else
+typedef MENUITEMINFOA MENUITEMINFO;
+typedef LPMENUITEMINFOA LPMENUITEMINFO;
+typedef LPCMENUITEMINFOA LPCMENUITEMINFO;
+typedef CREATESTRUCTA CREATESTRUCT;
+typedef LPCREATESTRUCTA LPCREATESTRUCT;
+typedef WNDCLASSA WNDCLASS;
+typedef LPWNDCLASSA LPWNDCLASS;
+typedef WNDCLASSEXA WNDCLASSEX;
+typedef LPWNDCLASSEXA LPWNDCLASSEX;
+#endif
+
+// Wide forms: UTF-32 wchar_t text, converted to the code page of the A forms.
+GDISUITE_BEGIN_C
+ATOM WINAPI RegisterClassW(const WNDCLASSW* wc);
+ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* wc);
+BOOL WINAPI UnregisterClassW(LPCWSTR name, HINSTANCE instance);
+BOOL WINAPI GetClassInfoW(HINSTANCE instance, LPCWSTR name, LPWNDCLASSW wc);
+BOOL WINAPI GetClassInfoExW(HINSTANCE instance, LPCWSTR name, LPWNDCLASSEXW wc);
+int WINAPI GetClassNameW(HWND hwnd, LPWSTR name, int count);
+ULONG_PTR WINAPI GetClassLongPtrW(HWND hwnd, int index);
+ULONG_PTR WINAPI SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value);
+HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                            int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND WINAPI FindWindowW(LPCWSTR className, LPCWSTR windowName);
+LONG WINAPI GetWindowLongW(HWND hwnd, int index);
+LONG WINAPI SetWindowLongW(HWND hwnd, int index, LONG value);
+LONG_PTR WINAPI GetWindowLongPtrW(HWND hwnd, int index);
+LONG_PTR WINAPI SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value);
+BOOL WINAPI SetWindowTextW(HWND hwnd, LPCWSTR text);
+int WINAPI GetWindowTextW(HWND hwnd, LPWSTR text, int count);
+int WINAPI GetWindowTextLengthW(HWND hwnd);
+LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI GetMessageW(LPMSG msg, HWND hwnd, UINT first, UINT last);
+BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove);
+BOOL WINAPI PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI PostThreadMessageW(DWORD thread, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI DispatchMessageW(const MSG* msg);
+int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format);
+HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name);
+HMENU WINAPI LoadMenuW(HINSTANCE instance, LPCWSTR name);
+HMENU WINAPI LoadMenuIndirectW(const void* templ);
+int WINAPI GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int count, UINT flags);
+BOOL WINAPI GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOW info);
+BOOL WINAPI SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info);
+BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
+BOOL WINAPI InsertMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCWSTR text);
+BOOL WINAPI ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCWSTR text);
+HACCEL WINAPI LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name);
+HACCEL WINAPI CreateAcceleratorTableW(LPACCEL accel, int count);
+int WINAPI CopyAcceleratorTableW(HACCEL accel, LPACCEL out, int count);
+int WINAPI TranslateAcceleratorW(HWND hwnd, HACCEL accel, LPMSG msg);
+HWND WINAPI CreateDialogParamW(HINSTANCE instance, LPCWSTR templ, HWND owner, DLGPROC proc, LPARAM param);
+HWND WINAPI CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATE templ, HWND owner, DLGPROC proc,
+                                       LPARAM param);
+INT_PTR WINAPI DialogBoxParamW(HINSTANCE instance, LPCWSTR templ, HWND owner, DLGPROC proc, LPARAM param);
+INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATE templ, HWND owner, DLGPROC proc,
+                                       LPARAM param);
+BOOL WINAPI IsDialogMessageW(HWND dialog, LPMSG msg);
+LRESULT WINAPI DefDlgProcW(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI SendDlgItemMessageW(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI SetDlgItemTextW(HWND dialog, int id, LPCWSTR text);
+UINT WINAPI GetDlgItemTextW(HWND dialog, int id, LPWSTR text, int count);
+int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+int WINAPI LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int size);
+HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name);
+HANDLE WINAPI LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
+HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name);
+int WINAPIV wsprintfW(LPWSTR buffer, LPCWSTR format, ...);
+int WINAPI wvsprintfW(LPWSTR buffer, LPCWSTR format, va_list args);
+LPWSTR WINAPI CharNextW(LPCWSTR text);
+LPWSTR WINAPI CharUpperW(LPWSTR text);
+LPWSTR WINAPI CharLowerW(LPWSTR text);
+GDISUITE_END_C

@@ -37,7 +37,7 @@ struct VersionInfo {
     std::uint32_t file_type = 0;
     std::uint32_t file_subtype = 0;
     std::string string_block;                                  // the StringTable's key, such as "040904B0"
-    std::vector<std::pair<std::string, std::string>> strings;  // in order, Windows-1252, no terminators
+    std::vector<std::pair<std::string, std::string>> strings;  // in order, UTF-8, no terminators
     std::vector<VersionTranslation> translations;
 
     // The value of a string key, or nothing.

@@ -21,21 +21,27 @@ int hex_digit(char c) {
     return -1;
 }
 
-std::string hex_byte(unsigned char c) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02x", c);
-    return text;
+void append_hex_byte(std::string& out, unsigned char c) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    out += kDigits[c >> 4];
+    out += kDigits[c & 15];
+}
+
+void append_name(std::string& out, std::string_view name) {
+    for (char ch : name) {
+        auto c = static_cast<unsigned char>(ch);
+        if (!plain(c) || c == '%') {
+            out += '%';
+            append_hex_byte(out, c);
+        } else {
+            out += ch;
+        }
+    }
 }
 
 std::string encode_name(std::string_view name) {
     std::string out;
-    for (char ch : name) {
-        auto c = static_cast<unsigned char>(ch);
-        if (!plain(c) || c == '%')
-            out += '%' + hex_byte(c);
-        else
-            out += ch;
-    }
+    append_name(out, name);
     return out;
 }
 
@@ -55,13 +61,17 @@ std::optional<std::string> decode_name(std::string_view text) {
     return out;
 }
 
-std::string quote(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
+void append_quoted(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t run = 0;  // start of the plain run not yet appended
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '"' && text[i] != '\\') continue;
+        out.append(text, run, i - run);
+        out += '\\';
+        run = i;
     }
-    return out + '"';
+    out.append(text, run);
+    out += '"';
 }
 
 // A REG_SZ that reads back exactly from "...": printable ASCII and one terminator.
@@ -73,23 +83,26 @@ bool quotable_string(const Value& value) {
     return true;
 }
 
-std::string format_data(const Value& value) {
-    if (quotable_string(value)) return quote({reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1});
+void append_data(std::string& out, const Value& value) {
+    if (quotable_string(value)) {
+        append_quoted(out, {reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1});
+        return;
+    }
     if (value.type == REG_DWORD && value.data.size() == 4) {
         char text[16];
         std::uint32_t dword =
             value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) | (std::uint32_t{value.data[3]} << 24);
         std::snprintf(text, sizeof text, "dword:%08x", dword);
-        return text;
+        out += text;
+        return;
     }
     char kind[24];
     std::snprintf(kind, sizeof kind, "hex(%x):", value.type);  // the type number in hex, as regedit writes it
-    std::string out = value.type == REG_BINARY ? "hex:" : kind;
+    out += value.type == REG_BINARY ? "hex:" : kind;
     for (std::size_t i = 0; i < value.data.size(); ++i) {
         if (i) out += ',';
-        out += hex_byte(value.data[i]);
+        append_hex_byte(out, value.data[i]);
     }
-    return out;
 }
 
 // Reads "..." at text[pos]; pos ends after the closing quote.
@@ -215,10 +228,18 @@ std::vector<std::string> logical_lines(std::string_view text) {
 std::string FormatRegedit4(const RegistryData& data) {
     std::string out = std::string(kHeader) + "\n";
     for (const auto& [folded, key] : data.keys()) {
-        out += "\n[" + encode_name(key.path) + "]\n";
+        out += "\n[";
+        append_name(out, key.path);
+        out += "]\n";
         for (const Value& value : key.values) {
-            out += value.name.empty() ? std::string("@") : quote(encode_name(value.name));
-            out += '=' + format_data(value) + '\n';
+            if (value.name.empty()) {
+                out += '@';
+            } else {
+                append_quoted(out, encode_name(value.name));
+            }
+            out += '=';
+            append_data(out, value);
+            out += '\n';
         }
     }
     return out;

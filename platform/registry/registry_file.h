@@ -6,11 +6,19 @@
 // renamed into place: concurrent processes never lose each other's keys and a
 // crash never leaves a torn file. A file that cannot be parsed is kept aside
 // as "<name>.bad-<unix time>" before a fresh one is written.
+//
+// The file is the end of any symbolic links the path names. A path that is
+// not a regular file, a file that cannot be read or is larger than
+// kMaxStoreSize is neither read nor replaced: the process runs without saved
+// settings. A file without write permission is read and kept as it is.
+// Standard error says each of these once.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "registry/registry_data.h"
@@ -23,8 +31,14 @@ public:
     const RegistryData& read();
 
     // Applies `change` to the freshest contents and writes them back when it
-    // returns true. False when the file could not be written.
+    // returns true (`change` returns false only when it changed nothing).
+    // False when the file could not be written.
     bool modify(const std::function<bool(RegistryData&)>& change);
+
+    // Runs `changes` under one exclusive lock: every modify() inside it works
+    // on the contents read once at the start, and the file is written once at
+    // the end when anything changed. False when that write failed.
+    bool modify_as_one(const std::function<void()>& changes);
 
 private:
     struct Stamp {
@@ -35,16 +49,27 @@ private:
         long long mtime_ns = 0;
         bool operator==(const Stamp&) const = default;
     };
+    enum class Access { read_write, read_only, none };
 
-    static Stamp stamp_of(const std::string& path);
-    void load(const std::string& path);
-    bool write(const std::string& path, const RegistryData& data);
+    static Stamp stamp_from(const struct stat& info);
+    static Stamp stamp_of(const std::string& file);
+    void load();
+    bool may_change();
+    bool commit();
+    void warn(const std::string& message);
 
-    std::string path_;
+    std::string path_;  // as configured
+    std::string file_;  // where it really lies
     std::optional<Stamp> stamp_;
     RegistryData data_;
+    Access access_ = Access::read_write;
     bool corrupt_ = false;  // the file on disk could not be parsed
-    bool warned_ = false;
+    std::set<std::string> warned_;
+
+    struct Batch {
+        bool dirty = false;
+    };
+    std::optional<Batch> batch_;
 };
 
 // The one store of the process, at RegistryFilePath().

@@ -40,15 +40,20 @@ void PrintUsage(std::FILE* out, const std::string& program) {
                  "  --script FILE        read automation commands from FILE (\"-\" for standard input)\n"
                  "  --screenshot FILE    after start-up (and after the script) write the view to FILE\n"
                  "                       (.bmp: 24-bit BMP, otherwise PNG) and exit\n"
+                 "  --scale N            show each window at N display pixels a pixel (1 to 4); by\n"
+                 "                       default what GDK_SCALE or an Xft.dpi of 192 and up asks for\n"
                  "  --help               show this help and exit\n"
                  "  --version            show the program's version and exit\n"
                  "\n"
-                 "Switches of the framework (\"-\" or \"/\" and the name, any case):\n"
+                 "Switches of the framework, \"-\" or \"/\" and the name (an argument starting with \"/\"\n"
+                 "that names none of them is a file name):\n"
                  "  /p FILE              print FILE (no view prints: ends at once)\n"
                  "  /pt FILE PRINTER DRIVER PORT   print FILE to a printer\n"
                  "  /dde                 wait for a shell request\n"
+                 "                       (p, pt and dde in lower case only: /P, /PT, /DDE are ignored)\n"
                  "  /Unregister, /Unregserver      remove the program's settings\n"
-                 "  /Embedding, /Automation        start as without a switch\n",
+                 "  /Embedding, /Automation        start as without a switch\n"
+                 "                       (these four in any case: /unregister, /EMBEDDING)\n",
                  program.c_str());
 }
 
@@ -69,8 +74,17 @@ struct Options {
     bool version = false;
     std::string script;
     std::string screenshot;
+    int scale = 0;
     std::vector<std::string> rest;
 };
+
+// The value of --scale: a whole number 1 to 4, or nothing.
+std::optional<int> ParseScale(const std::string& text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '4') {
+        return std::nullopt;
+    }
+    return text[0] - '0';
+}
 
 // Returns the exit status for a bad option, or -1.
 int ParseOptions(int argc, char** argv, const std::string& program, Options& options) {
@@ -89,8 +103,17 @@ int ParseOptions(int argc, char** argv, const std::string& program, Options& opt
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--scale") {
+            std::optional<int> scale = i + 1 < argc ? ParseScale(argv[i + 1]) : std::nullopt;
+            if (!scale) {
+                std::fprintf(stderr, "%s: option '--scale' needs a whole number from 1 to 4\n", program.c_str());
+                PrintUsage(stderr, program);
+                return 2;
+            }
+            options.scale = *scale;
+            ++i;
         } else if (arg == "--script" || arg == "--screenshot") {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fprintf(stderr, "%s: option '%s' needs a file name\n", program.c_str(), arg.c_str());
                 PrintUsage(stderr, program);
                 return 2;
@@ -122,7 +145,9 @@ int StartPlatform(int argc, char** argv) {
     }
 
     std::string error;
-    std::unique_ptr<display::Driver> driver = display::create_driver(options.headless ? "headless" : "", error);
+    const display::DriverOptions driverOptions{program, options.scale};
+    std::unique_ptr<display::Driver> driver =
+        display::create_driver(options.headless ? "headless" : "", driverOptions, error);
     if (!driver) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 2;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,19 +36,47 @@ bool Setup() {
     return true;
 }
 
+// A folder of the process's own below the temporary folder, holding the one
+// input file, removed when the process ends.
+class InputFolder {
+public:
+    InputFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quombit-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("quombit-fuzz: cannot make a temporary folder");
+            std::abort();
+        }
+        m_folder = pattern;
+        m_input = (m_folder / "backgrnd.bmp").string();
+    }
+    ~InputFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    InputFolder(const InputFolder&) = delete;
+    InputFolder& operator=(const InputFolder&) = delete;
+    const std::string& input() const { return m_input; }
+
+private:
+    std::filesystem::path m_folder;
+    std::string m_input;
+};
+
 const std::string& InputPath() {
-    static const std::string path = "/tmp/quombit-fuzz-" + std::to_string(getpid()) + ".bmp";
-    return path;
+    static const InputFolder folder;
+    return folder.input();
 }
 
+// The picture as the view draws it, into one surface of the view's picture
+// size made once: filling a fresh bitmap for every input would cost more than
+// the drawing itself.
 void Draw(const CDibFile& picture) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP target = CreateBitmap(500, 300, 1, 32, nullptr);
-    HGDIOBJ old = SelectObject(dc, target);
+    static const HDC dc = [] {
+        HDC memory = CreateCompatibleDC(nullptr);
+        SelectObject(memory, CreateBitmap(500, 300, 1, 32, nullptr));
+        return memory;
+    }();
     StretchDIBits(dc, 0, 0, 500, 300, 0, 0, 500, 300, picture.GetBits(), picture.GetInfo(), DIB_RGB_COLORS, SRCCOPY);
-    SelectObject(dc, old);
-    DeleteObject(target);
-    DeleteDC(dc);
 }
 
 }  // namespace
@@ -61,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, file);
     std::fclose(file);
     CDibFile picture(InputPath().c_str());
+    std::remove(InputPath().c_str());  // read whole in the constructor: nothing stays behind between inputs
     if (picture.IsValid()) {
         Draw(picture);
     }

@@ -2,6 +2,7 @@
 // presented pixels, and real input arrives as driver events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -185,6 +186,132 @@ TEST_F(SdlDriverTest, ExposureResizeAndMoveArriveAsEvents) {
     }
     EXPECT_TRUE(resized);
     EXPECT_TRUE(moved);
+    driver_->destroy_window(id);
+}
+
+// What a command prints, or empty.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+// The X id of the visible window with exactly this name.
+std::string XWindowNamed(const std::string& name) {
+    std::string id = Output("xdotool search --onlyvisible --name '^" + name + "$' | head -n 1");
+    while (!id.empty() && id.back() == '\n') id.pop_back();
+    return id;
+}
+
+TEST_F(SdlDriverTest, OnlyTheUncoveredRectanglesAreExposed) {
+    const NativeWindowId below = driver_->create_window({"Below", {100, 100, 200, 150}});
+    driver_->set_visible(below, true);
+    std::vector<std::uint32_t> pixels(200 * 150, 0x336699);
+    driver_->present(below, {pixels.data(), 200, 150, 200}, {0, 0, 200, 150});
+    pump();
+    const NativeWindowId over = driver_->create_window({"Over", {150, 130, 50, 40}});
+    driver_->set_visible(over, true);
+    pump();
+    driver_->destroy_window(over);
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, count = 0;
+    for (const Event& e : pump()) {
+        if (e.window != below || e.kind != Event::Kind::Exposed) continue;
+        ++count;
+        left = std::min(left, e.x);
+        top = std::min(top, e.y);
+        right = std::max(right, e.x + e.width);
+        bottom = std::max(bottom, e.y + e.height);
+    }
+    ASSERT_GT(count, 0) << "the uncovered part is exposed";
+    // Exactly the part of the surface that the other window covered.
+    EXPECT_EQ(left, 50);
+    EXPECT_EQ(top, 30);
+    EXPECT_EQ(right, 100);
+    EXPECT_EQ(bottom, 70);
+    driver_->destroy_window(below);
+}
+
+TEST_F(SdlDriverTest, WindowsTellTheWindowManagerTheirRoleAndClass) {
+    driver_.reset();
+    std::string error;
+    driver_ = create_driver("sdl", DriverOptions{"Pellorin", 1}, error);
+    ASSERT_NE(driver_, nullptr) << error;
+    WindowDesc frameDesc{"Role frame", {40, 40, 120, 90}};
+    frameDesc.has_close_box = true;
+    const NativeWindowId frame = driver_->create_window(frameDesc);
+    WindowDesc boxDesc{"Role box", {60, 60, 80, 50}};
+    boxDesc.popup = true;
+    boxDesc.owner = frame;
+    const NativeWindowId box = driver_->create_window(boxDesc);
+    WindowDesc sizeableDesc{"Role sizeable", {300, 40, 120, 90}, true, true, true};
+    const NativeWindowId sizeable = driver_->create_window(sizeableDesc);
+    for (NativeWindowId id : {frame, box, sizeable}) driver_->set_visible(id, true);
+    pump();
+    const std::string frameId = XWindowNamed("Role frame"), boxId = XWindowNamed("Role box");
+    const std::string sizeableId = XWindowNamed("Role sizeable");
+    ASSERT_FALSE(frameId.empty() || boxId.empty() || sizeableId.empty());
+    const std::string props = " WM_CLASS _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR _MOTIF_WM_HINTS WM_NORMAL_HINTS";
+    const std::string frameProps = Output("xprop -id " + frameId + props);
+    EXPECT_NE(frameProps.find("WM_CLASS(STRING) = \"pellorin\", \"pellorin\""), std::string::npos) << frameProps;
+    EXPECT_NE(frameProps.find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos) << frameProps;
+    EXPECT_NE(frameProps.find("WM_TRANSIENT_FOR:  not found"), std::string::npos) << frameProps;
+    // Move and close only; title, border and window menu.
+    EXPECT_NE(frameProps.find("_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a"), std::string::npos) << frameProps;
+    EXPECT_NE(frameProps.find("minimum size: 120 by 90"), std::string::npos) << frameProps;
+    EXPECT_NE(frameProps.find("maximum size: 120 by 90"), std::string::npos) << frameProps;
+
+    const std::string boxProps = Output("xprop -id " + boxId + props);
+    EXPECT_NE(boxProps.find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << boxProps;
+    const unsigned long frameXid = std::stoul(frameId);
+    char transient[64];
+    std::snprintf(transient, sizeof transient, "window id # 0x%lx", frameXid);
+    EXPECT_NE(boxProps.find(transient), std::string::npos) << boxProps;
+
+    // Resize, move, minimise, maximise and close; with their decorations.
+    const std::string sizeableProps = Output("xprop -id " + sizeableId + props);
+    EXPECT_NE(sizeableProps.find("_MOTIF_WM_HINTS) = 0x3, 0x3e, 0x7e"), std::string::npos) << sizeableProps;
+    for (NativeWindowId id : {box, frame, sizeable}) driver_->destroy_window(id);
+}
+
+TEST_F(SdlDriverTest, AScaleOfTwoShowsBlocksAndMapsTheMouseBack) {
+    driver_.reset();
+    std::string error;
+    driver_ = create_driver("sdl", DriverOptions{"scaled", 2}, error);
+    ASSERT_NE(driver_, nullptr) << error;
+    EXPECT_EQ(driver_->screen_width(), 1024 / 2) << "the platform sees the screen in its own pixels";
+    const NativeWindowId id = driver_->create_window({"Scaled", {50, 40, 30, 20}});
+    driver_->set_visible(id, true);
+    // A different colour in each column and row.
+    std::vector<std::uint32_t> pixels(30 * 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            pixels[static_cast<std::size_t>(y * 30 + x)] = (x * 8) << 16 | (y * 12) << 8 | 0x40;
+    pump();
+    driver_->present(id, {pixels.data(), 30, 20, 30}, {0, 0, 30, 20});
+    pump(3);
+    const auto shot = screen();
+    ASSERT_FALSE(shot.empty());
+    int wrong = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            wrong += shot[static_cast<std::size_t>(80 + y) * 1024 + 100 + x] !=
+                     pixels[static_cast<std::size_t>(y / 2 * 30 + x / 2)];
+    EXPECT_EQ(wrong, 0) << "every pixel a 2 x 2 block at twice the place";
+    EXPECT_NE(shot[static_cast<std::size_t>(80 + 40) * 1024 + 100], pixels[19 * 30]) << "nothing past the window";
+
+    ASSERT_EQ(std::system("xdotool mousemove 121 91 click 1"), 0);  // display (21, 11) of the window
+    bool down = false;
+    for (const Event& e : pump(10)) {
+        if (e.window != id || e.kind != Event::Kind::MouseDown) continue;
+        down = true;
+        EXPECT_EQ(e.x, 10);
+        EXPECT_EQ(e.y, 5);
+    }
+    EXPECT_TRUE(down);
     driver_->destroy_window(id);
 }
 

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -409,22 +411,31 @@ std::optional<BmpImage> SamplePicture(const e2e::XServer& server) {
 // A part of the view, right and bottom excluded.
 struct Area {
     int left = 0, top = 0, right = 500, bottom = 300;
+    bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    // The area grown (or, for a negative `by`, shrunk) on every side.
+    Area grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 
-// The view (or a part of it) against the picture: unchanged, or with the
-// bands XORed with the pen's blue when `shown` (the pixels near the bands'
-// corners, where the round joins lie, are left out).
-void ExpectView(const BmpImage& image, const BmpImage& picture, bool shown, Area area = {}) {
+// The view's pixels for which `where` holds against the picture: unchanged,
+// or with the bands XORed with the pen's blue when `shown` (the pixels near
+// the bands' corners, where the round joins lie, are left out).
+template <typename Where>
+void ExpectViewWhere(const BmpImage& image, const BmpImage& picture, bool shown, Where where) {
     ASSERT_GE(image.width(), kViewX + 500);
     ASSERT_GE(image.height(), kViewY + 300);
     PixelCheck check(image, kViewX, kViewY);
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) {
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 500; ++x) {
+            if (!where(x, y)) continue;
             if (!shown || ClearOfBands(x, y))
                 check.expect(x, y, picture.at(x, y), "the picture");
             else if (OnStraightBand(x, y))
                 check.expect(x, y, picture.at(x, y) ^ kBluePen, "a band XORed with blue");
         }
+}
+
+void ExpectView(const BmpImage& image, const BmpImage& picture, bool shown, Area area = {}) {
+    ExpectViewWhere(image, picture, shown, [&](int x, int y) { return area.holds(x, y); });
 }
 
 // Starts Quombit and reads the picture it shows; nothing when either fails.
@@ -482,34 +493,35 @@ void ClickForBands(e2e::RunningProgram& program, const BmpImage& picture, int x,
     ExpectView(Photograph(program, "shown"), picture, true);
 }
 
-// A window's place on the screen as xdotool reports it.
-struct Placement {
-    int x = 0, y = 0, width = 0, height = 0;
+// The About box, a window of its own, covers part of the view (with the
+// frame a window manager draws around it); when it closes, only the uncovered
+// part is painted again: it shows the picture without the bands while the
+// rest keeps them, and the next click draws them there and removes them
+// elsewhere. On a bare server and under a window manager alike.
+class QuombitOnDesktops : public DialogsOnRealDisplay, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        DialogsOnRealDisplay::SetUp();
+        if (IsSkipped() || HasFatalFailure() || !GetParam()) return;
+        if (!e2e::WindowManagerPresent()) GTEST_SKIP() << "fluxbox is missing";
+        m_wm = std::make_unique<e2e::WindowManager>(*m_x);
+        ASSERT_TRUE(m_wm->running()) << "fluxbox did not start";
+    }
+    void TearDown() override { m_wm.reset(); }
+    std::unique_ptr<e2e::WindowManager> m_wm;
 };
 
-std::optional<Placement> PlacementOf(const e2e::XServer& server, const std::string& window) {
-    const auto shell = e2e::Capture(server.display(), "xdotool getwindowgeometry --shell " + window);
-    if (!shell) return std::nullopt;
-    Placement p;
-    std::istringstream in(*shell);
-    for (std::string line; std::getline(in, line);) {
-        const auto equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        const std::string key = line.substr(0, equals);
-        const int value = std::atoi(line.c_str() + equals + 1);
-        if (key == "X") p.x = value;
-        if (key == "Y") p.y = value;
-        if (key == "WIDTH") p.width = value;
-        if (key == "HEIGHT") p.height = value;
-    }
-    if (p.width <= 0 || p.height <= 0) return std::nullopt;
-    return p;
+// The frame a window manager draws around a window: left, right, top, bottom.
+std::array<int, 4> FrameExtents(const e2e::XServer& server, const std::string& window) {
+    std::array<int, 4> extents{};
+    const std::string text = e2e::Capture(server.display(), "xprop -id " + window + " _NET_FRAME_EXTENTS").value_or("");
+    const auto equals = text.find('=');
+    if (equals != std::string::npos)
+        std::sscanf(text.c_str() + equals + 1, " %d, %d, %d, %d", &extents[0], &extents[1], &extents[2], &extents[3]);
+    return extents;
 }
 
-// The About box, a window of its own, covers part of the view; when it
-// closes, the uncovered part is painted again and shows the picture without
-// the bands, and the next click draws them there.
-TEST_F(DialogsOnRealDisplay, QuombitPartUncoveredByTheAboutBoxShowsThePictureWithoutTheBands) {
+TEST_P(QuombitOnDesktops, PartUncoveredByTheAboutBoxShowsThePictureWithoutTheBandsAndTheRestKeepsThem) {
     e2e::RunningProgram program(*m_x, "quombit");
     const auto picture = StartQuombit(program, *m_x);
     ASSERT_TRUE(picture);
@@ -517,22 +529,33 @@ TEST_F(DialogsOnRealDisplay, QuombitPartUncoveredByTheAboutBoxShowsThePictureWit
 
     const std::string about = OpenDialog(program, "alt+h a", "About Quombit");
     ASSERT_FALSE(about.empty()) << "no About box after Alt+H A";
-    const auto frame = PlacementOf(*m_x, program.window());
-    const auto box = PlacementOf(*m_x, about);
+    const auto frame = e2e::PlacementOf(m_x->display(), program.window());
+    const auto box = e2e::PlacementOf(m_x->display(), about);
     ASSERT_TRUE(frame && box);
+    const auto [left, right, top, bottom] = FrameExtents(*m_x, about);
     // The covered part of the view, in view pixels.
-    const Area covered{std::max(box->x - frame->x - kViewX, 0), std::max(box->y - frame->y - kViewY, 0),
-                       std::min(box->x + box->width - frame->x - kViewX, 500),
-                       std::min(box->y + box->height - frame->y - kViewY, 300)};
-    ASSERT_TRUE(covered.left < covered.right && covered.top < covered.bottom) << "the About box lies over the view";
+    const Area covered{box->x - left - frame->x - kViewX, box->y - top - frame->y - kViewY,
+                       box->x + box->width + right - frame->x - kViewX,
+                       box->y + box->height + bottom - frame->y - kViewY};
+    ASSERT_TRUE(covered.left > 0 && covered.top > 0 && covered.right < 500 && covered.bottom < 300)
+        << "the About box lies inside the view";
     ASSERT_TRUE(Send(program, about, {Keys("Return")}));
     ASSERT_TRUE(Closed(program, "About Quombit"));
 
-    ExpectView(Photograph(program, "uncovered"), *picture, false, covered);
+    // One pixel either side of the edge is left out, for the frame's rounding.
+    const Area inside = covered.grown(-1), outside = covered.grown(1);
+    const BmpImage uncovered = Photograph(program, "uncovered");
+    ExpectView(uncovered, *picture, false, inside);
+    ExpectViewWhere(uncovered, *picture, true, [&](int x, int y) { return !outside.holds(x, y); });
     WaitPastTheDoubleClickTime();
     ASSERT_TRUE(program.click(kViewX + 250, kViewY + 150));
-    ExpectView(Photograph(program, "again"), *picture, true, covered);
+    const BmpImage again = Photograph(program, "again");
+    ExpectView(again, *picture, true, inside);
+    ExpectViewWhere(again, *picture, false, [&](int x, int y) { return !outside.holds(x, y); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, QuombitOnDesktops, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Fluxbox" : "Bare"); });
 
 // The File popup opens over the outer outline's top-left part; closing it
 // puts back the pixels beneath exactly, bands included, so the next click

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "program_executables.h"
@@ -102,6 +103,25 @@ std::optional<std::string> Capture(const std::string& display, const std::string
     return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
 }
 
+std::optional<Placement> PlacementOf(const std::string& display, const std::string& window) {
+    const auto shell = Capture(display, "xdotool getwindowgeometry --shell " + window);
+    if (!shell) return std::nullopt;
+    Placement p;
+    std::istringstream in(*shell);
+    for (std::string line; std::getline(in, line);) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (key == "X") p.x = value;
+        if (key == "Y") p.y = value;
+        if (key == "WIDTH") p.width = value;
+        if (key == "HEIGHT") p.height = value;
+    }
+    if (p.width <= 0 || p.height <= 0) return std::nullopt;
+    return p;
+}
+
 bool ToolsPresent() {
     return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import") && OnPath("xwininfo");
 }
@@ -148,27 +168,76 @@ XServer::XServer() {
 }
 
 XServer::~XServer() {
+    stop();
+}
+
+void XServer::stop() {
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    m_pid = -1;
 }
 
-RunningProgram::RunningProgram(const XServer& server, const std::string& program) : m_server(server) {
+bool WindowManagerPresent() {
+    return OnPath("fluxbox");
+}
+
+WindowManager::WindowManager(const XServer& server) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gdisuite-wm-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    m_home = pattern;
+    // No wallpaper program and no toolbar: only the frames are drawn.
+    const std::filesystem::path settings = m_home / ".fluxbox";
+    std::filesystem::create_directories(settings);
+    std::ofstream(settings / "overlay") << "background: none\n";
+    std::ofstream(settings / "init") << "session.screen0.toolbar.visible: false\n"
+                                     << "session.styleOverlay: " << (settings / "overlay").string() << "\n"
+                                     << "session.screen0.rootCommand:\n";
+    m_pid = Spawn(server.display(), "env HOME=" + Quoted(m_home.string()) + " fluxbox", m_home / "fluxbox.log");
+    m_ready = WaitFor(20, [&] {
+        return Capture(server.display(), "xprop -root _NET_SUPPORTING_WM_CHECK").value_or("").find("window id") !=
+               std::string::npos;
+    });
+}
+
+WindowManager::~WindowManager() {
+    if (m_pid > 0) {
+        kill(-m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    if (!m_home.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+}
+
+RunningProgram::RunningProgram(const XServer& server, const std::string& program,
+                               const std::vector<std::string>& arguments)
+    : m_server(server) {
     std::string pattern = (std::filesystem::temp_directory_path() / "gdisuite-e2e-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
     m_folder = pattern;
     std::error_code failed;
-    if (program == "quombit") std::filesystem::copy_file(SamplePicture(), m_folder / "backgrnd.bmp", failed);
+    // Quombit reads backgrnd.bmp from its folder: the one of the current folder
+    // when there is one (a test's own file), else the sample picture.
+    if (program == "quombit") {
+        const bool here = std::filesystem::exists("backgrnd.bmp");
+        std::filesystem::copy_file(here ? std::filesystem::path("backgrnd.bmp") : SamplePicture(),
+                                   m_folder / "backgrnd.bmp", failed);
+    }
     const std::filesystem::path executable = ProgramExecutable(program);
     if (executable.empty() || failed) return;
+    std::string words;
+    for (const std::string& argument : arguments) words += " " + Quoted(argument);
     // In the sanitizer build, the system libraries of a real display (D-Bus,
     // the drivers SDL loads) leave blocks unfreed at exit that are none of
     // ours: leaks are checked by the headless runs, memory errors here too.
-    m_pid = Spawn(server.display(),
-                  "env GDISUITE_REGISTRY=" + Quoted((m_folder / "registry.reg").string()) +
-                      " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " + Quoted(executable.string()),
-                  m_folder / "run.log", m_folder);
+    m_pid =
+        Spawn(server.display(),
+              "env GDISUITE_REGISTRY=" + Quoted((m_folder / "registry.reg").string()) +
+                  " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " + Quoted(executable.string()) + words,
+              m_folder / "run.log", m_folder);
 }
 
 RunningProgram::~RunningProgram() {
@@ -219,8 +288,14 @@ std::optional<std::string> RunningProgram::grab(const std::string& window) {
     const std::string command =
         "xwininfo -id " + window + " >/dev/null 2>&1 && timeout 3 import -window " + window + " bmp3:" + file.string();
     if (!Capture(m_server.display(), "sh -c " + Quoted(command))) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);  // the program's folder holds only what the program wrote
+    return bytes;
 }
 
 bool RunningProgram::settle(const std::string& window, const std::optional<std::string>& before, int seconds) {
@@ -304,6 +379,30 @@ bool RunningProgram::pressKeys(const std::string& window, const std::string& key
     // Without --window xdotool sends XTEST events, which SDL takes as real
     // input; events sent to a window are ignored by it.
     return focus(window) && act(window, "xdotool key --delay 40 " + keys);
+}
+
+bool RunningProgram::pressKeysHere(const std::string& keys, int delayMs) {
+    return act(focusedOrMain(), "xdotool key --delay " + std::to_string(delayMs) + " " + keys);
+}
+
+bool RunningProgram::typeTextHere(const std::string& text) {
+    return act(focusedOrMain(), "xdotool type --delay 40 -- " + Quoted(text));
+}
+
+std::string RunningProgram::focusedOrMain() const {
+    const std::string focused = focusedWindow();
+    return focused.empty() ? m_window : focused;
+}
+
+std::string RunningProgram::focusedWindow() const {
+    std::string id = Capture(m_server.display(), "xdotool getwindowfocus").value_or("");
+    id.erase(std::remove(id.begin(), id.end(), '\n'), id.end());
+    return id;
+}
+
+std::string RunningProgram::log() const {
+    std::ifstream in(m_folder / "run.log");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool RunningProgram::typeText(const std::string& window, const std::string& text) {

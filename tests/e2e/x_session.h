@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -22,6 +23,12 @@ std::filesystem::path ProgramExecutable(const std::string& program);
 // Quombit's sample picture, which a run of Quombit finds in its folder.
 std::filesystem::path SamplePicture();
 
+// A window's place on the screen as xdotool reports it (its client part).
+struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<Placement> PlacementOf(const std::string& display, const std::string& window);
+
 class XServer {
 public:
     XServer();  // starts Xvfb on a display number of its own
@@ -31,18 +38,41 @@ public:
 
     bool running() const { return m_pid > 0 && !m_display.empty(); }
     const std::string& display() const { return m_display; }
+    // Ends the server now, as when a user's X session goes away.
+    void stop();
 
 private:
     pid_t m_pid = -1;
     std::string m_display;
 };
 
-// One program started on the server in a scratch folder of its own (with its
-// own registry file; Quombit's with the sample picture); ended (File Exit,
-// else terminated) by the destructor, which removes the folder.
+bool WindowManagerPresent();  // fluxbox
+
+// A small window manager (fluxbox) on the server, with a home folder of its
+// own for its settings; ended by the destructor.
+class WindowManager {
+public:
+    explicit WindowManager(const XServer& server);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // Whether it runs and has announced itself on the root window.
+    bool running() const { return m_ready; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_ready = false;
+    std::filesystem::path m_home;
+};
+
+// One program of this build tree started on the server in a scratch folder
+// of its own, with its own registry file (Quombit's with a copy of the
+// backgrnd.bmp of the current folder, else of the sample picture); ended (File
+// Exit, else terminated) by the destructor, which removes the folder.
 class RunningProgram {
 public:
-    RunningProgram(const XServer& server, const std::string& program);
+    RunningProgram(const XServer& server, const std::string& program, const std::vector<std::string>& arguments = {});
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -81,9 +111,22 @@ public:
     // blanks ("Tab", "alt+o", "Return"), or a text typed character by character.
     bool pressKeys(const std::string& window, const std::string& keys);
     bool typeText(const std::string& window, const std::string& text);
+    // The same keys and text sent to whatever window has the input focus now,
+    // as a person types on: the focus is left as the program set it.
+    bool pressKeysHere(const std::string& keys, int delayMs = 40);
+    bool typeTextHere(const std::string& text);
+
+    // The X id of the window that has the input focus, or empty.
+    std::string focusedWindow() const;
+    // The program's folder (its registry file, its log) and what it wrote to
+    // standard output and standard error.
+    const std::filesystem::path& folder() const { return m_folder; }
+    std::string log() const;
 
 private:
     bool focus(const std::string& window);
+    // The window with the X input focus, else the main window.
+    std::string focusedOrMain() const;
     // Runs an input command for `window`, then waits for its picture to settle.
     bool act(const std::string& window, const std::string& command);
 

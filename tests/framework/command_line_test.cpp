@@ -69,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         // "p", "pt" and "dde" are matched exactly: other cases are switches that do nothing.
         CommandLineCase{{"/P", "file.txt"}, kOpen, "file.txt", "", "", "", false, false},
         CommandLineCase{{"-DDE"}, kNew, "", "", "", "", false, false},
+        CommandLineCase{{"-PT", "a.txt"}, kOpen, "a.txt", "", "", "", false, false},
+        // The other four in any case, as --help says with /unregister and /EMBEDDING.
+        CommandLineCase{{"/EMBEDDING"}, kNew, "", "", "", "", true, false},
+        CommandLineCase{{"-aUtOmAtIoN"}, kNew, "", "", "", "", false, true},
+        // A print switch without a file parses; ProcessShellCommand says a file is needed.
+        CommandLineCase{{"/p"}, kPrint, "", "", "", "", false, false},
+        CommandLineCase{{"-pt"}, kPrintTo, "", "", "", "", false, false},
         // A '/' that names no switch starts an absolute path.
         CommandLineCase{{"/home/user/file.txt"}, kOpen, "/home/user/file.txt", "", "", "", false, false},
         CommandLineCase{{"/p", "/home/user/file.txt"}, kPrint, "/home/user/file.txt", "", "", "", false, false},

@@ -264,6 +264,16 @@ TEST_F(FrameTest, AnExceptionInAPaintIsReportedAndValidatesTheView) {
     EXPECT_EQ(CFailingView::attempts, afterFirst);
     ASSERT_FALSE(framework_test::MessageBoxTexts().empty());
     EXPECT_EQ(framework_test::MessageBoxTexts()[0], "A required resource was unavailable.");
+    // The box closing over the view uncovers it: the paint fails again, and
+    // is not reported again, so no box comes back to uncover it once more.
+    const std::size_t reports = framework_test::MessageBoxTexts().size();
+    for (int uncovered = 0; uncovered < 3; ++uncovered) {
+        ::InvalidateRect(view->m_hWnd, nullptr, TRUE);
+        view->UpdateWindow();
+    }
+    EXPECT_EQ(CFailingView::attempts, afterFirst + 3);
+    EXPECT_EQ(framework_test::MessageBoxTexts().size(), reports);
+    EXPECT_FALSE(::GetUpdateRect(view->m_hWnd, &pending, FALSE));
     framework_test::StopIdleSteps();
 }
 

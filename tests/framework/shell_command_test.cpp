@@ -2,6 +2,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -83,18 +84,43 @@ TEST_F(ShellCommand, OpenOfAnExistingFileTitlesTheFrame) {
     EXPECT_EQ(framework_test::ReadFile(path), "x");
 }
 
-TEST_F(ShellCommand, OpenOfAMissingFileIsReportedAndLeavesNoWindow) {
-    framework_test::TempFolder folder;
-    CCommandLineInfo info;
-    info.m_nShellCommand = CCommandLineInfo::FileOpen;
-    info.m_strFileName = folder.Path("absent.txt").c_str();
-    auto& app = framework_test::App();
-    EXPECT_FALSE(app.ProcessShellCommand(info));
-    EXPECT_EQ(app.m_pMainWnd, nullptr);
-    ASSERT_EQ(MessageBoxTexts().size(), 1u);
-    EXPECT_EQ(MessageBoxTexts()[0], folder.Path("absent.txt") +
-                                        "\nCannot find this file.\nPlease verify that the correct path and file "
-                                        "name are given.");
+// Commands that cannot be carried out: one message box with `text`, no main window.
+struct Refusal {
+    const char* what;
+    decltype(CCommandLineInfo::m_nShellCommand) command;
+    std::string file;  // a name inside the test's folder, "" for none; ending in '/': a folder made first
+    std::string text;  // the box's text after the file's full name, when there is a file
+};
+
+TEST_F(ShellCommand, RefusedCommandsSayWhyAndLeaveNoWindow) {
+    const Refusal refusals[] = {
+        {"a missing file", CCommandLineInfo::FileOpen, "absent.txt",
+         "\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+        {"a folder", CCommandLineInfo::FileOpen, "pictures/",
+         "\nThis is a folder, not a file.\nPlease give the name of a file."},
+        {"print without a file", CCommandLineInfo::FilePrint, "",
+         "Printing needs the name of a file: give it after the print switch."},
+        {"print to without a file", CCommandLineInfo::FilePrintTo, "",
+         "Printing needs the name of a file: give it after the print switch."},
+    };
+    for (const Refusal& refusal : refusals) {
+        framework_test::TempFolder folder;
+        std::string file = refusal.file;
+        if (!file.empty() && file.back() == '/') {
+            file.pop_back();
+            ASSERT_TRUE(std::filesystem::create_directory(folder.Path(file)));
+        }
+        const std::string path = file.empty() ? "" : folder.Path(file);
+        MessageBoxTexts().clear();
+        CCommandLineInfo info;
+        info.m_nShellCommand = refusal.command;
+        info.m_strFileName = path.c_str();
+        auto& app = framework_test::App();
+        EXPECT_FALSE(app.ProcessShellCommand(info)) << refusal.what;
+        EXPECT_EQ(app.m_pMainWnd, nullptr) << refusal.what;
+        ASSERT_EQ(MessageBoxTexts().size(), 1u) << refusal.what;
+        EXPECT_EQ(MessageBoxTexts()[0], path + refusal.text) << refusal.what;
+    }
 }
 
 TEST_F(ShellCommand, PrintMakesAHiddenFrameAndFails) {

@@ -79,10 +79,11 @@ TEST(BlitRop3, WhichInputsACodeReads) {
 }
 
 // A row whose source is the same memory shifted either way reads every
-// source pixel before it is overwritten.
+// source pixel before it is overwritten: the copy, a named code, a hot code
+// and one of the general combiner's.
 TEST(BlitRop3, OverlappingRowsReadBeforeTheyWrite) {
     std::mt19937 random(5);
-    for (std::uint8_t index : {std::uint8_t{0xCC}, std::uint8_t{0x66}, std::uint8_t{0xB8}}) {
+    for (std::uint8_t index : {std::uint8_t{0xCC}, std::uint8_t{0x66}, std::uint8_t{0xB8}, std::uint8_t{0x1B}}) {
         for (int shift : {-5, -1, 1, 9}) {
             auto row = RandomPixels(random, 64);
             const auto before = row;

@@ -2,6 +2,7 @@
 // positions, folders, searches and the error codes of each failure.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,25 @@ TEST_F(FilesTest, ReadWritePositionsAndSize) {
     EXPECT_FALSE(CloseHandle(file));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
     EXPECT_FALSE(ReadFile(file, buffer, 1, &read, nullptr));
+}
+
+TEST_F(FilesTest, AFifoOpensWithoutWaitingAndSaysWhatItIs) {
+    write_file("plain.txt", "text");
+    ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        DWORD type;
+    };
+    for (const Case& c : {Case{"plain.txt", FILE_TYPE_DISK}, Case{"pipe", FILE_TYPE_PIPE}}) {
+        // No writer holds the FIFO: an open that waited for one would never return.
+        HANDLE file =
+            CreateFileA(at(c.name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE) << c.name;
+        EXPECT_EQ(GetFileType(file), c.type) << c.name;
+        CloseHandle(file);
+    }
+    EXPECT_EQ(GetFileType(INVALID_HANDLE_VALUE), static_cast<DWORD>(FILE_TYPE_UNKNOWN));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
 TEST_F(FilesTest, AccessModesAreEnforced) {

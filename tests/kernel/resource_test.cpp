@@ -44,7 +44,7 @@ TEST(LoadString, ReadsEveryStringOfTheTable) {
         {IDS_BLOCK_END, "End of block"},
         {IDS_NEXT_BLOCK, "Next block"},
         {IDS_QUOTED, "Say \"hi\"\tthen\nleave"},
-        {IDS_ACCENTED, "Caf\xe9 \x80"},  // Windows-1252: e acute and the euro sign
+        {IDS_ACCENTED, "Caf\xc3\xa9 \xe2\x82\xac"},  // UTF-8: e acute and the euro sign
         {IDS_LONG, "abcdefghijklmnopqrstuvwxyz"},
         {IDS_FRAMEWORK_ONLY, "Please enter an integer."},
     };

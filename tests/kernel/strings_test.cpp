@@ -46,7 +46,7 @@ TEST(Wsprintf, FormatsLikeThePlatform) {
         {"(%q)", format("(%q)")},
         {"0x0000001f", format("0x%08x", 31)},
         {"007|  007|-007", format("%.3d|%5.3d|%.3d", 7, 7, -7)},
-        {"wide W\xe9 narrow", format("%ls %S %hs", u"wide", u"W\u00e9", "narrow")},
+        {"wide W\xc3\xa9 narrow", format("%ls %S %hs", L"wide", L"W\u00e9", "narrow")},
         {"w|v", format("%lc|%C", u'w', u'v')},
         {"00000000000000FF", format("%p", reinterpret_cast<void*>(std::uintptr_t{255}))},
     };

@@ -1,6 +1,7 @@
 // Quombit's bitmap file loader in-process: the layout it finds in a block, the
 // header fields it completes, and damaged files that must end not valid.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -161,6 +162,21 @@ TEST_F(DibFileTest, AMissingFileIsNotValidWithoutAMessage) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(DibFileTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    // A FIFO without a writer would block an ordinary open; a folder is no picture either.
+    const fs::path fifo = m_folder / "backgrnd.bmp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const CDibFile fromFifo(fifo.c_str());
+    EXPECT_FALSE(fromFifo.IsValid());
+    fs::create_directory(m_folder / "folder.bmp");
+    EXPECT_FALSE(CDibFile((m_folder / "folder.bmp").c_str()).IsValid());
+    // A file far larger than any picture is not read into memory (a sparse file: no disk is used).
+    const std::string huge = Write({'B', 'M', 0, 0, 0, 0}, "huge.bmp");
+    std::filesystem::resize_file(huge, 257ull * 1024 * 1024);
+    EXPECT_FALSE(CDibFile(huge.c_str()).IsValid());
+    EXPECT_TRUE(Boxes().empty()) << "the owner says it could not find the picture";
+}
+
 TEST_F(DibFileTest, NamesUpTo255CharactersFitAndLongerOnesOpenNothing) {
     std::string relative = m_folder.string() + "/";
     while (relative.size() < 251) relative += "d";
@@ -195,6 +211,11 @@ TEST_F(DibFileTest, DamagedFilesEndNotValidWithoutReadingOutsideTheBlock) {
         {"huge width", {0x7FFFFFFF, 300, 8}, 256, 4096},
         {"huge height", {500, 0x7FFFFFFF, 8}, 256, 4096},
         {"most negative height", {500, INT32_MIN, 8}, 256, 4096},
+        // The pixel array's size wraps to 0 in 64 bits: 2^33 bytes a row times 2^31 rows.
+        {"most negative width and height at 32 bits", {INT32_MIN, INT32_MIN, 32}, 0, 0},
+        {"most negative width and height at 48 bits", {INT32_MIN, INT32_MIN, 48}, 0, 0},
+        {"largest width and height at the largest bit count", {0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF}, 0, 0},
+        {"a row too long for 32 bits", {INT32_MIN, 1, 32}, 0, 0},
         {"a colour count beyond the file", {4, 4, 8, 0, 0, 0x40000000}, 16, 16},
         {"a stated image size beyond the file", {4, 4, 8, 0, 1 << 30}, 256, 16},
         {"compressed data longer than the file", {8, 8, 8, BI_RLE8, 5000}, 256, 100},

@@ -1,6 +1,7 @@
 // Quombit run headless: the picture, the start-up warnings, and the three
 // exclusive-or rectangles that each click draws or removes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -167,6 +168,18 @@ TEST(Quombit, AMissingPictureWarnsOnceAndClicksDrawYellowOutlines) {
     ExpectView(BmpImage::Load(run.file("two.bmp")), Picture{}, false);
 }
 
+TEST(Quombit, AFifoNamedLikeThePictureIsNotReadAndWarnsAsAMissingOne) {
+    const fs::path folder = ScratchFolder("quombit");
+    ASSERT_EQ(mkfifo((folder / "backgrnd.bmp").c_str(), 0600), 0);
+    const ProgramRun run = RunProgram(folder, "dump box.txt\nkey Enter\ndump after.txt\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const WindowDump box = WindowDump::Load(run.file("box.txt"));
+    const DumpWindow* warning = box.window("Tarquel Error");
+    ASSERT_NE(warning, nullptr) << "start-up goes on without waiting for a writer";
+    EXPECT_NE(warning->control("Couldn't find backgrnd.bmp."), nullptr);
+    EXPECT_EQ(WindowDump::Load(run.file("after.txt")).window("Tarquel Error"), nullptr);
+}
+
 TEST(Quombit, ANonBitmapFileGivesTwoBoxesInOrder) {
     const fs::path folder = ScratchFolder("quombit");
     std::ofstream(folder / "backgrnd.bmp") << "This is a text file, not a picture.\n";
@@ -185,6 +198,47 @@ TEST(Quombit, ANonBitmapFileGivesTwoBoxesInOrder) {
     EXPECT_EQ(after.window("Tarquel Error"), nullptr);
     ASSERT_FALSE(after.windows.empty());
     EXPECT_EQ(after.windows[0].caption, "Quombit") << "the program runs on";
+}
+
+// The About box is a window of its own, centred over the frame (window rect
+// 32, 32, 510 x 348 at the first cascade place; the view lies 3 + 2 pixels in
+// and 3 + 19 + 19 + 2 down). When it closes, the part of the view it covered
+// (its surface: 3 pixels of frame and the 19-pixel caption less) is painted
+// again: the picture without the rectangles there, the rectangles kept
+// elsewhere; the next click draws them there and removes them elsewhere.
+TEST(Quombit, ThePartTheAboutBoxUncoversShowsThePictureWithoutTheRectangles) {
+    const Picture picture = LoadSample();
+    const ProgramRun run =
+        RunProgram(FolderWithPicture(),
+                   "click left 5 5\nmenu Help \"About Quombit...\"\nscreenshot box.bmp active\n"
+                   "key Enter\nscreenshot uncovered.bmp\nclick left 250 150\nscreenshot again.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const BmpImage box = BmpImage::Load(run.file("box.bmp"));
+    const int boxWidth = box.width() + 2 * 3, boxHeight = box.height() + 19 + 2 * 3;
+    const int left = 32 + (510 - boxWidth) / 2 + 3 - (32 + 3 + 2);
+    const int top = 32 + (348 - boxHeight) / 2 + 3 + 19 - (32 + 3 + 19 + 19 + 2);
+    const int right = left + box.width(), bottom = top + box.height();
+    ASSERT_TRUE(left > 0 && top > 0 && right < 500 && bottom < 300) << "the box lies inside the view";
+    // One pixel either side of the box's edge is left out of the check.
+    auto inside = [&](int x, int y) { return x > left && x < right - 1 && y > top && y < bottom - 1; };
+    auto outside = [&](int x, int y) { return x < left - 1 || x > right || y < top - 1 || y > bottom; };
+    const BmpImage uncovered = BmpImage::Load(run.file("uncovered.bmp"));
+    const BmpImage again = BmpImage::Load(run.file("again.bmp"));
+    ASSERT_EQ(uncovered.width(), 500);
+    ASSERT_EQ(again.width(), 500);
+    PixelCheck afterBox(uncovered), afterClick(again);
+    int coveredBand = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 500; ++x) {
+            const Place place = Classify(x, y);
+            if (place == Place::Corner || (!inside(x, y) && !outside(x, y))) continue;
+            const std::uint32_t plain = picture.at(x, y);
+            const std::uint32_t banded = place == Place::Band ? plain ^ kBluePen : plain;
+            coveredBand += inside(x, y) && place == Place::Band;
+            afterBox.expect(x, y, inside(x, y) ? plain : banded, inside(x, y) ? "uncovered" : "kept");
+            afterClick.expect(x, y, inside(x, y) ? banded : plain, inside(x, y) ? "drawn there" : "removed");
+        }
+    EXPECT_GT(coveredBand, 100) << "the box lay over the rectangles";
 }
 
 TEST(Quombit, TheAboutBoxLinesRead) {

@@ -2,7 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include "registry/regedit4_format.h"
+#include "registry/write_as_one.h"
 #include "registry_fixture.h"
 
 namespace {
@@ -125,6 +128,38 @@ TEST_F(RegistryTest, ChangesByAnotherProcessAreSeen) {
     EXPECT_EQ(RegQueryValueExA(key, "Seven", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
     EXPECT_EQ(value, 7u);
     RegCloseKey(key);
+}
+
+ino_t Inode(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(RegistryTest, CallsWrittenAsOneReplaceTheFileOnceAndOnlyWhenSomethingChanged) {
+    RegCloseKey(create("Software\\Batch\\Recent"));
+    const ino_t first = Inode(path_);
+    ASSERT_NE(first, 0u);
+    // Only reads and a key that exists already: the file stays as it is.
+    EXPECT_TRUE(gdisuite::registry::WriteAsOne([&] { RegCloseKey(create("Software\\Batch\\Recent")); }));
+    EXPECT_EQ(Inode(path_), first);
+
+    bool sawOwnChanges = false;
+    EXPECT_TRUE(gdisuite::registry::WriteAsOne([&] {
+        HKEY batch = nullptr;
+        ASSERT_EQ(RegOpenKeyA(HKEY_CURRENT_USER, "Software\\Batch", &batch), ERROR_SUCCESS);
+        EXPECT_EQ(RegDeleteKeyA(batch, "Recent"), ERROR_SUCCESS);
+        HKEY recent = create("Software\\Batch\\Recent");
+        for (const char* name : {"File1", "File2"}) {
+            EXPECT_EQ(RegSetValueExA(recent, name, 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2), ERROR_SUCCESS);
+        }
+        sawOwnChanges = RegQueryValueExA(recent, "File2", nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+        EXPECT_EQ(Inode(path_), first) << "nothing is written before the end";
+        RegCloseKey(recent);
+        RegCloseKey(batch);
+    }));
+    EXPECT_TRUE(sawOwnChanges);
+    EXPECT_NE(Inode(path_), first) << "written once at the end";
+    EXPECT_NE(file_text().find("\"File2\"=\"x\""), std::string::npos);
 }
 
 }  // namespace

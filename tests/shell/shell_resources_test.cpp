@@ -3,6 +3,7 @@
 // the 44 prompts), the About box, the icons, the menu, the accelerators and
 // the version block.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <ostream>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "res_file.h"
+#include "user/dialog/dialog_units.h"
 
 namespace {
 
@@ -144,6 +146,27 @@ TEST_P(ShellResources, AboutBoxTemplate) {
         EXPECT_EQ(std::make_pair(author.x, author.y), std::make_pair(40, p.authorY));
         EXPECT_EQ(std::make_pair(author.cx, author.cy), std::make_pair(62, 8));
     }
+}
+
+// The legal notice is a left-aligned static of one line: its text must fit the
+// line's width in the dialog font, or the words that do not fit wrap out of sight.
+TEST_P(ShellResources, TheLegalNoticeFitsItsLine) {
+    const Resource* about = res.find(kRtDialog, 100);
+    ASSERT_NE(about, nullptr);
+    const Dialog d = ParseDialog(about->data);
+    ASSERT_GE(d.items.size(), 3u);
+    const DialogItem& notice = d.items[2];
+    HFONT font = gdisuite::user::CreateDialogFont(d.pointSize, FW_NORMAL, false, DEFAULT_CHARSET, d.font.c_str());
+    ASSERT_NE(font, nullptr);
+    const gdisuite::user::DialogBaseUnits base = gdisuite::user::MeasureBaseUnits(font);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    ASSERT_TRUE(GetTextExtentPoint32A(dc, notice.text.c_str(), static_cast<int>(notice.text.size()), &extent));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
+    EXPECT_LE(extent.cx, MulDiv(notice.cx, base.cx, 4)) << '"' << notice.text << "\" in " << notice.cx << " units";
 }
 
 TEST_P(ShellResources, IconsEachHoldA32AndA16PixelImage) {

@@ -123,4 +123,38 @@ TEST(StartUp, ThePrintSwitchEndsWithoutShowingAWindow) {
     ExpectNoMainFrame(run);
 }
 
+TEST(StartUp, AFolderGivenAsTheFileSaysItIsAFolder) {
+    const std::filesystem::path folder = ScratchFolder("gdisuite-startup");
+    const ProgramRun run = RunHeadless(OSTRELAN_EXECUTABLE, "dump state.txt\n", {folder.string()});
+    EXPECT_NE(run.exitStatus, 0) << "start-up ends";
+    ExpectNoMainFrame(run);
+    const WindowDump dump = WindowDump::Load(run.file("state.txt"));
+    const DumpWindow* box = dump.window("Ostrelan");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->control(folder.string() + "\nThis is a folder, not a file.\nPlease give the name of a file."),
+              nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StartUp, APrintSwitchWithoutAFileSaysAFileIsNeeded) {
+    const ProgramRun run = RunHeadless(OSTRELAN_EXECUTABLE, "dump state.txt\n", {"/p"});
+    EXPECT_NE(run.exitStatus, 0);
+    ExpectNoMainFrame(run);
+    const WindowDump dump = WindowDump::Load(run.file("state.txt"));
+    const DumpWindow* box = dump.window("Ostrelan");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->control("Printing needs the name of a file: give it after the print switch."), nullptr);
+}
+
+// What --help says of the switches' letter case is what the parser does (the
+// framework's command-line table holds the same cases).
+TEST(StartUp, HelpStatesTheSwitchesLetterCaseAsTheParserTakesIt) {
+    const ProgramRun run = RunHeadless(PELLORIN_EXECUTABLE, "", {"--help"});
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.output.find("(p, pt and dde in lower case only: /P, /PT, /DDE are ignored)"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("(these four in any case: /unregister, /EMBEDDING)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("any case):"), std::string::npos) << "no longer says every switch takes any case";
+}
+
 }  // namespace

@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -198,6 +204,35 @@ TEST(AutomationImage, PngHasItsSignatureAndAnAreaOutsideIsClipped) {
     EXPECT_EQ(bytes[23], 2);
     EXPECT_FALSE(WriteImage("/nonexistent-folder/x.png", surface, ImageArea{0, 0, 1, 1}, error));
     std::remove(path.c_str());
+}
+
+// The system's reason when the file system refuses the bytes: a child process
+// whose files may not grow beyond 64 bytes writes a picture of many more.
+TEST(AutomationImage, AFailedWriteGivesTheSystemsReason) {
+    std::string folder = (std::filesystem::temp_directory_path() / "gdisuite-image-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    gdi::Surface surface(64, 64, 0);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) surface.row(y)[x] = noise = noise * 1103515245u + 12345u;
+    }
+    for (const char* name : {"/view.png", "/view.bmp"}) {
+        const std::string path = folder + name;
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64, 64};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::string error;
+            const bool written = WriteImage(path, surface, ImageArea{0, 0, 64, 64}, error);
+            _exit(!written && error == "cannot write '" + path + "': File too large" ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

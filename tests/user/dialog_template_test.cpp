@@ -88,7 +88,7 @@ TEST(DialogTemplateTest, ReadsTheClassicAboutBox) {
 
     EXPECT_EQ(std::get<std::string>(dialog->items[1].title), "Pellorin Version 1.0");
     EXPECT_TRUE(dialog->items[1].style & SS_NOPREFIX);
-    EXPECT_EQ(std::get<std::string>(dialog->items[2].title), "Copyright \xA9 2026");
+    EXPECT_EQ(std::get<std::string>(dialog->items[2].title), "Copyright \xC2\xA9 2026");
     const auto& ok = dialog->items[3];
     EXPECT_EQ(ok.id, IDOK);
     EXPECT_EQ(ok.x, 178);
@@ -152,13 +152,13 @@ TEST(DialogTemplateTest, TruncatedBytesAreRefused) {
     }
 }
 
-TEST(DialogTemplateTest, TitlesBecomeWindows1252) {
+TEST(DialogTemplateTest, TitlesBecomeUtf8) {
     Bytes b;
     b.dword(WS_POPUP).dword(0).word(0).word(0).word(0).word(10).word(10);
     b.word(0).word(0).text(u"\u00E9t\u00E9 \u20AC \u4E2D");
     auto dialog = ParseDialogTemplate(b.span());
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->title, "\xE9t\xE9 \x80 ?");
+    EXPECT_EQ(dialog->title, "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD");
 }
 
 TEST(DialogTemplateTest, PredefinedClassAtoms) {

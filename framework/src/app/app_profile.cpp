@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "registry/write_as_one.h"
+
 namespace {
 
 // Opens (creating them when needed) the keys of `path` below `root`.
@@ -114,17 +116,24 @@ BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lp
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
-    if (nMaxMRU != 0) {
-        m_recentFiles = std::make_unique<CRecentFileList>(0, "Recent File List", "File%d", static_cast<int>(nMaxMRU));
-        m_pRecentFileList = m_recentFiles.get();
-        m_pRecentFileList->ReadList();
-    }
-    m_nNumPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
+    // Reading creates the program's keys when they are missing: at most one write.
+    gdisuite::registry::WriteAsOne([&] {
+        if (nMaxMRU != 0) {
+            m_recentFiles =
+                std::make_unique<CRecentFileList>(0, "Recent File List", "File%d", static_cast<int>(nMaxMRU));
+            m_pRecentFileList = m_recentFiles.get();
+            m_pRecentFileList->ReadList();
+        }
+        m_nNumPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
+    });
 }
 
 void CWinApp::SaveStdProfileSettings() {
-    if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
-    if (m_nNumPreviewPages != 0) WriteProfileInt("Settings", "PreviewPages", static_cast<int>(m_nNumPreviewPages));
+    // One change of the file: instances ending together never interleave their lists.
+    gdisuite::registry::WriteAsOne([&] {
+        if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
+        if (m_nNumPreviewPages != 0) WriteProfileInt("Settings", "PreviewPages", static_cast<int>(m_nNumPreviewPages));
+    });
 }
 
 namespace {

@@ -13,6 +13,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
 
         case CCommandLineInfo::FilePrintTo:
         case CCommandLineInfo::FilePrint: {
+            if (rCmdInfo.m_strFileName.IsEmpty()) {
+                AfxMessageBox(AFX_IDP_PRINT_NEEDS_FILE);
+                return FALSE;
+            }
             // The document in a hidden frame; no view prints, so the frame only goes away again.
             m_nCmdShow = SW_HIDE;
             m_pCmdInfo = &rCmdInfo;

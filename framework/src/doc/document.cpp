@@ -175,7 +175,11 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
 void CDocument::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) {
     if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CUserException))) return;  // already reported
     UINT nIDP = nIDPDefault;
-    if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CFileException))) {
+    const DWORD attributes = lpszPathName ? ::GetFileAttributesA(lpszPathName) : INVALID_FILE_ATTRIBUTES;
+    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (folder && e != nullptr && e->IsKindOf(RUNTIME_CLASS(CFileException))) {
+        nIDP = AFX_IDP_FAILED_IS_FOLDER;  // the system calls it a denied access; the user named a folder
+    } else if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CFileException))) {
         switch (static_cast<CFileException*>(e)->m_cause) {
             case CFileException::fileNotFound:
             case CFileException::badPath:

@@ -222,6 +222,7 @@ BOOL CWnd::PreTranslateMessage(MSG*) {
 }
 
 void CWnd::OnNcDestroy() {
+    State().failedPaints.erase(m_hWnd);
     if (CWinApp* app = AfxGetApp()) {
         if (app->m_pMainWnd == this) {
             // The main window going away ends the message loop.
@@ -247,10 +248,13 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     LRESULT result = 0;
     try {
         result = pWnd->WindowProc(nMsg, wParam, lParam);
+        if (nMsg == WM_PAINT) state.failedPaints.erase(hWnd);
     } catch (CException* e) {
         MSG msg = state.lastSentMsg;
         CWinApp* app = AfxGetApp();
-        if (app != nullptr) {
+        if (nMsg == WM_PAINT && !state.failedPaints.insert(hWnd).second) {
+            ::ValidateRect(hWnd, nullptr);  // reported when it first failed
+        } else if (app != nullptr) {
             result = app->ProcessWndProcException(e, &msg);
         } else {
             if (nMsg == WM_PAINT) ::ValidateRect(hWnd, nullptr);

@@ -6,14 +6,16 @@
 namespace gdisuite::display {
 namespace {
 
+Rect Intersect(Rect a, Rect b) {
+    const int left = std::max(a.x, b.x), right = std::min(a.x + a.width, b.x + b.width);
+    const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.height, b.y + b.height);
+    if (left >= right || top >= bottom) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 // The part of `rect` inside a width x height surface.
 Rect clip(Rect rect, int width, int height) {
-    int left = std::max(rect.x, 0);
-    int top = std::max(rect.y, 0);
-    int right = std::min(rect.x + rect.width, width);
-    int bottom = std::min(rect.y + rect.height, height);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
+    return Intersect(rect, {0, 0, width, height});
 }
 
 void copy_rows(const PixelView& from, Rect area, std::vector<std::uint32_t>& to, int to_width) {
@@ -23,7 +25,53 @@ void copy_rows(const PixelView& from, Rect area, std::vector<std::uint32_t>& to,
     }
 }
 
+// The parts of `from` outside `cut`.
+std::vector<Rect> Subtract(const std::vector<Rect>& from, Rect cut) {
+    std::vector<Rect> out;
+    for (const Rect& r : from) {
+        const Rect overlap = Intersect(r, cut);
+        if (overlap.width == 0) {
+            out.push_back(r);
+            continue;
+        }
+        const int left = overlap.x, right = overlap.x + overlap.width;
+        const int top = overlap.y, bottom = overlap.y + overlap.height;
+        if (r.y < top) out.push_back({r.x, r.y, r.width, top - r.y});
+        if (bottom < r.y + r.height) out.push_back({r.x, bottom, r.width, r.y + r.height - bottom});
+        if (r.x < left) out.push_back({r.x, top, left - r.x, bottom - top});
+        if (right < r.x + r.width) out.push_back({right, top, r.x + r.width - right, bottom - top});
+    }
+    return out;
+}
+
 }  // namespace
+
+void HeadlessDriver::expose_uncovered(NativeWindowId id, Rect before, std::optional<Rect> after) {
+    const auto self = std::find(z_order_.begin(), z_order_.end(), id);
+    for (auto below = z_order_.begin(); below != self; ++below) {
+        const HeadlessWindow& w = windows_.at(*below);
+        const Rect bounds = w.desc.bounds;
+        const Rect was = Intersect(before, bounds);
+        if (!w.visible || was.width == 0) continue;
+        std::vector<Rect> parts{was};
+        if (after) parts = Subtract(parts, *after);
+        // What other windows above it still cover stays covered.
+        for (auto above = below + 1; above != z_order_.end(); ++above) {
+            const HeadlessWindow& a = windows_.at(*above);
+            if (*above != id && a.visible) parts = Subtract(parts, a.desc.bounds);
+        }
+        for (const Rect& part : parts) {
+            Event event;
+            event.kind = Event::Kind::Exposed;
+            event.window = *below;
+            event.x = part.x - bounds.x;
+            event.y = part.y - bounds.y;
+            event.width = part.width;
+            event.height = part.height;
+            inject(event);
+        }
+    }
+}
 
 HeadlessWindow* HeadlessDriver::find(NativeWindowId id) {
     auto found = windows_.find(id);
@@ -43,6 +91,7 @@ NativeWindowId HeadlessDriver::create_window(const WindowDesc& desc) {
 }
 
 void HeadlessDriver::destroy_window(NativeWindowId id) {
+    if (const HeadlessWindow* w = find(id); w && w->visible) expose_uncovered(id, w->desc.bounds, std::nullopt);
     windows_.erase(id);
     std::erase(z_order_, id);
     // Events for a window that is gone would reach nobody.
@@ -54,11 +103,21 @@ void HeadlessDriver::set_title(NativeWindowId id, const std::string& title) {
 }
 
 void HeadlessDriver::set_bounds(NativeWindowId id, Rect bounds) {
-    if (HeadlessWindow* w = find(id)) w->desc.bounds = bounds;
+    HeadlessWindow* w = find(id);
+    if (!w) return;
+    const Rect before = w->desc.bounds;
+    w->desc.bounds = bounds;
+    if (w->visible) expose_uncovered(id, before, bounds);
 }
 
 void HeadlessDriver::set_visible(NativeWindowId id, bool visible) {
-    if (HeadlessWindow* w = find(id)) w->visible = visible;
+    HeadlessWindow* w = find(id);
+    if (!w) return;
+    if (w->visible && !visible) {
+        w->visible = false;
+        expose_uncovered(id, w->desc.bounds, std::nullopt);
+    }
+    w->visible = visible;
 }
 
 void HeadlessDriver::set_enabled(NativeWindowId id, bool enabled) {

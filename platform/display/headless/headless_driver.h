@@ -68,6 +68,11 @@ public:
 
 private:
     HeadlessWindow* find(NativeWindowId id);
+    // As a display server does: the visible windows beneath `id` get an
+    // Exposed event for each part that it covered at `before` and no longer
+    // covers (`after`: where it stands now, if still shown) and that no other
+    // window above them covers.
+    void expose_uncovered(NativeWindowId id, Rect before, std::optional<Rect> after);
 
     std::map<NativeWindowId, HeadlessWindow> windows_;
     std::vector<NativeWindowId> z_order_;

@@ -1,10 +1,16 @@
 #include "display/sdl/sdl_driver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
+#include "display/sdl/display_scale.h"
 #include "display/sdl/key_map.h"
+#include "display/sdl/scaled_copy.h"
 #include "display/sdl/sdl_driver_factory.h"
+#include "display/sdl/x11_desktop.h"
 
 namespace gdisuite::display {
 namespace {
@@ -46,8 +52,17 @@ bool is_input(Event::Kind kind) {
 
 }  // namespace
 
-SdlDriver::SdlDriver(int screen_width, int screen_height)
-    : screen_width_(screen_width), screen_height_(screen_height) {}
+SdlDriver::SdlDriver(int screen_width, int screen_height, int scale, std::string wm_class,
+                     std::unique_ptr<x11::DesktopConnection> desktop)
+    : screen_width_(screen_width),
+      screen_height_(screen_height),
+      scale_(std::max(scale, 1)),
+      wm_class_(std::move(wm_class)),
+      desktop_(std::move(desktop)) {
+    x11_ = desktop_ && desktop_->get();
+    // The X events themselves carry the exposed rectangles.
+    if (x11_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
 
 SdlDriver::~SdlDriver() {
     windows_.clear();
@@ -67,22 +82,57 @@ NativeWindowId SdlDriver::native_id(std::uint32_t sdl_window_id) const {
     return 0;
 }
 
+namespace {
+
+std::optional<SDL_SysWMinfo> X11Info(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return info;
+}
+
+}  // namespace
+
+void SdlDriver::describe_to_window_manager(SDL_Window* window, const WindowDesc& desc) {
+    const auto info = X11Info(window);
+    if (!info) return;
+    x11::WindowRole role;
+    role.dialog = desc.popup;
+    if (Window* owner = find(desc.owner)) {
+        if (const auto ownerInfo = X11Info(owner->window.get())) role.owner = ownerInfo->info.x11.window;
+    }
+    role.resizable = desc.resizable;
+    role.minimizable = desc.minimizable;
+    role.maximizable = desc.maximizable;
+    role.closable = desc.has_close_box;
+    role.wm_class = wm_class_;
+    x11::ApplyWindowRole(info->info.x11.display, info->info.x11.window, role);
+    if (desc.default_position && desktop_ && x11::WindowManagerRunning(desktop_->get())) {
+        x11::LeavePlacementToWindowManager(info->info.x11.display, info->info.x11.window);
+    }
+}
+
+Rect SdlDriver::place_new_window(Rect wanted) {
+    if (!desktop_ || !desktop_->get() || x11::WindowManagerRunning(desktop_->get())) return wanted;
+    constexpr int kCascadeStep = 24;  // as USER cascades its own windows
+    const auto [x, y] =
+        x11::CascadeOffOthers(desktop_->get(), wanted.x * scale_, wanted.y * scale_, kCascadeStep * scale_);
+    wanted.x = x / scale_;
+    wanted.y = y / scale_;
+    return wanted;
+}
+
 NativeWindowId SdlDriver::create_window(const WindowDesc& desc) {
+    // No OpenGL: the window's own surface is written and put on the screen
+    // by the X server's shared-memory or plain image requests.
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (desc.popup) flags |= SDL_WINDOW_UTILITY;
-    int width = std::max(desc.bounds.width, 1);
-    int height = std::max(desc.bounds.height, 1);
+    const Rect shown = ScaleUp(desc.bounds, scale_);
     Window window;
-    window.window.reset(SDL_CreateWindow(desc.title.c_str(), desc.bounds.x, desc.bounds.y, width, height, flags));
+    window.window.reset(SDL_CreateWindow(desc.title.c_str(), shown.x, shown.y, std::max(shown.width, 1),
+                                         std::max(shown.height, 1), flags));
     if (!window.window) return 0;
-    // The software renderer copies pixels exactly; nothing is filtered or scaled.
-    window.renderer.reset(SDL_CreateRenderer(window.window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!window.renderer) window.renderer.reset(SDL_CreateRenderer(window.window.get(), -1, 0));
-    if (!window.renderer) return 0;
-    if (desc.owner != 0) {
-        if (Window* owner = find(desc.owner)) SDL_SetWindowModalFor(window.window.get(), owner->window.get());
-    }
+    describe_to_window_manager(window.window.get(), desc);
     NativeWindowId id = next_id_++;
     windows_.emplace(id, std::move(window));
     return id;
@@ -100,8 +150,9 @@ void SdlDriver::set_title(NativeWindowId id, const std::string& title) {
 void SdlDriver::set_bounds(NativeWindowId id, Rect bounds) {
     Window* w = find(id);
     if (!w) return;
-    SDL_SetWindowPosition(w->window.get(), bounds.x, bounds.y);
-    SDL_SetWindowSize(w->window.get(), std::max(bounds.width, 1), std::max(bounds.height, 1));
+    const Rect shown = ScaleUp(bounds, scale_);
+    SDL_SetWindowPosition(w->window.get(), shown.x, shown.y);
+    SDL_SetWindowSize(w->window.get(), std::max(shown.width, 1), std::max(shown.height, 1));
 }
 
 void SdlDriver::set_visible(NativeWindowId id, bool visible) {
@@ -121,6 +172,18 @@ void SdlDriver::raise(NativeWindowId id) {
     if (Window* w = find(id)) SDL_RaiseWindow(w->window.get());
 }
 
+void SdlDriver::activate(NativeWindowId id) {
+    Window* w = find(id);
+    if (!w || !(SDL_GetWindowFlags(w->window.get()) & SDL_WINDOW_SHOWN)) return;
+    const auto info = X11Info(w->window.get());
+    if (info && desktop_ && !x11::WindowManagerRunning(desktop_->get())) {
+        // Nobody else moves the input focus on a bare server.
+        x11::FocusOnBareServer(info->info.x11.display, info->info.x11.window);
+        return;
+    }
+    SDL_RaiseWindow(w->window.get());
+}
+
 void SdlDriver::set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) {
     Window* w = find(id);
     if (!w || width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * height) return;
@@ -134,30 +197,40 @@ void SdlDriver::set_icon(NativeWindowId id, int width, int height, std::span<con
 void SdlDriver::present(NativeWindowId id, PixelView surface, Rect dirty) {
     Window* w = find(id);
     if (!w || !surface.pixels || surface.width <= 0 || surface.height <= 0) return;
-    if (!w->texture || w->texture_width != surface.width || w->texture_height != surface.height) {
-        // 0x00RRGGBB pixels are SDL's RGB888 format.
-        w->texture.reset(SDL_CreateTexture(w->renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                           surface.width, surface.height));
-        if (!w->texture) return;
-        w->texture_width = surface.width;
-        w->texture_height = surface.height;
+    SDL_Surface* target = SDL_GetWindowSurface(w->window.get());
+    if (!target) return;
+    if (target != w->shown || target->w != w->shown_width || target->h != w->shown_height ||
+        surface.width != w->width || surface.height != w->height) {
         dirty = {0, 0, surface.width, surface.height};
+        w->shown = target;
+        w->shown_width = target->w;
+        w->shown_height = target->h;
+        w->width = surface.width;
+        w->height = surface.height;
     }
-    int left = std::max(dirty.x, 0);
-    int top = std::max(dirty.y, 0);
-    int right = std::min(dirty.x + dirty.width, surface.width);
-    int bottom = std::min(dirty.y + dirty.height, surface.height);
-    if (right > left && bottom > top) {
-        SDL_Rect area{left, top, right - left, bottom - top};
-        const std::uint32_t* start = surface.pixels + static_cast<std::ptrdiff_t>(top) * surface.stride + left;
-        SDL_UpdateTexture(w->texture.get(), &area, start, surface.stride * 4);
+    // The part that fits the window as it stands (a resize may be on its way).
+    const Rect area =
+        ClipToSurface(ClipToSurface(dirty, surface.width, surface.height), target->w / scale_, target->h / scale_);
+    if (area.width <= 0) return;
+    const Rect shown = ScaleUp(area, scale_);
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+        // 0x00RRGGBB pixels are SDL's RGB888 format: written in place.
+        CopyScaled(surface, area, static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, scale_);
+    } else {
+        std::vector<std::uint32_t> block(static_cast<std::size_t>(shown.width) * shown.height);
+        PixelView part{surface.pixels + static_cast<std::ptrdiff_t>(area.y) * surface.stride + area.x, area.width,
+                       area.height, surface.stride};
+        CopyScaled(part, {0, 0, area.width, area.height}, block.data(), shown.width, scale_);
+        auto* start = static_cast<unsigned char*>(target->pixels) +
+                      static_cast<std::ptrdiff_t>(shown.y) * target->pitch +
+                      static_cast<std::ptrdiff_t>(shown.x) * target->format->BytesPerPixel;
+        SDL_ConvertPixels(shown.width, shown.height, SDL_PIXELFORMAT_RGB888, block.data(), shown.width * 4,
+                          target->format->format, start, target->pitch);
     }
-    // The back buffer is undefined after a present: copy the whole texture each time.
-    SDL_Rect whole{0, 0, surface.width, surface.height};
-    SDL_SetRenderDrawColor(w->renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(w->renderer.get());
-    SDL_RenderCopy(w->renderer.get(), w->texture.get(), &whole, &whole);
-    SDL_RenderPresent(w->renderer.get());
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    const SDL_Rect rect{shown.x, shown.y, shown.width, shown.height};
+    SDL_UpdateWindowSurfaceRects(w->window.get(), &rect, 1);
 }
 
 std::optional<Event> SdlDriver::translate_window_event(const SDL_WindowEvent& sdl, Event event) {
@@ -166,23 +239,25 @@ std::optional<Event> SdlDriver::translate_window_event(const SDL_WindowEvent& sd
             event.kind = Event::Kind::Close;
             return event;
         case SDL_WINDOWEVENT_EXPOSED: {
+            // On X the rectangles came with the X events; elsewhere the whole
+            // window is painted again.
+            if (x11_) return std::nullopt;
             event.kind = Event::Kind::Exposed;
-            if (Window* w = find(event.window)) {
-                event.width = w->texture_width;
-                event.height = w->texture_height;
-                if (event.width == 0) SDL_GetWindowSize(w->window.get(), &event.width, &event.height);
-            }
+            if (Window* w = find(event.window)) SDL_GetWindowSize(w->window.get(), &event.width, &event.height);
+            const Rect area = ScaleDown({0, 0, event.width, event.height}, scale_);
+            event.width = area.width;
+            event.height = area.height;
             return event;
         }
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             event.kind = Event::Kind::Resized;
-            event.width = sdl.data1;
-            event.height = sdl.data2;
+            event.width = sdl.data1 / scale_;
+            event.height = sdl.data2 / scale_;
             return event;
         case SDL_WINDOWEVENT_MOVED:
             event.kind = Event::Kind::Moved;
-            event.x = sdl.data1;
-            event.y = sdl.data2;
+            event.x = sdl.data1 / scale_;
+            event.y = sdl.data2 / scale_;
             return event;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             event.kind = Event::Kind::FocusGained;
@@ -195,6 +270,28 @@ std::optional<Event> SdlDriver::translate_window_event(const SDL_WindowEvent& sd
     }
 }
 
+std::optional<Event> SdlDriver::translate_system_event(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& x = message.msg.x11.event;
+    for (const auto& [id, window] : windows_) {
+        const auto info = X11Info(window.window.get());
+        if (!info) continue;
+        if (const auto area = x11::ExposedArea(x, info->info.x11.window)) {
+            Event event;
+            event.kind = Event::Kind::Exposed;
+            event.window = id;
+            const Rect exposed = ScaleDown(*area, scale_);
+            event.x = exposed.x;
+            event.y = exposed.y;
+            event.width = exposed.width;
+            event.height = exposed.height;
+            event.time_ms = SDL_GetTicks() + clock_offset_ms_;
+            return event;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
     Event event;
     event.time_ms = sdl.common.timestamp + clock_offset_ms_;
@@ -202,6 +299,8 @@ std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
         case SDL_QUIT:
             event.kind = Event::Kind::Quit;
             return event;
+        case SDL_SYSWMEVENT:
+            return sdl.syswm.msg ? translate_system_event(*sdl.syswm.msg) : std::nullopt;
         case SDL_WINDOWEVENT:
             event.window = native_id(sdl.window.windowID);
             if (event.window == 0) return std::nullopt;
@@ -209,8 +308,8 @@ std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
         case SDL_MOUSEMOTION:
             event.kind = Event::Kind::MouseMove;
             event.window = native_id(sdl.motion.windowID);
-            event.x = sdl.motion.x;
-            event.y = sdl.motion.y;
+            event.x = sdl.motion.x / scale_;
+            event.y = sdl.motion.y / scale_;
             event.modifiers = modifiers_of(SDL_GetModState());
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -220,8 +319,8 @@ std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
             event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::MouseDown : Event::Kind::MouseUp;
             event.window = native_id(sdl.button.windowID);
             event.button = *button;
-            event.x = sdl.button.x;
-            event.y = sdl.button.y;
+            event.x = sdl.button.x / scale_;
+            event.y = sdl.button.y / scale_;
             event.modifiers = modifiers_of(SDL_GetModState());
             break;
         }
@@ -276,12 +375,32 @@ void SdlDriver::set_clipboard_text(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
-std::unique_ptr<Driver> CreateSdlDriver(std::string& error) {
+namespace {
+
+// The scale the X desktop asks for through GDK_SCALE or Xft.dpi.
+int DesktopScale(int chosen, Display* display) {
+    std::optional<double> dpi;
+    if (display) dpi = XftDpiOf(x11::ServerResources(display));
+    return ChooseScale(chosen, std::getenv("GDK_SCALE"), dpi);
+}
+
+std::string Lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::string& error) {
     // USER decides double-clicks and the window manager quits nothing on its own.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window surface goes to the screen as it is: no OpenGL renderer (its
+    // libraries and threads) is made behind it, and a window is never made
+    // again for one, which left the first frame of a window black.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only the back ends of the display servers named (unless the user names
     // one): SDL would otherwise fall back to back ends that show nothing.
     if (!std::getenv("SDL_VIDEODRIVER")) {
@@ -306,13 +425,18 @@ std::unique_ptr<Driver> CreateSdlDriver(std::string& error) {
         error = "cannot open the display: no X11 or Wayland server answers; --headless runs without one";
         return nullptr;
     }
+    const std::string program = options.program.empty() ? std::string("gdisuite") : Lowercase(options.program);
+    if (backEnd == "x11") x11::InstallErrorHandlers(program);
     SDL_StopTextInput();  // USER's TranslateMessage makes the characters
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
         mode.w = 1024;
         mode.h = 768;
     }
-    return std::make_unique<SdlDriver>(mode.w, mode.h);
+    std::unique_ptr<x11::DesktopConnection> desktop;
+    if (backEnd == "x11") desktop = std::make_unique<x11::DesktopConnection>();
+    const int scale = desktop ? DesktopScale(options.scale, desktop->get()) : ChooseScale(options.scale, nullptr, {});
+    return std::make_unique<SdlDriver>(mode.w, mode.h, scale, program, std::move(desktop));
 }
 
 }  // namespace gdisuite::display

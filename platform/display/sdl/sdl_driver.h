@@ -2,25 +2,32 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "display/driver.h"
+#include "display/sdl/x11_desktop.h"
 
 namespace gdisuite::display {
 
 class SdlDriver final : public Driver {
 public:
-    SdlDriver(int screen_width, int screen_height);
+    // `scale`: display pixels per platform pixel; the screen's size is given
+    // in display pixels.
+    SdlDriver(int screen_width, int screen_height, int scale, std::string wm_class,
+              std::unique_ptr<x11::DesktopConnection> desktop);
     ~SdlDriver() override;
     SdlDriver(const SdlDriver&) = delete;
     SdlDriver& operator=(const SdlDriver&) = delete;
 
     const char* name() const override { return "sdl"; }
-    int screen_width() const override { return screen_width_; }
-    int screen_height() const override { return screen_height_; }
+    int screen_width() const override { return screen_width_ / scale_; }
+    int screen_height() const override { return screen_height_ / scale_; }
+    int scale() const { return scale_; }
 
     NativeWindowId create_window(const WindowDesc& desc) override;
     void destroy_window(NativeWindowId id) override;
@@ -41,19 +48,22 @@ public:
     std::string clipboard_text() override;
     void set_clipboard_text(const std::string& text) override;
 
+    void activate(NativeWindowId id) override;
+    Rect place_new_window(Rect wanted) override;
+
 private:
     struct SdlDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
     struct Window {
-        // Declared in this order so the texture goes first, the window last.
         std::unique_ptr<SDL_Window, SdlDeleter> window;
-        std::unique_ptr<SDL_Renderer, SdlDeleter> renderer;
-        std::unique_ptr<SDL_Texture, SdlDeleter> texture;
-        int texture_width = 0;
-        int texture_height = 0;
+        // The window surface last written to: a new one (after a resize)
+        // holds nothing yet, so the whole picture goes to it.
+        const SDL_Surface* shown = nullptr;
+        int shown_width = 0;
+        int shown_height = 0;
+        int width = 0;  // of the last presented surface, platform pixels
+        int height = 0;
         bool enabled = true;
     };
 
@@ -61,9 +71,15 @@ private:
     NativeWindowId native_id(std::uint32_t sdl_window_id) const;
     std::optional<Event> translate(const SDL_Event& sdl);
     std::optional<Event> translate_window_event(const SDL_WindowEvent& sdl, Event event);
+    std::optional<Event> translate_system_event(const SDL_SysWMmsg& message);
+    void describe_to_window_manager(SDL_Window* window, const WindowDesc& desc);
 
     int screen_width_;
     int screen_height_;
+    int scale_;
+    std::string wm_class_;
+    std::unique_ptr<x11::DesktopConnection> desktop_;  // on X only
+    bool x11_ = false;                                 // exposed rectangles come from the X events themselves
     std::map<NativeWindowId, Window> windows_;
     NativeWindowId next_id_ = 1;
     std::deque<Event> injected_;

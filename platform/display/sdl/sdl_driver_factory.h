@@ -9,6 +9,6 @@
 namespace gdisuite::display {
 
 // Opens the display; nothing (and `error` filled) when SDL cannot start.
-std::unique_ptr<Driver> CreateSdlDriver(std::string& error);
+std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::string& error);
 
 }  // namespace gdisuite::display

@@ -17,10 +17,10 @@ bool BitmapSizeAllowed(std::int64_t width, std::int64_t height) {
            static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <= kMaxDibPixels;
 }
 
-std::optional<BitmapObject> MakeBitmap(int width, int height, int bitsPixel) {
+std::optional<BitmapObject> MakeBitmap(int width, int height, int bitsPixel, Surface::RowOrder order) {
     try {
         BitmapObject bitmap;
-        bitmap.surface = Surface(width, height, 0);
+        bitmap.surface = Surface(width, height, 0, order);
         bitmap.bitsPixel = bitsPixel;
         return bitmap;
     } catch (const std::bad_alloc&) {

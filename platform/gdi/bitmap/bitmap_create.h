@@ -11,7 +11,8 @@ namespace gdisuite::gdi {
 bool BitmapSizeAllowed(std::int64_t width, std::int64_t height);
 
 // A device-dependent bitmap filled with black; nothing when memory runs out.
-std::optional<BitmapObject> MakeBitmap(int width, int height, int bitsPixel);
+std::optional<BitmapObject> MakeBitmap(int width, int height, int bitsPixel,
+                                       Surface::RowOrder order = Surface::RowOrder::TopDown);
 
 // Puts the bitmap into the handle table.
 HBITMAP InsertBitmap(BitmapObject&& bitmap);

@@ -7,12 +7,15 @@
 // and convert at GetBitmapBits/CreateBitmap).
 //
 // A DIB section also owns the bits the caller sees and writes, in the DIB's
-// own format. A 32-bit top-down section has exactly the surface's layout, so
-// its bits ARE the surface's pixels and nothing is ever copied. Every other
-// section keeps its own buffer; the engine takes the caller's writes in with
-// PullDibBits before it reads or draws the surface and writes its drawing
-// back with PushDibBits before the call returns, so GdiFlush finds nothing
-// pending and the caller may read the bits after any call.
+// own format. A 32-bit section with the plain masks has exactly the layout of
+// a surface (a bottom-up one: a bottom-up surface, negative stride), so its
+// bits ARE the surface's pixels and nothing is ever copied. Every other
+// section keeps its own bits and the surface is a working copy that is
+// current only where a call works: the engine takes the bits of the pixels a
+// call reads in with PullDibBits just before, and writes the pixels it drew
+// back with PushDibBits before the call returns. So the bits are always what
+// was drawn, the caller may write them between any two calls, and GdiFlush
+// finds nothing pending; each call costs the pixels it touches.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "gdi/dib/dib_format.h"
+#include "gdi/dib/dib_rows.h"
 #include "gdi/surface.h"
 
 namespace gdisuite::gdi {
@@ -34,7 +38,9 @@ struct DibSectionBits {
     DibFormat format;                    // the layout of the bits, with the colour table for depths <= 8
     std::size_t stride = 0;              // bytes per row, a multiple of 4 (format.stride)
     std::vector<std::uint32_t> storage;  // the bits, 4-byte aligned; empty when they are the surface's
-    bool sharesSurface = false;          // 32-bit top-down: the bits are surface.pixels()
+    bool sharesSurface = false;          // 32-bit, plain masks: the bits are surface.pixels()
+    PaletteMatches matches;              // nearest palette entries of the colours drawn so far
+    bool encodesBack = false;            // EncodesDecodedBits(format)
 
     std::uint8_t* bits(Surface& surface);
     std::size_t byteSize() const { return format.stride * static_cast<std::size_t>(format.rows); }
@@ -58,12 +64,41 @@ constexpr std::uint32_t NearestMonochrome(std::uint32_t pixel) {
     return sum >= 3 * 128 ? 0x00FFFFFFu : 0;
 }
 
-// Before the engine reads or draws `bitmap`'s surface: takes in what the
-// caller wrote into a DIB section's bits. No-op for other bitmaps.
-void PullDibBits(BitmapObject& bitmap);
+// Whether `bitmap` is a DIB section whose bits are not the surface's pixels.
+inline bool ConvertsDibBits(const BitmapObject& bitmap) {
+    return bitmap.dib && !bitmap.dib->sharesSurface;
+}
 
-// After the engine drew into `bitmap`'s surface: writes the pixels back into
-// a DIB section's bits. No-op for other bitmaps.
-void PushDibBits(BitmapObject& bitmap);
+// Before the engine reads or draws `area` of `bitmap`'s surface (bitmap
+// pixels; the part outside the bitmap is ignored): takes in what a DIB
+// section's bits hold there. No-op for other bitmaps.
+void PullDibBits(BitmapObject& bitmap, const RECT& area);
+void PullDibBits(BitmapObject& bitmap);  // the whole bitmap
+
+// After the engine drew into `area`: writes the pixels there back into a DIB
+// section's bits. With KeepBits (`area` was pulled) pixels that still show
+// what their bits decode to keep those bits exactly, where a colour table
+// repeats a colour or the masks leave bits out. No-op for other bitmaps.
+enum class Unchanged { Encoded, KeepBits };
+void PushDibBits(BitmapObject& bitmap, const RECT& area, Unchanged unchanged = Unchanged::Encoded);
+
+// One colour written straight into the bits of a DIB section kept in another
+// format (its surface is not drawn), a box or a row segment at a time, in
+// bitmap pixels; the parts outside the bitmap are ignored.
+class DibBitsFill {
+public:
+    DibBitsFill(BitmapObject& bitmap, std::uint32_t pixel);
+    void Box(int x0, int y0, int x1, int y1) const;
+    void Row(int y, int x0, int x1) const {
+        if (y >= 0 && y < m_height) Segment(y, x0, x1);
+    }
+
+private:
+    void Segment(int y, int x0, int x1) const;
+
+    BitmapObject* m_bitmap;
+    int m_height;
+    DibPixelRun m_run;
+};
 
 }  // namespace gdisuite::gdi

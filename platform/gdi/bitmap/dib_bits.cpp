@@ -98,9 +98,12 @@ int WINAPI SetDIBits(HDC /*hdc*/, HBITMAP hbitmap, UINT start, UINT lines, const
     DibSource dib(*format, {static_cast<const std::uint8_t*>(bits), bytes},
                   format->rle() ? 0 : static_cast<int>(start));
 
-    PullDibBits(*bitmap);
-    CopyIntoBitmap(*bitmap, dib, BitmapRow(*format, bitmap->height(), 0));
-    PushDibBits(*bitmap);
+    // Only the band of rows the picture covers is taken in and written back.
+    const std::int64_t top = BitmapRow(*format, bitmap->height(), 0);
+    const RECT band = ToHalfRangeRect({0, top, bitmap->width(), top + dib.Height()});
+    PullDibBits(*bitmap, band);
+    CopyIntoBitmap(*bitmap, dib, top);
+    PushDibBits(*bitmap, band);
     return scans;
 }
 

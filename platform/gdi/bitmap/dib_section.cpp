@@ -1,5 +1,7 @@
 // CreateDIBSection: a bitmap whose bits the caller reads and writes in the
-// DIB's own format (see bitmap_object.h for how the engine sees them).
+// DIB's own format (see bitmap_object.h for how the engine sees them). The
+// bits start as zeros; the surface of a section kept in another format is
+// taken in where a call needs it, so it is not decoded here.
 #include <windows.h>
 
 #include <new>
@@ -13,8 +15,9 @@
 namespace gdisuite::gdi {
 namespace {
 
+// 32 bits with the plain masks, either way up: the layout of a surface.
 bool SharesSurfaceLayout(const DibFormat& f) {
-    return f.bitCount == 32 && f.topDown && f.channels[0].mask == 0x00FF0000 && f.channels[1].mask == 0x0000FF00 &&
+    return f.bitCount == 32 && f.channels[0].mask == 0x00FF0000 && f.channels[1].mask == 0x0000FF00 &&
            f.channels[2].mask == 0x000000FF;
 }
 
@@ -32,7 +35,9 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, voi
     auto format = ParseDibInfo(info, usage, kDefaultPalette);
     if (!format || format->rle() || !BitmapSizeAllowed(format->width, format->rows))
         return FailWith(ERROR_INVALID_PARAMETER, HBITMAP{});
-    auto bitmap = MakeBitmap(format->width, format->rows, format->bitCount);
+    const bool shares = SharesSurfaceLayout(*format);
+    const auto order = shares && !format->topDown ? Surface::RowOrder::BottomUp : Surface::RowOrder::TopDown;
+    auto bitmap = MakeBitmap(format->width, format->rows, format->bitCount, order);
     if (!bitmap) return FailWith(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
     try {
         DibSectionBits dib;
@@ -41,7 +46,8 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, voi
         dib.header.biSizeImage = static_cast<DWORD>(format->imageBytes);
         dib.header.biClrUsed = static_cast<DWORD>(format->tableEntries);
         for (int i = 0; i < 3; ++i) dib.bitfields[i] = format->channels[i].mask;
-        dib.sharesSurface = SharesSurfaceLayout(*format);
+        dib.sharesSurface = shares;
+        dib.encodesBack = EncodesDecodedBits(*format);
         if (!dib.sharesSurface) dib.storage.assign((format->imageBytes + 3) / 4, 0);
         dib.stride = format->stride;
         dib.format = std::move(*format);
@@ -49,7 +55,6 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, voi
     } catch (const std::bad_alloc&) {
         return FailWith(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
     }
-    PullDibBits(*bitmap);
     HBITMAP handle = InsertBitmap(std::move(*bitmap));
     if (bits) {
         BitmapObject* stored = Lookup<BitmapObject>(handle);

@@ -19,7 +19,7 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
         DcTransferTarget target(*dc);
         if (!target.valid()) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
         if (!target.patternUsable(index)) return TRUE;
-        Transfer(target.target(), target.ToSurface(x, y, width, height), {}, index);
+        target.transfer(target.ToSurface(x, y, width, height), {}, index);
         return TRUE;
     }
     DcState* sdc = ResolveDC(src);
@@ -30,7 +30,6 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
     if (!surface) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     if (!target.patternUsable(index)) return TRUE;
     BitmapObject* bitmap = TargetBitmap(*sdc);
-    if (bitmap && sdc != dc) PullDibBits(*bitmap);  // the caller's latest writes to a DIB section's bits
     const bool sourceMono = bitmap && bitmap->monochrome();
     SourceColours colours = SourceColours::AsIs;
     std::uint32_t zero = 0, one = 0;
@@ -46,8 +45,9 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
     TransferSource source;
     source.picture = &picture;
     source.rect = LogicalToSurface(*sdc, srcX, srcY, srcWidth, srcHeight);
+    if (bitmap) PullDibBits(*bitmap, ToHalfRangeRect(Bounds(source.rect)));  // what the caller last wrote there
     source.stretchMode = dc->attr.stretchMode;
-    Transfer(target.target(), target.ToSurface(x, y, width, height), source, index);
+    target.transfer(target.ToSurface(x, y, width, height), source, index);
     return TRUE;
 }
 

@@ -26,6 +26,10 @@ public:
     // for copying without a temporary row; nullptr otherwise.
     virtual const std::uint32_t* DirectRow(int /*y*/) const { return nullptr; }
 
+    // Whether every pixel of the picture exists (no row missing, none
+    // skipped), so that a transfer from it writes every pixel it covers.
+    virtual bool Complete() const { return false; }
+
     // The surface whose memory the source reads, to detect overlapping copies.
     virtual const void* Memory() const { return nullptr; }
 };

@@ -1,5 +1,7 @@
 #include "gdi/blit/dc_transfer.h"
 
+#include <algorithm>
+
 #include "gdi/blit/rop3.h"
 #include "gdi/object_table.h"
 
@@ -46,6 +48,43 @@ DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
 
 bool DcTransferTarget::patternUsable(std::uint8_t rop) const {
     return !RopUsesPattern(rop) || (m_brush && !m_brush->hollow());
+}
+
+namespace {
+
+// Whether the source rectangle lies inside a picture that has all its pixels.
+bool CoversEveryPixel(const TransferSource& source) {
+    const DeviceRect r = Bounds(source.rect);
+    return source.picture->Complete() && r.left >= 0 && r.top >= 0 && r.right <= source.picture->Width() &&
+           r.bottom <= source.picture->Height();
+}
+
+}  // namespace
+
+void DcTransferTarget::transfer(const BlitRect& dst, const TransferSource& source, std::uint8_t rop) {
+    if (!m_draw.converts()) {
+        Transfer(m_target, dst, source, rop);
+        return;
+    }
+    const DeviceRect bounds = Bounds(dst);
+    std::vector<RECT> areas;
+    for (const RECT& c : m_clip) {
+        const DeviceRect r = Intersect(FromRect(c), bounds);
+        if (!IsEmpty(r)) areas.push_back({LONG(r.left), LONG(r.top), LONG(r.right), LONG(r.bottom)});
+    }
+    const bool readsSource = RopUsesSource(rop) && source.picture;
+    if (!readsSource && !RopUsesDest(rop) && (m_target.solidPattern || !RopUsesPattern(rop))) {
+        // One colour everywhere: straight into the bits, the surface untouched.
+        const DibBitsFill fill = m_draw.bitsFill(Rop3Pixel(rop, m_target.patternColour, 0, 0) & 0x00FFFFFFu);
+        for (const RECT& r : areas) fill.Box(r.left, r.top, r.right, r.bottom);
+        return;
+    }
+    // Every pixel is written only when the result ignores the destination and
+    // no source pixel can be missing (outside the picture, skipped by RLE).
+    const bool replaces = !RopUsesDest(rop) && (!readsSource || CoversEveryPixel(source));
+    m_draw.begin(areas, replaces ? Destination::Replaced : Destination::Kept);
+    Transfer(m_target, dst, source, rop);
+    m_draw.end();
 }
 
 BlitRect DcTransferTarget::ToSurface(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) const {

@@ -2,6 +2,7 @@
 // effective clip in surface pixels and its brush as the pattern P.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     bool monochrome() const { return m_draw.monochrome(); }
     const TransferTarget& target() const { return m_target; }
 
+    // Transfer() onto this target: on a DIB section kept in another format,
+    // with its bits taken in and written back where `dst` meets the clip.
+    void transfer(const BlitRect& dst, const TransferSource& source, std::uint8_t rop);
+
     // A logical rectangle by corner and extents, as surface pixels.
     BlitRect ToSurface(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) const;
 
@@ -31,6 +36,12 @@ private:
     std::optional<BrushSampler> m_brush;
     TransferTarget m_target;
 };
+
+// The pixels a rectangle with signed extents covers.
+inline DeviceRect Bounds(const BlitRect& r) {
+    return {std::min(r.x, r.x + r.width), std::min(r.y, r.y + r.height), std::max(r.x, r.x + r.width),
+            std::max(r.y, r.y + r.height)};
+}
 
 // A logical rectangle of `dc` by corner and extents, as pixels of the surface it draws on.
 BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);

@@ -1,7 +1,12 @@
-// Row kernels for the ternary raster operations: fast paths for the named
-// codes and, for every other code, a kernel of its own in which the truth
+// Row kernels for the ternary raster operations: a table of fast paths in
+// front of one general combiner.
+//
+// The named codes and the hot ones each have a kernel in which the truth
 // table is a compile-time constant, so it folds to the few vector operations
-// that code needs.
+// that code needs; the codes that copy or fill are memcpy and memset. Every
+// other code runs the combiner, which reads the truth table at run time as
+// the masks of a multiplexer over P, S and D, on whole vectors: a dozen
+// logical operations a vector, the row stays memory-bound.
 //
 // Rows are processed as 16-pixel vectors (see row_vector.h).
 #include "gdi/blit/rop3.h"
@@ -30,7 +35,8 @@ GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
     const std::size_t count = row.dst.size();
     const std::uint32_t* src = row.source ? row.source : dst;
     Vec patternVec = Vec{} + row.patternColour;
-    auto vecAt = [&](std::size_t i) {
+    // Inlined always, like everything a row calls: it runs in the caller's clone.
+    auto vecAt = [&](std::size_t i) __attribute__((always_inline)) {
         Vec p = patternVec, s, d, out;
         if (PatternRow) std::memcpy(&p, row.pattern + i, sizeof p);
         std::memcpy(&s, src + i, sizeof s);
@@ -38,7 +44,7 @@ GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
         op(p, s, d, out);
         std::memcpy(dst + i, &out, sizeof out);
     };
-    auto pixelAt = [&](std::size_t i) {
+    auto pixelAt = [&](std::size_t i) __attribute__((always_inline)) {
         const std::uint32_t p = PatternRow ? row.pattern[i] : row.patternColour;
         std::uint32_t out;
         op(p, src[i], dst[i], out);
@@ -55,90 +61,132 @@ GDISUITE_ROW_CLONES void Run(const RopRow& row, Op op) {
     }
 }
 
-template <class Op>
-void Dispatch(const RopRow& row, Op op) {
-    if (row.pattern)
-        Run<true>(row, op);
-    else
-        Run<false>(row, op);
+// Bit `term` of the truth table as a mask over the pixel's bits.
+constexpr std::uint32_t TermMask(std::uint8_t index, int term) {
+    return (index >> term) & 1 ? kPixelBits : 0;
 }
 
-// The truth table of code `Index` as a three-level multiplexer: on P, then
-// S, then D.
-template <std::uint8_t Index>
-struct TruthTable {
-    static constexpr std::uint32_t Bit(int term) { return (Index >> term) & 1 ? kPixelBits : 0; }
+// The truth table as a three-level multiplexer: for each (S, D) pair the
+// result is low ^ (flip & P); then S picks between pairs, then D.
+struct Multiplexer {
+    std::array<std::uint32_t, 4> low{}, flip{};
 
-    // P level for one (S, D) pair: a constant, P or NOT P, known at compile time.
-    template <int SD, class T>
-    static void ByPattern(const T& p, T& g) {
-        constexpr std::uint32_t low = Bit(SD), flip = Bit(SD) ^ Bit(4 | SD);
-        g = low ^ (flip & p);
+    constexpr explicit Multiplexer(std::uint8_t index) {
+        for (int sd = 0; sd < 4; ++sd) {
+            low[sd] = TermMask(index, sd);
+            flip[sd] = TermMask(index, sd) ^ TermMask(index, 4 | sd);
+        }
     }
 
-    template <class T>
-    void operator()(const T& p, const T& s, const T& d, T& out) const {
+    // The same table once P is known to be `colour` everywhere: no flips left.
+    constexpr Multiplexer WithPattern(std::uint32_t colour) const {
+        Multiplexer m = *this;
+        for (int sd = 0; sd < 4; ++sd) {
+            m.low[sd] ^= flip[sd] & colour;
+            m.flip[sd] = 0;
+        }
+        return m;
+    }
+
+    template <bool PatternVaries, class T>
+    [[gnu::always_inline]] void Evaluate(const T& p, const T& s, const T& d, T& out) const {
         T g0, g1, g2, g3;
-        ByPattern<0>(p, g0);
-        ByPattern<1>(p, g1);
-        ByPattern<2>(p, g2);
-        ByPattern<3>(p, g3);
+        ByPattern<PatternVaries>(0, p, g0);
+        ByPattern<PatternVaries>(1, p, g1);
+        ByPattern<PatternVaries>(2, p, g2);
+        ByPattern<PatternVaries>(3, p, g3);
         const T h0 = g0 ^ ((g2 ^ g0) & s);
         const T h1 = g1 ^ ((g3 ^ g1) & s);
         out = h0 ^ ((h1 ^ h0) & d);
     }
+
+    // The P level for one (S, D) pair. Vectors are only ever passed by reference.
+    template <bool PatternVaries, class T>
+    [[gnu::always_inline]] void ByPattern(int sd, const T& p, T& g) const {
+        g = T{} + low[sd];
+        if (PatternVaries) g ^= flip[sd] & p;
+    }
 };
 
-using Kernel = void (*)(const RopRow&);
+// Code `Index` with its table known at compile time.
+template <std::uint8_t Index>
+struct FixedTable {
+    template <class T>
+    [[gnu::always_inline]] void operator()(const T& p, const T& s, const T& d, T& out) const {
+        constexpr Multiplexer table(Index);
+        table.Evaluate<RopUsesPattern(Index)>(p, s, d, out);
+    }
+};
 
-template <std::size_t... Index>
-constexpr std::array<Kernel, 256> MakeKernels(std::index_sequence<Index...>) {
-    return {[](const RopRow& row) { Dispatch(row, TruthTable<static_cast<std::uint8_t>(Index)>{}); }...};
+// Any code, its table read at run time.
+template <bool PatternVaries>
+struct RuntimeTable {
+    Multiplexer table;
+    template <class T>
+    [[gnu::always_inline]] void operator()(const T& p, const T& s, const T& d, T& out) const {
+        table.Evaluate<PatternVaries>(p, s, d, out);
+    }
+};
+
+using Kernel = void (*)(std::uint8_t index, const RopRow& row);
+
+void Combine(std::uint8_t index, const RopRow& row) {
+    const Multiplexer table(index);
+    if (row.pattern && RopUsesPattern(index))
+        Run<true>(row, RuntimeTable<true>{table});
+    else
+        Run<false>(row, RuntimeTable<false>{table.WithPattern(row.patternColour)});
 }
 
-constexpr std::array<Kernel, 256> kKernels = MakeKernels(std::make_index_sequence<256>{});
+template <std::uint8_t Index>
+void Fixed(std::uint8_t, const RopRow& row) {
+    if constexpr (RopUsesPattern(Index)) {
+        if (row.pattern) return Run<true>(row, FixedTable<Index>{});
+    }
+    Run<false>(row, FixedTable<Index>{});
+}
+
+void Blackness(std::uint8_t, const RopRow& row) {
+    FillPixels(row.dst, 0);
+}
+void Whiteness(std::uint8_t, const RopRow& row) {
+    FillPixels(row.dst, kPixelBits);
+}
+void Destination(std::uint8_t, const RopRow&) {}  // D: nothing changes
+void SourceCopy(std::uint8_t, const RopRow& row) {
+    std::memmove(row.dst.data(), row.source, row.dst.size_bytes());
+}
+void PatternCopy(std::uint8_t, const RopRow& row) {
+    if (row.pattern)
+        std::memcpy(row.dst.data(), row.pattern, row.dst.size_bytes());
+    else
+        FillPixels(row.dst, row.patternColour);
+}
+
+// The codes with a kernel of their own: the named ones and the hot 0xB8
+// (PSDPxax) and 0xE2 (DSPDxax) of transparent and masked blits.
+constexpr std::uint8_t kFixedCodes[] = {0x11, 0x33, 0x44, 0x55, 0x5A, 0x66, 0x88, 0xB8, 0xBB, 0xC0, 0xE2, 0xEE, 0xFB};
+
+template <std::size_t... I>
+constexpr std::array<Kernel, 256> MakeKernels(std::index_sequence<I...>) {
+    std::array<Kernel, 256> kernels{};
+    kernels.fill(&Combine);
+    ((kernels[kFixedCodes[I]] = &Fixed<kFixedCodes[I]>), ...);
+    kernels[0x00] = &Blackness;
+    kernels[0xFF] = &Whiteness;
+    kernels[0xAA] = &Destination;
+    kernels[0xCC] = &SourceCopy;
+    kernels[0xF0] = &PatternCopy;
+    return kernels;
+}
+
+constexpr std::array<Kernel, 256> kKernels = MakeKernels(std::make_index_sequence<std::size(kFixedCodes)>{});
 
 }  // namespace
 
 void ApplyRop3Row(std::uint8_t index, const RopRow& row) {
     if (row.dst.empty()) return;
-    switch (index) {
-        case 0x00:  // BLACKNESS
-            FillPixels(row.dst, 0);
-            return;
-        case 0xFF:  // WHITENESS
-            FillPixels(row.dst, kPixelBits);
-            return;
-        case 0xAA:  // D: nothing changes
-            return;
-        case 0xCC:  // SRCCOPY
-            std::memmove(row.dst.data(), row.source, row.dst.size_bytes());
-            return;
-        case 0xF0:  // PATCOPY
-            if (row.pattern)
-                std::memcpy(row.dst.data(), row.pattern, row.dst.size_bytes());
-            else
-                FillPixels(row.dst, row.patternColour);
-            return;
-        case 0x55:  // DSTINVERT
-            Dispatch(row, [](const auto&, const auto&, const auto& d, auto& out) { out = d ^ kPixelBits; });
-            return;
-        case 0x88:  // SRCAND
-            Dispatch(row, [](const auto&, const auto& s, const auto& d, auto& out) { out = s & d; });
-            return;
-        case 0xEE:  // SRCPAINT
-            Dispatch(row, [](const auto&, const auto& s, const auto& d, auto& out) { out = s | d; });
-            return;
-        case 0x66:  // SRCINVERT
-            Dispatch(row, [](const auto&, const auto& s, const auto& d, auto& out) { out = s ^ d; });
-            return;
-        case 0x5A:  // PATINVERT
-            Dispatch(row, [](const auto& p, const auto&, const auto& d, auto& out) { out = p ^ d; });
-            return;
-        default:
-            kKernels[index](row);
-            return;
-    }
+    kKernels[index](index, row);
 }
 
 }  // namespace gdisuite::gdi

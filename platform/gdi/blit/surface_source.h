@@ -29,6 +29,7 @@ public:
     bool Row(int y, int x0, std::span<std::uint32_t> out) const override;
     const std::uint32_t* DirectRow(int y) const override;
     const void* Memory() const override { return &m_surface; }
+    bool Complete() const override { return true; }
 
 private:
     const Surface& m_surface;

@@ -2,7 +2,9 @@
 // sample of their centre: column i of a destination of width w reads source
 // column floor((2i + 1) * sw / 2w), mirrored when the extents' signs differ.
 // BLACKONWHITE and WHITEONBLACK combine every source pixel a shrinking
-// destination pixel covers with AND and OR.
+// destination pixel covers with AND and OR. A stretch reads its columns
+// through a table made once per clip box and converts each source row once
+// for all the destination rows that read it.
 #include "gdi/blit/transfer.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "gdi/blit/rop3.h"
+#include "gdi/row_vector.h"
 
 namespace gdisuite::gdi {
 namespace {
@@ -93,6 +96,12 @@ private:
     std::vector<std::uint32_t> m_pixels;
 };
 
+// out[i] = row[picks[i]]: a stretched row by its column table.
+GDISUITE_ROW_CLONES void PickColumns(const std::uint32_t* row, const std::uint32_t* picks, std::uint32_t* out,
+                                     std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = row[picks[i]];
+}
+
 class RowPass {
 public:
     RowPass(const TransferTarget& target, const TransferSource& source, const Axis& xs, const Axis& ys,
@@ -102,10 +111,13 @@ public:
     void Box(const RECT& box) {
         if (!m_picture) {
             const auto width = static_cast<std::size_t>(box.right - box.left);
-            const bool rowsAdjoin = box.left == 0 && box.right == m_target.surface->stride();
+            const int stride = m_target.surface->stride();
+            const bool rowsAdjoin = box.left == 0 && box.right == (stride < 0 ? -stride : stride);
             if (rowsAdjoin && (m_target.solidPattern || !RopUsesPattern(m_rop))) {
-                // Whole rows of one colour lie end to end: one run covers the box.
-                Draw(0, box.top, nullptr, width * static_cast<std::size_t>(box.bottom - box.top));
+                // Whole rows of one colour lie end to end: one run covers the box,
+                // from its bottom row on a bottom-up surface.
+                Draw(0, stride < 0 ? box.bottom - 1 : box.top, nullptr,
+                     width * static_cast<std::size_t>(box.bottom - box.top));
                 return;
             }
             for (int y = box.top; y < box.bottom; ++y) Draw(box.left, y, nullptr, width);
@@ -119,48 +131,53 @@ public:
 private:
     void MapColumns(int left, int right) {
         m_left = left;
+        m_gatheredFor.reset();  // a new box gathers its own columns
+        m_columns.clear();
         if (m_xs.Identity()) {  // one offset for every column
             const std::int64_t shift = m_xs.srcStart - m_xs.dstStart;
             m_validBegin = static_cast<int>(std::max<std::int64_t>(left, -shift));
             m_validEnd = static_cast<int>(std::min<std::int64_t>(right, m_xs.limit - shift));
             m_identityShift = shift;
             // Spans too, for the rows that need gathering (RLE skips, combined rows).
-            m_columns.clear();
             for (int x = left; x < right; ++x) m_columns.push_back({x + shift, x + shift + 1});
             m_srcMin = m_validBegin + shift;
             m_srcMax = m_validEnd + shift;
-            return;
-        }
-        m_columns.clear();
-        m_validBegin = right;
-        m_validEnd = left;
-        for (int x = left; x < right; ++x) {
-            auto span = m_xs.Span(x);
-            m_columns.push_back(span);
-            if (span.second > span.first) {
-                m_validBegin = std::min(m_validBegin, x);
-                m_validEnd = x + 1;
+        } else {
+            m_validBegin = right;
+            m_validEnd = left;
+            for (int x = left; x < right; ++x) {
+                auto span = m_xs.Span(x);
+                m_columns.push_back(span);
+                if (span.second > span.first) {
+                    m_validBegin = std::min(m_validBegin, x);
+                    m_validEnd = x + 1;
+                }
             }
+            if (m_validEnd <= m_validBegin) return;
+            // The mapping is monotonic, so the end columns bound the source span.
+            const auto& a = m_columns[m_validBegin - left];
+            const auto& b = m_columns[m_validEnd - 1 - left];
+            m_srcMin = std::min(a.first, b.first);
+            m_srcMax = std::max(a.second, b.second);
         }
-        if (m_validEnd <= m_validBegin) return;
-        // The mapping is monotonic, so the end columns bound the source span.
-        const auto& a = m_columns[m_validBegin - left];
-        const auto& b = m_columns[m_validEnd - 1 - left];
-        m_srcMin = std::min(a.first, b.first);
-        m_srcMax = std::max(a.second, b.second);
+        m_picks.clear();
+        if (m_xs.combine || m_validEnd <= m_validBegin) return;
+        m_picks.resize(static_cast<std::size_t>(m_validEnd - m_validBegin));
+        for (std::size_t i = 0; i < m_picks.size(); ++i)
+            m_picks[i] = static_cast<std::uint32_t>(m_columns[m_validBegin - left + i].first - m_srcMin);
     }
 
     void SourceRow(int y) {
-        const auto [first, last] = m_ys.Span(y);
+        const auto rows = m_ys.Span(y);
+        const auto [first, last] = rows;
         if (last <= first) return;
         const int x0 = m_validBegin;
         const std::size_t count = static_cast<std::size_t>(m_validEnd - m_validBegin);
-        const std::int64_t sx0 = m_xs.Identity() ? x0 + m_identityShift : m_columns[x0 - m_left].first;
         const bool single = last - first == 1;
-        const std::uint8_t* written = single ? m_picture->Written(static_cast<int>(first)) : nullptr;
 
-        if (single && m_xs.Identity() && !written) {
+        if (single && m_xs.Identity() && !m_picture->Written(static_cast<int>(first))) {
             const int sy = static_cast<int>(first);
+            const std::int64_t sx0 = x0 + m_identityShift;
             if (const std::uint32_t* direct = m_picture->DirectRow(sy)) {
                 Draw(x0, y, direct + sx0, count);
                 return;
@@ -175,30 +192,13 @@ private:
             return;
         }
 
-        // Gather the covered source columns of every covered source row.
-        const std::size_t span = static_cast<std::size_t>(m_srcMax - m_srcMin);
-        m_row.resize(span);
-        bool any = false;
-        for (std::int64_t sy = first; sy < last; ++sy) {
-            m_scratch.resize(span);
-            if (!m_picture->Row(static_cast<int>(sy), static_cast<int>(m_srcMin), m_scratch)) continue;
-            if (!any)
-                m_row.swap(m_scratch);
-            else
-                for (std::size_t i = 0; i < span; ++i) m_row[i] = Combine(m_mode, m_row[i], m_scratch[i]);
-            any = true;
+        // Destination rows that read the same source rows (a stretch) convert them once.
+        if (!m_gatheredFor || *m_gatheredFor != rows) {
+            m_gatheredFor = rows;
+            m_gatheredAny = Gather(first, last);
         }
-        if (!any) return;
-        m_gathered.resize(count);
-        m_mask.assign(written ? count : 0, 0);
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto [a, b] = m_columns[x0 - m_left + i];
-            std::uint32_t v = m_row[a - m_srcMin];
-            for (std::int64_t c = a + 1; c < b; ++c) v = Combine(m_mode, v, m_row[c - m_srcMin]);
-            m_gathered[i] = v;
-            if (written) m_mask[i] = a < b && written[a];
-        }
-        if (!written) {
+        if (!m_gatheredAny) return;
+        if (m_mask.empty()) {
             Draw(x0, y, m_gathered.data(), count);
             return;
         }
@@ -212,6 +212,44 @@ private:
             Draw(x0 + static_cast<int>(i), y, m_gathered.data() + i, j - i);
             i = j;
         }
+    }
+
+    // The covered source columns of the source rows [first, last), one value
+    // a destination column, into m_gathered; which of them exist into m_mask
+    // (empty when all do). False when no row's data exists.
+    bool Gather(std::int64_t first, std::int64_t last) {
+        const std::size_t span = static_cast<std::size_t>(m_srcMax - m_srcMin);
+        m_row.resize(span);
+        bool any = false;
+        for (std::int64_t sy = first; sy < last; ++sy) {
+            m_scratch.resize(span);
+            if (!m_picture->Row(static_cast<int>(sy), static_cast<int>(m_srcMin), m_scratch)) continue;
+            if (!any)
+                m_row.swap(m_scratch);
+            else
+                for (std::size_t i = 0; i < span; ++i) m_row[i] = Combine(m_mode, m_row[i], m_scratch[i]);
+            any = true;
+        }
+        if (!any) return false;
+        const std::size_t count = static_cast<std::size_t>(m_validEnd - m_validBegin);
+        const auto* columns = m_columns.data() + (m_validBegin - m_left);
+        m_gathered.resize(count);
+        if (m_picks.empty()) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto [a, b] = columns[i];
+                std::uint32_t v = m_row[a - m_srcMin];
+                for (std::int64_t c = a + 1; c < b; ++c) v = Combine(m_mode, v, m_row[c - m_srcMin]);
+                m_gathered[i] = v;
+            }
+        } else {
+            PickColumns(m_row.data(), m_picks.data(), m_gathered.data(), count);
+        }
+        m_mask.clear();
+        if (const std::uint8_t* written = last - first == 1 ? m_picture->Written(static_cast<int>(first)) : nullptr) {
+            m_mask.resize(count);
+            for (std::size_t i = 0; i < count; ++i) m_mask[i] = written[columns[i].first];
+        }
+        return true;
     }
 
     // Combines the destination run of `count` pixels from (x, y) with its source (or none) and pattern.
@@ -235,6 +273,12 @@ private:
     std::uint8_t m_rop;
     int m_mode;
     std::vector<std::pair<std::int64_t, std::int64_t>> m_columns;
+    // Without AND/OR combining every destination column reads one source
+    // column: its offset from m_srcMin, for the valid columns.
+    std::vector<std::uint32_t> m_picks;
+    // The source rows whose columns m_gathered holds, and whether any existed.
+    std::optional<std::pair<std::int64_t, std::int64_t>> m_gatheredFor;
+    bool m_gatheredAny = false;
     int m_left = 0, m_validBegin = 0, m_validEnd = 0;
     std::int64_t m_srcMin = 0, m_srcMax = 0;
     std::int64_t m_identityShift = 0;

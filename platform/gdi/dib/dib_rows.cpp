@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -189,12 +190,22 @@ void DecodeDibRow(const DibFormat& f, const std::uint8_t* row, int x0, std::span
             for (std::size_t i = 0; i < out.size(); ++i)
                 out[i] = FromChannels(f, ReadAt<std::uint16_t>(row + 2 * (x0 + i)));
             return;
-        case 24:
-            for (std::size_t i = 0; i < out.size(); ++i) {
-                const std::uint8_t* p = row + 3 * (x0 + i);
-                out[i] = std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
+        case 24: {
+            // Four pixels from twelve bytes read as eight and four, the rest byte by byte.
+            const std::uint8_t* p = row + 3 * static_cast<std::size_t>(x0);
+            const std::size_t n = out.size();
+            std::size_t i = 0;
+            for (; i + 4 <= n; i += 4, p += 12) {
+                const auto low = ReadAt<std::uint64_t>(p);
+                const auto high = ReadAt<std::uint32_t>(p + 8);
+                out[i] = static_cast<std::uint32_t>(low) & 0x00FFFFFFu;
+                out[i + 1] = static_cast<std::uint32_t>(low >> 24) & 0x00FFFFFFu;
+                out[i + 2] = static_cast<std::uint32_t>(low >> 48 | std::uint64_t{high} << 16) & 0x00FFFFFFu;
+                out[i + 3] = high >> 8;
             }
+            for (; i < n; ++i, p += 3) out[i] = std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
             return;
+        }
         case 32:
             if (PlainRgb32(f)) {
                 const std::uint8_t* p = row + 4 * static_cast<std::size_t>(x0);
@@ -228,50 +239,198 @@ std::uint8_t NearestPaletteIndex(std::span<const std::uint32_t> palette, std::ui
     return best;
 }
 
+namespace {
+
+// How many pixels from `in` on show the colour of in[0].
+std::size_t RunLength(const std::uint32_t* in, std::size_t n) {
+    const std::uint32_t colour = in[0] & 0x00FFFFFFu;
+    std::size_t i = 1;
+    for (; i + 8 <= n; i += 8) {
+        std::uint32_t differ = 0;
+        for (std::size_t k = 0; k < 8; ++k) differ |= in[i + k] ^ colour;
+        if (differ & 0x00FFFFFFu) break;
+    }
+    while (i < n && ((in[i] ^ colour) & 0x00FFFFFFu) == 0) ++i;
+    return i;
+}
+
+template <int Bits>
+void EncodeIndexed(std::span<const std::uint32_t> palette, std::span<const std::uint32_t> in, std::uint8_t* row,
+                   std::size_t x0, PaletteMatches& matches) {
+    constexpr std::size_t perByte = 8 / Bits;
+    constexpr unsigned mask = (1u << Bits) - 1;
+    for (std::size_t i = 0; i < in.size();) {
+        const std::size_t run = RunLength(in.data() + i, in.size() - i);
+        const unsigned index = matches.IndexOf(palette, in[i]);
+        if constexpr (Bits == 8) {
+            std::memset(row + x0 + i, static_cast<int>(index), run);
+        } else {
+            for (std::size_t x = x0 + i; x < x0 + i + run; ++x) {
+                const unsigned shift = 8 - Bits * (1 + x % perByte);
+                std::uint8_t& byte = row[x / perByte];
+                byte = static_cast<std::uint8_t>((byte & ~(mask << shift)) | (index << shift));
+            }
+        }
+        i += run;
+    }
+}
+
+// Four pixels are twelve bytes, put together in registers and stored as
+// eight and four (not through memory, where the narrower stores would stall
+// the wider load).
+void Encode24(std::span<const std::uint32_t> in, std::uint8_t* out) {
+    std::size_t i = 0;
+    for (; i + 4 <= in.size(); i += 4, out += 12) {
+        const std::uint64_t a = in[i] & 0x00FFFFFFu, b = in[i + 1] & 0x00FFFFFFu, c = in[i + 2] & 0x00FFFFFFu;
+        const std::uint64_t low = a | b << 24 | c << 48;
+        const auto high = static_cast<std::uint32_t>(c >> 16 | std::uint64_t{in[i + 3] & 0x00FFFFFFu} << 8);
+        std::memcpy(out, &low, sizeof low);
+        std::memcpy(out + 8, &high, sizeof high);
+    }
+    for (; i < in.size(); ++i, out += 3) {
+        out[0] = in[i] & 0xFF;
+        out[1] = (in[i] >> 8) & 0xFF;
+        out[2] = (in[i] >> 16) & 0xFF;
+    }
+}
+
+template <class Pixel>
+void EncodeChannels(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* out) {
+    for (std::size_t x = 0; x < in.size(); ++x) {
+        const auto v = static_cast<Pixel>(ToChannels(f, in[x]));
+        std::memcpy(out + sizeof v * x, &v, sizeof v);
+    }
+}
+
+}  // namespace
+
+void EncodeDibPixels(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row, int x0,
+                     PaletteMatches& matches) {
+    if (in.empty()) return;
+    const std::span<const std::uint32_t> palette(f.palette.data(), std::min(f.palette.size(), f.tableEntries));
+    const auto first = static_cast<std::size_t>(x0);
+    switch (f.bitCount) {
+        case 1:
+            EncodeIndexed<1>(palette, in, row, first, matches);
+            return;
+        case 4:
+            EncodeIndexed<4>(palette, in, row, first, matches);
+            return;
+        case 8:
+            EncodeIndexed<8>(palette, in, row, first, matches);
+            return;
+        case 16:
+            EncodeChannels<std::uint16_t>(f, in, row + 2 * first);
+            return;
+        case 24:
+            Encode24(in, row + 3 * first);
+            return;
+        case 32:
+            if (PlainRgb32(f)) {
+                std::uint8_t* out = row + 4 * first;
+                for (std::size_t x = 0; x < in.size(); ++x) {
+                    const std::uint32_t v = in[x] & 0x00FFFFFFu;
+                    std::memcpy(out + 4 * x, &v, sizeof v);
+                }
+                return;
+            }
+            EncodeChannels<std::uint32_t>(f, in, row + 4 * first);
+            return;
+        default:
+            return;
+    }
+}
+
+bool EncodesDecodedBits(const DibFormat& f) {
+    if (f.bitCount == 24) return true;
+    if (f.bitCount <= 8) {
+        const std::size_t entries = std::size_t{1} << f.bitCount;
+        if (f.tableEntries < entries || f.palette.size() < entries) return false;
+        std::vector<std::uint32_t> colours(f.palette.begin(), f.palette.begin() + static_cast<std::ptrdiff_t>(entries));
+        std::sort(colours.begin(), colours.end());
+        return std::adjacent_find(colours.begin(), colours.end()) == colours.end();
+    }
+    std::uint32_t covered = 0;
+    for (const ChannelMask& c : f.channels) {
+        if (c.bits > 8 || (covered & c.mask) != 0) return false;
+        covered |= c.mask;
+    }
+    return covered == (f.bitCount == 16 ? 0xFFFFu : 0xFFFFFFFFu);
+}
+
+std::uint32_t EncodeDibPixel(const DibFormat& f, std::uint32_t colour, PaletteMatches& matches) {
+    if (f.bitCount <= 8) {
+        const std::span<const std::uint32_t> palette(f.palette.data(), std::min(f.palette.size(), f.tableEntries));
+        return matches.IndexOf(palette, colour);
+    }
+    if (f.bitCount == 24) return colour & 0x00FFFFFFu;
+    return PlainRgb32(f) && f.bitCount == 32 ? colour & 0x00FFFFFFu : ToChannels(f, colour);
+}
+
+DibPixelRun::DibPixelRun(const DibFormat& f, std::uint32_t stored)
+    : m_bitCount(f.bitCount), m_stored(stored), m_size(static_cast<std::size_t>(f.bitCount) / 8) {
+    if (m_bitCount < 8)
+        for (int i = 0; i < 8 / m_bitCount; ++i) m_whole = static_cast<std::uint8_t>(m_whole << m_bitCount | stored);
+}
+
+namespace {
+
+template <std::size_t Size>
+void PutPixels(std::uint8_t* out, std::size_t count, std::uint32_t stored) {
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(out + Size * i, &stored, Size);
+}
+
+// `count` pixels of 2, 3 or 4 bytes.
+void PutPixels(std::uint8_t* out, std::size_t count, std::uint32_t stored, std::size_t size) {
+    if (size == 2)
+        PutPixels<2>(out, count, stored);
+    else if (size == 3)
+        PutPixels<3>(out, count, stored);
+    else
+        PutPixels<4>(out, count, stored);
+}
+
+}  // namespace
+
+void DibPixelRun::Fill(std::uint8_t* row, int x0, std::size_t count) const {
+    if (count == 0) return;
+    auto first = static_cast<std::size_t>(x0);
+    if (m_bitCount < 8) {
+        // The pixels sharing a byte with the ends one by one, whole bytes between.
+        const std::size_t perByte = 8 / static_cast<std::size_t>(m_bitCount);
+        const unsigned mask = (1u << m_bitCount) - 1;
+        auto put = [&](std::size_t x) {
+            const unsigned shift = 8 - m_bitCount * (1 + x % perByte);
+            row[x / perByte] = static_cast<std::uint8_t>((row[x / perByte] & ~(mask << shift)) | (m_stored << shift));
+        };
+        const std::size_t end = first + count;
+        for (; first < end && first % perByte != 0; ++first) put(first);
+        const std::size_t bytes = (end - first) / perByte;
+        std::memset(row + first / perByte, m_whole, bytes);
+        for (first += bytes * perByte; first < end; ++first) put(first);
+        return;
+    }
+    if (m_size == 1) {
+        std::memset(row + first, static_cast<int>(m_stored), count);
+        return;
+    }
+    std::uint8_t* out = row + m_size * first;
+    std::size_t left = m_size * count;
+    if (left >= kRun) {
+        // Long rows copy a run of whole pixels, made on the first of them.
+        if (!m_runMade) {
+            PutPixels(m_run.data(), kRun / m_size, m_stored, m_size);
+            m_runMade = true;
+        }
+        for (; left >= kRun; left -= kRun, out += kRun) std::memcpy(out, m_run.data(), kRun);
+    }
+    PutPixels(out, left / m_size, m_stored, m_size);
+}
+
 void EncodeDibRow(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row) {
     std::memset(row, 0, f.stride);
-    std::span<const std::uint32_t> palette(f.palette.data(), std::min(f.palette.size(), f.tableEntries));
-    // Colours already matched, by a hash of the colour: a row rarely has many.
-    struct Match {
-        std::uint32_t colour = 0xFFFFFFFFu;  // no pixel value has its top byte set
-        std::uint8_t index = 0;
-    };
-    std::array<Match, 64> matches{};
-    auto indexOf = [&](std::uint32_t colour) {
-        colour &= 0x00FFFFFFu;
-        Match& m = matches[(colour * 0x9E3779B1u) >> 26];
-        if (m.colour != colour) m = {colour, NearestPaletteIndex(palette, colour)};
-        return m.index;
-    };
-    for (std::size_t x = 0; x < in.size(); ++x) {
-        switch (f.bitCount) {
-            case 1:
-            case 4:
-            case 8: {
-                const int perByte = 8 / f.bitCount;
-                const unsigned shift = 8 - f.bitCount * (1 + x % perByte);
-                row[x / perByte] |= static_cast<std::uint8_t>(indexOf(in[x]) << shift);
-                break;
-            }
-            case 16: {
-                const auto v = static_cast<std::uint16_t>(ToChannels(f, in[x]));
-                std::memcpy(row + 2 * x, &v, sizeof v);
-                break;
-            }
-            case 24:
-                row[3 * x] = in[x] & 0xFF;
-                row[3 * x + 1] = (in[x] >> 8) & 0xFF;
-                row[3 * x + 2] = (in[x] >> 16) & 0xFF;
-                break;
-            case 32: {
-                const std::uint32_t v = ToChannels(f, in[x]);
-                std::memcpy(row + 4 * x, &v, sizeof v);
-                break;
-            }
-            default:
-                return;
-        }
-    }
+    PaletteMatches matches;
+    EncodeDibPixels(f, in, row, 0, matches);
 }
 
 }  // namespace gdisuite::gdi

@@ -1,6 +1,7 @@
 // Uncompressed DIB rows to and from 32-bit pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -12,11 +13,62 @@ namespace gdisuite::gdi {
 // at least the bytes those pixels occupy.
 void DecodeDibRow(const DibFormat& format, const std::uint8_t* row, int x0, std::span<std::uint32_t> out);
 
+// The index of the palette entry nearest to `colour` (squared RGB distance).
+std::uint8_t NearestPaletteIndex(std::span<const std::uint32_t> palette, std::uint32_t colour);
+
+// Colours already matched to a palette's nearest entry, by a hash of the
+// colour: a picture rarely has many, and a run of one colour is matched once.
+// Kept beside the one palette it was filled from.
+class PaletteMatches {
+public:
+    std::uint8_t IndexOf(std::span<const std::uint32_t> palette, std::uint32_t colour) {
+        colour &= 0x00FFFFFFu;
+        Match& m = m_matches[(colour * 0x9E3779B1u) >> 24];
+        if (m.colour != colour) m = {colour, NearestPaletteIndex(palette, colour)};
+        return m.index;
+    }
+
+private:
+    struct Match {
+        std::uint32_t colour = 0xFFFFFFFFu;  // no pixel value has its top byte set
+        std::uint8_t index = 0;
+    };
+    std::array<Match, 256> m_matches{};
+};
+
 // Encodes one row of 32-bit pixels at the format's depth (the nearest palette
 // entry for depths of 8 and less); the padding bytes are set to 0.
 void EncodeDibRow(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row);
 
-// The index of the palette entry nearest to `colour` (squared RGB distance).
-std::uint8_t NearestPaletteIndex(std::span<const std::uint32_t> palette, std::uint32_t colour);
+// Whether every stored pixel value, decoded and encoded again, gives back its
+// bits: not so where colour-table entries repeat or are missing, or where the
+// channel masks leave bits out or hold more than 8 bits.
+bool EncodesDecodedBits(const DibFormat& format);
+
+// A colour as the format stores one pixel: its palette index or its bits,
+// in the low bytes.
+std::uint32_t EncodeDibPixel(const DibFormat& format, std::uint32_t colour, PaletteMatches& matches);
+
+// One stored pixel value (from EncodeDibPixel) set along rows of a format.
+class DibPixelRun {
+public:
+    DibPixelRun(const DibFormat& format, std::uint32_t stored);
+    // Sets pixels [x0, x0 + count) of one stored row and leaves the others as they are.
+    void Fill(std::uint8_t* row, int x0, std::size_t count) const;
+
+private:
+    static constexpr std::size_t kRun = 192;  // whole pixels of 2, 3 and 4 bytes alike
+    int m_bitCount;
+    std::uint32_t m_stored;
+    std::size_t m_size;        // bytes a pixel, 0 below 8 bits
+    std::uint8_t m_whole = 0;  // a byte of pixels below 8 bits
+    mutable bool m_runMade = false;
+    mutable std::array<std::uint8_t, kRun> m_run;
+};
+
+// Encodes `in` as pixels [x0, x0 + in.size()) of one stored row and leaves
+// the row's other pixels as they are, also where they share a byte.
+void EncodeDibPixels(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row, int x0,
+                     PaletteMatches& matches);
 
 }  // namespace gdisuite::gdi

@@ -30,6 +30,11 @@ bool DibSource::Row(int y, int x0, std::span<std::uint32_t> out) const {
     return true;
 }
 
+bool DibSource::Complete() const {
+    if (m_format.rle() || m_firstStoredRow != 0 || m_format.rows == 0) return false;
+    return (static_cast<std::size_t>(m_format.rows) - 1) * m_format.stride + m_format.rowBytes <= m_bits.size();
+}
+
 const std::uint8_t* DibSource::Written(int y) const {
     if (!m_format.rle()) return nullptr;
     const int stored = m_format.StoredRow(y);

@@ -24,6 +24,7 @@ public:
     int Height() const override { return m_format.rows; }
     bool Row(int y, int x0, std::span<std::uint32_t> out) const override;
     const std::uint8_t* Written(int y) const override;
+    bool Complete() const override;
 
 private:
     const DibFormat& m_format;

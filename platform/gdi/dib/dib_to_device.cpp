@@ -43,7 +43,7 @@ void Draw(DcTransferTarget& target, const BlitRect& dst, const DibFormat& format
     source.picture = target.monochrome() ? static_cast<const BlitSource*>(&mono) : &dib;
     source.rect = src;
     source.stretchMode = stretchMode;
-    Transfer(target.target(), dst, source, rop);
+    target.transfer(dst, source, rop);
 }
 
 }  // namespace

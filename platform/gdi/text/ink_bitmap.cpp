@@ -83,13 +83,14 @@ void InkBitmap::paint(DcState& dc, const Region& clip, DevicePoint offset, const
         auto write = [&](int x0, int x1, int y0, int y1, bool opaque) {
             if (x1 <= x0 || y1 <= y0) return;
             const InkBlock block{target.pixel(x0, y0),
-                                 static_cast<std::size_t>(target.surface()->stride()),
+                                 target.surface()->stride(),
                                  row(y0 - offset.y),
                                  static_cast<std::size_t>(m_words),
                                  static_cast<std::size_t>(x0 - offset.x - m_area.left),
                                  static_cast<std::size_t>(x1 - x0),
                                  y1 - y0};
-            WriteInkRows(block, ink, back, opaque);
+            target.drawBox(x0, y0, x1, y1, opaque ? Destination::Replaced : Destination::Kept,
+                           [&] { WriteInkRows(block, ink, back, opaque); });
         };
         if (!hasCell) {
             write(box.x1, box.x2, box.y1, box.y2, false);

@@ -12,7 +12,7 @@ namespace gdisuite::gdi {
 // after the last bit that is read.
 struct InkBlock {
     std::uint32_t* dst = nullptr;
-    std::size_t dstStride = 0;  // in pixels
+    std::ptrdiff_t dstStride = 0;  // in pixels, negative on a bottom-up surface
     const std::uint64_t* bits = nullptr;
     std::size_t bitStride = 0;  // in words
     std::size_t pos = 0;

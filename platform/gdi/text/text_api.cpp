@@ -2,7 +2,7 @@
 // its width is the sum of the advances, its height the font's tmHeight. In
 // OPAQUE mode the cell is filled with the background colour first; the ink
 // is then written in the text colour. The mix mode does not act on text.
-// The "A" calls take Windows-1252 bytes.
+// The "A" calls take UTF-8 (kernel/strings/ansi_code_page.h).
 #include <windows.h>
 
 #include <algorithm>

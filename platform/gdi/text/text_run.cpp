@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "kernel/strings/codepage_1252.h"
+#include "kernel/strings/ansi_code_page.h"
 
 namespace gdisuite::gdi {
 namespace {
@@ -105,11 +105,17 @@ RunTable& KeptRuns() {
 GlyphLine PlaceGlyphs(RealizedFont& font, std::string_view text, std::span<const std::int64_t> advances) {
     GlyphLine line;
     line.glyphs.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t code = kernel::Cp1252CharToUtf16(static_cast<unsigned char>(text[i]));
-        const Glyph& g = font.glyph(code);
+    // One glyph per character of the code page; explicit advances come one per byte.
+    for (std::size_t i = 0; i < text.size();) {
+        const kernel::AnsiChar c = kernel::DecodeAnsiChar(text, i);
+        const Glyph& g = font.glyph(c.code);
         line.glyphs.push_back({&g, line.width});
-        line.width += advances.empty() ? g.advance : advances[i];
+        if (advances.empty()) {
+            line.width += g.advance;
+        } else {
+            for (std::size_t b = i; b < i + c.length && b < advances.size(); ++b) line.width += advances[b];
+        }
+        i += c.length;
     }
     return line;
 }

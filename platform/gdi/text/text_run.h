@@ -33,8 +33,8 @@ struct TextRun {
     InkBitmap ink;
 };
 
-// Windows-1252 text along the pen: by the glyphs' own advances, or by
-// `advances` (device pixels, one per character) when it is not empty.
+// Text in the A calls' code page along the pen: by the glyphs' own advances, or by
+// `advances` (device pixels, one per byte) when it is not empty.
 GlyphLine PlaceGlyphs(RealizedFont& font, std::string_view text, std::span<const std::int64_t> advances);
 
 // The run of a line with the underline and strike-out bars the font asks

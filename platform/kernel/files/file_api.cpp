@@ -84,11 +84,13 @@ HANDLE create_file(LPCSTR name, DWORD access, DWORD share, DWORD creation) {
             return INVALID_HANDLE_VALUE;
         }
     }
-    int fd = open(name, open_flags(access, creation), 0666);
+    // Opening never waits: a FIFO without a writer (or a device) would block here.
+    int fd = open(name, open_flags(access, creation) | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) {
         SetLastErrorFromErrno(name);
         return INVALID_HANDLE_VALUE;
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // reads and writes block as the calls promise
     // Other processes of ours see the sharing too: an open that shares nothing
     // holds the file exclusively, every other open holds it shared.
     if (flock(fd, (share == 0 ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
@@ -209,6 +211,20 @@ DWORD WINAPI GetFileSize(HANDLE handle, LPDWORD high) {
     if (high) *high = static_cast<DWORD>(size >> 32);
     SetLastError(ERROR_SUCCESS);
     return static_cast<DWORD>(size & 0xFFFFFFFF);
+}
+
+DWORD WINAPI GetFileType(HANDLE handle) {
+    OpenFile* file = find_file(handle);
+    struct stat info {};
+    if (!file || fstat(file->fd, &info) != 0) {
+        if (file) SetLastErrorFromErrno();
+        return FILE_TYPE_UNKNOWN;
+    }
+    SetLastError(ERROR_SUCCESS);
+    if (S_ISREG(info.st_mode)) return FILE_TYPE_DISK;
+    if (S_ISCHR(info.st_mode)) return FILE_TYPE_CHAR;
+    if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) return FILE_TYPE_PIPE;
+    return FILE_TYPE_UNKNOWN;
 }
 
 BOOL WINAPI FlushFileBuffers(HANDLE handle) {

@@ -6,7 +6,7 @@
 
 #include "kernel/resources/byte_reader.h"
 #include "kernel/resources/resource_store.h"
-#include "kernel/strings/codepage_1252.h"
+#include "kernel/strings/ansi_code_page.h"
 
 extern "C" int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size) {
     using namespace gdisuite::kernel;
@@ -26,7 +26,7 @@ extern "C" int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return 0;
     }
-    std::string converted = Utf16ToCp1252(text);
+    std::string converted = Utf16ToAnsi(text);
     auto length = std::min<std::size_t>(converted.size(), static_cast<std::size_t>(size) - 1);
     std::memcpy(buffer, converted.data(), length);
     buffer[length] = '\0';

@@ -1,7 +1,7 @@
 #include "kernel/version_info.h"
 
 #include "kernel/resources/byte_reader.h"
-#include "kernel/strings/codepage_1252.h"
+#include "kernel/strings/ansi_code_page.h"
 
 namespace gdisuite::kernel {
 namespace {
@@ -59,7 +59,7 @@ std::string text_of(std::span<const std::uint8_t> value) {
         if (c == 0) break;
         text += c;
     }
-    return Utf16ToCp1252(text);
+    return Utf16ToAnsi(text);
 }
 
 VersionNumber version_of(std::uint32_t ms, std::uint32_t ls) {
@@ -85,9 +85,9 @@ bool read_fixed(std::span<const std::uint8_t> value, VersionInfo& info) {
 
 bool read_string_file_info(const Node& node, VersionInfo& info) {
     return for_each_child(node.children, [&](const Node& table) {
-        if (info.string_block.empty()) info.string_block = Utf16ToCp1252(table.key);
+        if (info.string_block.empty()) info.string_block = Utf16ToAnsi(table.key);
         return for_each_child(table.children, [&](const Node& entry) {
-            info.strings.emplace_back(Utf16ToCp1252(entry.key), text_of(entry.value));
+            info.strings.emplace_back(Utf16ToAnsi(entry.key), text_of(entry.value));
             return true;
         });
     });

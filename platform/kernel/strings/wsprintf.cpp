@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/strings/codepage_1252.h"
+#include "kernel/strings/ansi_code_page.h"
 
 namespace {
 
@@ -109,9 +109,8 @@ void format_integer(Output& out, const Spec& spec, char conversion, va_list& arg
 void format_string(Output& out, const Spec& spec, bool wide, va_list& args) {
     std::string text;
     if (wide) {
-        const char16_t* w = va_arg(args, const char16_t*);
-        std::u16string_view view = w ? std::u16string_view(w) : u"(null)";
-        text = gdisuite::kernel::Utf16ToCp1252(view);
+        const wchar_t* w = va_arg(args, const wchar_t*);
+        text = gdisuite::kernel::WideToAnsi(w ? std::wstring_view(w) : L"(null)");
     } else {
         const char* narrow = va_arg(args, const char*);
         text = narrow ? narrow : "(null)";
@@ -124,11 +123,11 @@ void format_string(Output& out, const Spec& spec, bool wide, va_list& args) {
 
 void format_char(Output& out, const Spec& spec, bool wide, va_list& args) {
     int value = va_arg(args, int);
-    char c = wide ? gdisuite::kernel::Utf16ToCp1252(std::u16string(1, static_cast<char16_t>(value)))[0]
-                  : static_cast<char>(value);
+    const std::string c = wide ? gdisuite::kernel::WideToAnsi(std::wstring(1, static_cast<wchar_t>(value)))
+                               : std::string(1, static_cast<char>(value));
     Spec field = spec;
     field.zero = false;
-    emit_field(out, field, "", std::string(1, c));
+    emit_field(out, field, "", c);
 }
 
 void format_pointer(Output& out, const Spec& spec, va_list& args) {

@@ -1,9 +1,15 @@
 #include "user/automation/automation.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,9 +55,18 @@ std::unique_ptr<Automation> Automation::Create(const AutomationOptions& options,
     if (options.scriptPath == "-") {
         script = &std::cin;
     } else if (!options.scriptPath.empty()) {
+        struct stat info {};
+        if (stat(options.scriptPath.c_str(), &info) != 0) {
+            error = "cannot read the script '" + options.scriptPath + "': " + std::strerror(errno);
+            return nullptr;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            error = "cannot read the script '" + options.scriptPath + "': it is a folder";
+            return nullptr;
+        }
         auto file = std::make_unique<std::ifstream>(options.scriptPath);
         if (!*file) {
-            error = "cannot read the script '" + options.scriptPath + "'";
+            error = "cannot read the script '" + options.scriptPath + "': " + std::strerror(errno);
             return nullptr;
         }
         script = file.get();
@@ -218,11 +233,18 @@ void Automation::Mouse(const ScriptCommand& command, bool down, bool up) {
     if (!view || !ClientOriginOnSurface(view, &origin)) {
         return;
     }
+    // The point on the surface must still be an int: a script may name any int.
+    const long long x = static_cast<long long>(origin.x) + command.x;
+    const long long y = static_cast<long long>(origin.y) + command.y;
+    if (x < INT_MIN || x > INT_MAX || y < INT_MIN || y > INT_MAX) {
+        throw ScriptError{command.line, "the point " + std::to_string(command.x) + ", " + std::to_string(command.y) +
+                                            " lies beyond the coordinates of the screen"};
+    }
     display::Driver* driver = CurrentDriver();
     display::Event event;
     event.window = NativeWindowOf(frame);
-    event.x = origin.x + command.x;
-    event.y = origin.y + command.y;
+    event.x = static_cast<int>(x);
+    event.y = static_cast<int>(y);
     event.button = ToButton(command.button);
     event.time_ms = driver->now_ms();
     event.kind = display::Event::Kind::MouseMove;

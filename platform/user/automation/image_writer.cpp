@@ -73,20 +73,55 @@ std::vector<unsigned char> EncodeBmp(const gdi::Surface& surface, ImageArea area
     return out;
 }
 
-bool WritePng(std::FILE* file, const gdi::Surface& surface, ImageArea area, std::string& error) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+std::string CannotWrite(const std::string& path, int error) {
+    return "cannot write '" + path + "': " + std::strerror(error);
+}
+
+// Where the encoder's bytes go; keeps the system's reason when a write fails.
+struct PngSink {
+    std::FILE* file;
+    int error = 0;
+};
+
+void WriteToSink(png_structp png, png_bytep data, png_size_t length) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, sink->file) != length) {
+        sink->error = errno != 0 ? errno : EIO;
+        png_error(png, "write failed");
+    }
+}
+
+void FlushSink(png_structp png) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    if (std::fflush(sink->file) != 0) {
+        sink->error = errno;
+        png_error(png, "flush failed");
+    }
+}
+
+// The caller reports the failure in its own words.
+void StopEncoder(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+bool WritePng(std::FILE* file, const std::string& path, const gdi::Surface& surface, ImageArea area,
+              std::string& error) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopEncoder, IgnoreWarning);
     if (!png) {
         error = "cannot start the PNG encoder";
         return false;
     }
     png_infop info = png_create_info_struct(png);
+    PngSink sink{file};
     std::vector<png_byte> row(static_cast<std::size_t>(area.width) * 3);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
-        error = "cannot encode the PNG image";
+        error = sink.error != 0 ? CannotWrite(path, sink.error) : "cannot encode the PNG image";
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &sink, WriteToSink, FlushSink);
     png_set_IHDR(png, info, static_cast<png_uint_32>(area.width), static_cast<png_uint_32>(area.height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -115,7 +150,7 @@ bool WriteImage(const std::string& path, const gdi::Surface& surface, ImageArea 
 
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
+        error = CannotWrite(path, errno);
         return false;
     }
     bool ok = true;
@@ -123,16 +158,16 @@ bool WriteImage(const std::string& path, const gdi::Surface& surface, ImageArea 
         std::vector<unsigned char> bytes = EncodeBmp(surface, clipped);
         ok = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
         if (!ok) {
-            error = "cannot write '" + path + "': " + std::strerror(errno);
+            error = CannotWrite(path, errno);
         }
     } else if (clipped.width == 0 || clipped.height == 0) {
         error = "cannot write an empty PNG image to '" + path + "'";
         ok = false;
     } else {
-        ok = WritePng(file.get(), surface, clipped, error);
+        ok = WritePng(file.get(), path, surface, clipped, error);
     }
     if (std::fclose(file.release()) != 0 && ok) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
+        error = CannotWrite(path, errno);
         ok = false;
     }
     return ok;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "kernel/strings/codepage_1252.h"
+#include "kernel/strings/ansi_code_page.h"
 
 namespace gdisuite::user {
 namespace {
@@ -36,7 +36,7 @@ public:
         return value;
     }
 
-    // A NUL-terminated UTF-16 string, converted to Windows-1252.
+    // A NUL-terminated UTF-16 string, converted to the A calls' code page.
     std::string string() {
         std::u16string units;
         for (;;) {
@@ -46,7 +46,7 @@ public:
             }
             units += static_cast<char16_t>(unit);
         }
-        return kernel::Utf16ToCp1252(units);
+        return kernel::Utf16ToAnsi(units);
     }
 
     NameOrOrdinal nameOrOrdinal() {

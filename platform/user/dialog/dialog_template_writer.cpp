@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/strings/codepage_1252.h"
+#include "kernel/strings/ansi_code_page.h"
 
 namespace gdisuite::user {
 namespace {
@@ -14,7 +14,7 @@ public:
     void dword(DWORD value) { append(&value, sizeof value); }
     void byte(BYTE value) { append(&value, sizeof value); }
     void string(const std::string& text) {
-        for (char16_t unit : kernel::Cp1252ToUtf16(text)) {
+        for (char16_t unit : kernel::AnsiToUtf16(text)) {
             word(unit);
         }
         word(0);

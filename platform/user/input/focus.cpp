@@ -1,6 +1,7 @@
 // SetFocus, SetActiveWindow, SetCapture and the messages that go with them.
 #include "user/input/focus.h"
 
+#include "user/platform_hooks.h"
 #include "user/window/window_table.h"
 #include "user/window/window_tree.h"
 
@@ -51,7 +52,17 @@ void BroadcastActivateApp(BOOL active) {
     }
 }
 
-void Activate(HWND next, WORD how) {
+// The display's keyboard focus follows USER's activation, unless the display
+// itself reported the change.
+void TellDisplay(HWND active) {
+    Window* w = PeekWindowObject(active);
+    display::Driver* driver = CurrentDriver();
+    if (w && w->native && driver) {
+        driver->activate(w->native);
+    }
+}
+
+void Activate(HWND next, WORD how, bool fromDisplay = false) {
     FocusState& s = State();
     HWND old = s.active;
     if (old == next) {
@@ -80,6 +91,9 @@ void Activate(HWND next, WORD how) {
     }
     SendMessageA(next, WM_NCACTIVATE, TRUE, 0);
     SendMessageA(next, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(next) ? 1 : 0), reinterpret_cast<LPARAM>(old));
+    if (!fromDisplay && s.active == next) {
+        TellDisplay(next);
+    }
     // The focus stays inside the active window.
     if (s.active == next && (!s.focus || !IsSelfOrDescendant(next, s.focus))) {
         ChangeFocus(nullptr);
@@ -138,20 +152,22 @@ void ActivateFromDriver(HWND topLevel) {
     if (!w) {
         return;
     }
+    HWND chosen = topLevel;
     if (!w->IsEnabled()) {
-        // A modal owner: the box it waits for takes the activation.
+        // A modal owner: the box it waits for takes the activation (and the
+        // display's focus goes on to it).
         if (HWND popup = GetWindow(topLevel, GW_ENABLEDPOPUP)) {
-            topLevel = popup;
+            chosen = popup;
         } else {
             return;
         }
     }
-    Activate(topLevel, WA_ACTIVE);
+    Activate(chosen, WA_ACTIVE, chosen == topLevel);
 }
 
 void DeactivateFromDriver(HWND topLevel) {
     if (State().active == topLevel) {
-        Activate(nullptr, WA_INACTIVE);
+        Activate(nullptr, WA_INACTIVE, true);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "user/menu/menu_template.h"
 
 #include "kernel/resources/byte_reader.h"
-#include "kernel/strings/codepage_1252.h"
+#include "kernel/strings/ansi_code_page.h"
 #include "user/menu/menu_object.h"
 
 namespace gdisuite::user {
@@ -24,7 +24,7 @@ bool ReadNormalLevel(kernel::ByteReader& in, Items& out, int depth) {
         if (!item.popup) {
             item.id = in.u16();
         }
-        item.text = kernel::Utf16ToCp1252(in.utf16z());
+        item.text = kernel::Utf16ToAnsi(in.utf16z());
         if (!in.ok()) {
             return false;
         }
@@ -55,7 +55,7 @@ bool ReadExtendedLevel(kernel::ByteReader& in, Items& out, int depth) {
         item.state = in.u32();
         item.id = in.u32();
         WORD resInfo = in.u16();
-        item.text = kernel::Utf16ToCp1252(in.utf16z());
+        item.text = kernel::Utf16ToAnsi(in.utf16z());
         item.popup = (resInfo & kExtendedPopup) != 0;
         if (!in.ok()) {
             return false;

@@ -16,7 +16,7 @@ struct MenuTemplateItem {
     UINT type = MFT_STRING;
     UINT state = 0;
     UINT id = 0;
-    std::string text;  // Windows-1252
+    std::string text;  // in the A calls' code page (UTF-8)
     bool popup = false;
     std::vector<MenuTemplateItem> children;
 };

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "user/message/message_queue.h"
+#include "user/wide/message_text.h"
 #include "user/window/window_table.h"
 
 using namespace gdisuite::user;
@@ -11,6 +12,7 @@ LRESULT WINAPI SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w || !w->proc) {
         return 0;
     }
+    if (w->wide) return CallWithWideText(w->proc, hwnd, msg, wParam, lParam);
     return w->proc(hwnd, msg, wParam, lParam);
 }
 

@@ -127,12 +127,14 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     w.windowClass = windowClass;
     ++windowClass->windowCount;
     w.proc = windowClass->info.lpfnWndProc;
+    w.wide = windowClass->wide;
     w.style = style & ~static_cast<DWORD>(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
     w.exStyle = exStyle;
     w.instance = instance;
     w.extra.assign(static_cast<std::size_t>(windowClass->info.cbWndExtra), 0);
     w.bigIcon = windowClass->info.hIcon;
     w.smallIcon = windowClass->info.hIconSm;
+    w.defaultPosition = !child && !(style & WS_POPUP) && x == CW_USEDEFAULT;
     if (child) {
         w.id = reinterpret_cast<UINT_PTR>(menu);
         LinkWindow(*parentWindow, w, false);

@@ -21,19 +21,36 @@ display::WindowDesc DescribeWindow(const Window& w) {
     desc.maximizable = overlapped && (w.style & WS_MAXIMIZEBOX) != 0;
     desc.has_close_box = (w.style & WS_SYSMENU) != 0;
     desc.popup = !overlapped;
+    desc.default_position = w.defaultPosition;
     if (Window* owner = PeekWindowObject(w.owner)) {
         desc.owner = owner->native;
     }
     return desc;
 }
 
+// A window at the default position goes where the display puts new ones
+// (off other programs' windows); it has no children yet to move along.
+void PlaceByDefault(Window& w, display::Driver& driver) {
+    display::Rect wanted = ToDriverRect(SurfaceRect(w));
+    display::Rect placed = driver.place_new_window(wanted);
+    int dx = placed.x - wanted.x;
+    int dy = placed.y - wanted.y;
+    OffsetRect(&w.windowRect, dx, dy);
+    OffsetRect(&w.clientRect, dx, dy);
+    OffsetRect(&w.normalRect, dx, dy);
+}
+
 }  // namespace
 
 void AttachNativeWindow(Window& w) {
+    display::Driver* driver = CurrentDriver();
+    if (driver && w.defaultPosition) {
+        PlaceByDefault(w, *driver);
+    }
     RECT surface = SurfaceRect(w);
     w.surface = std::make_unique<gdi::Surface>(surface.right - surface.left, surface.bottom - surface.top);
     w.dirty = RECT{};
-    if (display::Driver* driver = CurrentDriver()) {
+    if (driver) {
         w.native = driver->create_window(DescribeWindow(w));
         if (!w.IsEnabled()) {
             driver->set_enabled(w.native, false);

@@ -17,6 +17,7 @@ struct WindowClass {
     WNDCLASSEXA info{};  // lpszClassName and lpszMenuName point into this record
     std::vector<BYTE> extra;
     bool system = false;
+    bool wide = false;  // registered by RegisterClassW: its windows take the W form
     int windowCount = 0;
 };
 

@@ -93,6 +93,7 @@ LONG_PTR WriteLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized) {
             return old;
         case GWLP_WNDPROC:
             w->proc = reinterpret_cast<WNDPROC>(value);
+            w->wide = false;  // SetWindowLongPtrW marks it wide again
             return old;
         case GWLP_HINSTANCE:
             w->instance = reinterpret_cast<HINSTANCE>(value);

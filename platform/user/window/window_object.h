@@ -20,6 +20,7 @@ struct Window {
     HWND handle = nullptr;
     std::shared_ptr<WindowClass> windowClass;
     WNDPROC proc = nullptr;
+    bool wide = false;  // proc takes the W form of messages with text
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
@@ -33,6 +34,7 @@ struct Window {
     RECT clientRect{};           // screen coordinates
     RECT normalRect{};           // window rect to restore from minimized or maximized
     ShowState showState = ShowState::Normal;
+    bool defaultPosition = false;  // created at CW_USEDEFAULT: the desktop may place it
     LONG_PTR userData = 0;
     std::vector<BYTE> extra;
     HICON bigIcon = nullptr;

@@ -1,0 +1,58 @@
+// W forms of USER's resource calls and of DrawText.
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "kernel/strings/ansi_code_page.h"
+#include "kernel/wide/wide_args.h"
+
+using gdisuite::kernel::AnsiArg;
+
+int WINAPI LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int size) {
+    if (!buffer || size < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    // A string resource holds at most 65535 UTF-16 units; UTF-8 takes three bytes for each.
+    std::string ansi(65535 * 3 + 1, '\0');
+    const int length = LoadStringA(instance, id, ansi.data(), static_cast<int>(ansi.size()));
+    if (size == 0) {
+        // The platform's answer to a size of 0 is a pointer to the text itself, which
+        // here is only the converted copy: there is none to hand out.
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (length <= 0) {
+        buffer[0] = L'\0';
+        return 0;
+    }
+    ansi.resize(static_cast<std::size_t>(length));
+    return gdisuite::kernel::CopyToWide(ansi, buffer, size);
+}
+
+HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name) {
+    return LoadIconA(instance, AnsiArg(name));
+}
+
+HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name) {
+    return LoadCursorA(instance, AnsiArg(name));
+}
+
+HANDLE WINAPI LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
+    return LoadImageA(instance, AnsiArg(name), type, cx, cy, flags);
+}
+
+HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
+    return LoadBitmapA(instance, AnsiArg(name));
+}
+
+int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
+    if (!text && count != 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const std::string ansi = gdisuite::kernel::AnsiOf(text, count);
+    return DrawTextA(hdc, ansi.c_str(), static_cast<int>(ansi.size()), rect, format);
+}
