@@ -131,12 +131,16 @@ TextRaster ReferenceFont::Render(const std::string& text) const {
     raster.inkWidth = right - left;
     raster.inkHeight = bottom - top;
     raster.ink.assign(static_cast<std::size_t>(raster.inkWidth) * raster.inkHeight, false);
-    for (const Bits& g : glyphs)
-        for (int y = 0; y < g.rows; ++y)
-            for (int x = 0; x < g.width; ++x)
-                if (g.on[static_cast<std::size_t>(y) * g.width + x])
-                    raster.ink[static_cast<std::size_t>(g.top + y - top) * raster.inkWidth + (g.left + x - left)] =
-                        true;
+    for (const Bits& g : glyphs) {
+        for (int y = 0; y < g.rows; ++y) {
+            for (int x = 0; x < g.width; ++x) {
+                if (g.on[static_cast<std::size_t>(y) * g.width + x]) {
+                    const int column = g.left + x - left, row = g.top + y - top;
+                    raster.ink[static_cast<std::size_t>(row) * raster.inkWidth + column] = true;
+                }
+            }
+        }
+    }
     return raster;
 }
 
@@ -183,23 +187,26 @@ std::vector<TextPlace> FindText(const BmpImage& image, const std::string& text, 
     const TextRaster r = font.Render(text);
     // No ink of another character right beside the line.
     auto clearBeside = [&](int ox, int oy) {
-        for (int y = std::max(0, oy); y < std::min(image.height(), oy + r.height); ++y)
+        for (int y = std::max(0, oy); y < std::min(image.height(), oy + r.height); ++y) {
             for (int x = 1; x <= margin; ++x) {
                 const int before = ox + std::min(0, r.inkLeft) - x,
                           after = ox + std::max(r.width, r.inkLeft + r.inkWidth) - 1 + x;
                 if (before >= 0 && image.at(before, y) == ink) return false;
                 if (after < image.width() && image.at(after, y) == ink) return false;
             }
+        }
         return true;
     };
     std::vector<TextPlace> places;
     for (int oy = -r.inkTop; oy + r.inkTop + r.inkHeight <= image.height(); ++oy) {
         for (int ox = -r.inkLeft; ox + r.inkLeft + r.inkWidth <= image.width(); ++ox) {
             bool match = true;
-            for (int y = 0; match && y < r.inkHeight; ++y)
-                for (int x = 0; match && x < r.inkWidth; ++x)
-                    match = r.ink[static_cast<std::size_t>(y) * r.inkWidth + x] ==
-                            (image.at(ox + r.inkLeft + x, oy + r.inkTop + y) == ink);
+            for (int y = 0; match && y < r.inkHeight; ++y) {
+                for (int x = 0; match && x < r.inkWidth; ++x) {
+                    const bool inked = image.at(ox + r.inkLeft + x, oy + r.inkTop + y) == ink;
+                    match = r.ink[static_cast<std::size_t>(y) * r.inkWidth + x] == inked;
+                }
+            }
             if (match && clearBeside(ox, oy)) places.push_back({ox, oy});
         }
     }
