@@ -114,6 +114,22 @@ void PatBltInvertBox(HDC dc, int i) {
     PatBlt(dc, 100 + i % 64, 80, 400, 300, DSTINVERT);
 }
 
+// A 400 x 300 picture of many colours in a top-down 32-bit section, copied in.
+HDC Picture() {
+    static const Section picture({32, true});
+    static const bool painted = [] {
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x) SetPixel(picture.dc(), x, y, RGB(x * 5 / 8, y * 6 / 7, (x + y) % 256));
+        }
+        return true;
+    }();
+    return painted ? picture.dc() : nullptr;
+}
+
+void BitBltPicture(HDC dc, int i) {
+    BitBlt(dc, 100 + i % 64, 80, 400, 300, Picture(), 0, 0, SRCCOPY);
+}
+
 // One long line a call, corner to corner and across, turning with the iteration.
 void LineAcross(HDC dc, int i) {
     const int step = i % 16;
@@ -147,6 +163,7 @@ void Register() {
     const std::pair<const char*, void (*)(HDC, int)> calls[] = {{"PatBltWhole", PatBltWhole},
                                                                 {"PatBlt400x300", PatBltBox},
                                                                 {"PatBltInvert400x300", PatBltInvertBox},
+                                                                {"BitBlt400x300", BitBltPicture},
                                                                 {"LineTo", LineAcross}};
     for (const auto& [callName, call] : calls) {
         for (const Format& f : kFormats) {

@@ -22,6 +22,8 @@ HDC CreateSurfaceDC(Surface& surface, POINT origin, HRGN visible);
 BOOL SetSurfaceDCGeometry(HDC hdc, POINT origin, HRGN visible);
 
 // The surface a DC draws on, or nullptr (stale handle, memory DC without bitmap).
+// For a DIB section whose bits are not 32-bit pixels this is the engine's
+// working copy, current only where calls have worked: read the bits instead.
 Surface* SurfaceOfDC(HDC hdc);
 
 // Number of live GDI objects (pens, brushes, fonts, bitmaps, regions, DCs) that

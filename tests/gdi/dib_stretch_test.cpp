@@ -184,5 +184,20 @@ TEST(DibStretch, EveryStretchFollowsTheNearestSampleModel) {
     }
 }
 
+// The pixels an RLE picture skips leave the destination in every row that a
+// stretched source row covers.
+TEST(DibStretch, RleSkipsStayUntouchedWhenStretched) {
+    const Bytes bits = {2, 1, 0, 2, 1, 0, 1, 1, 0, 1};  // bottom row: 1 1, delta right 1, one more 1; end
+    const std::vector<std::uint32_t> table = {0x000000, 0xFF8800};
+    const Bytes info = InfoBytes(5, 2, 8, BI_RLE8, table, {}, static_cast<DWORD>(bits.size()), 2);
+    test::Canvas canvas(15, 6, kBackground);
+    StretchDIBits(canvas.dc(), 0, 0, 15, 6, 0, 0, 5, 2, bits.data(), reinterpret_cast<const BITMAPINFO*>(info.data()),
+                  DIB_RGB_COLORS, SRCCOPY);
+    const bool drawn[5] = {true, true, false, true, false};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 15; ++x)
+            ASSERT_EQ(canvas.at(x, y), y >= 3 && drawn[x / 3] ? 0xFF8800u : kBackground) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace gdisuite::gdi

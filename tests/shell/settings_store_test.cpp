@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/window_dump.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ struct Child {
     int input = -1;
 };
 
-Child Start(const fs::path& folder, const fs::path& registry, const fs::path& errors,
+Child Start(const char* executable, const fs::path& folder, const fs::path& registry, const fs::path& errors,
             const std::vector<std::string>& arguments) {
     int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return {};
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0) return {};  // no other child may hold this one open
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipe_ends[0], 0);
@@ -53,10 +54,10 @@ Child Start(const fs::path& folder, const fs::path& registry, const fs::path& er
         setenv("GDISUITE_REGISTRY", registry.c_str(), 1);
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        std::vector<char*> argv{const_cast<char*>(PELLORIN_EXECUTABLE), const_cast<char*>("--headless")};
+        std::vector<char*> argv{const_cast<char*>(executable), const_cast<char*>("--headless")};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        execv(PELLORIN_EXECUTABLE, argv.data());
+        execv(executable, argv.data());
         _exit(127);
     }
     close(pipe_ends[0]);
@@ -161,7 +162,7 @@ TEST_P(RegistryPath, TheProgramRunsSaysWhatItDidAndTouchesNothingElse) {
     path.prepare(store);
     const auto before = Snapshot(store);
 
-    Child child = Start(work, store / "registry.reg", folder / "stderr.txt", {});
+    Child child = Start(PELLORIN_EXECUTABLE, work, store / "registry.reg", folder / "stderr.txt", {});
     close(child.input);
     ASSERT_EQ(Wait(child.pid), 0) << ReadText(folder / "stderr.txt");
 
@@ -196,9 +197,10 @@ TEST_P(RegistryPath, TheProgramRunsSaysWhatItDidAndTouchesNothingElse) {
 INSTANTIATE_TEST_SUITE_P(SettingsStore, RegistryPath, ::testing::ValuesIn(kPathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The "Recent File List" values of Pellorin, File1 first.
-std::vector<std::string> RecentFiles(const std::string& registry) {
-    const std::string section = kPellorinKey.substr(0, kPellorinKey.size() - 1) + "\\Recent File List]\n";
+// The "Recent File List" values of a program, File1 first, as file names.
+std::vector<std::string> RecentFiles(const std::string& registry, const std::string& program) {
+    const std::string section =
+        "[HKEY_CURRENT_USER\\Software\\Local AppWizard-Generated Applications\\" + program + "\\Recent File List]\n";
     std::vector<std::string> files;
     std::size_t at = registry.find(section);
     if (at == std::string::npos) return files;
@@ -207,48 +209,81 @@ std::vector<std::string> RecentFiles(const std::string& registry) {
         const std::size_t end = registry.find('\n', at);
         const std::string line = registry.substr(at, end - at);
         const std::size_t value = line.find("=\"");
-        files.push_back(line.substr(value + 2, line.size() - value - 3));
+        files.push_back(fs::path(line.substr(value + 2, line.size() - value - 3)).filename().string());
         at = end + 1;
     }
     return files;
 }
 
+// The list an instance shows in its File menu (and writes at exit): "&1 name" items
+// 57616 on; the files lie in the current folder, so each shows its name alone.
+std::vector<std::string> ShownRecentFiles(const fs::path& dump) {
+    const WindowDump state = WindowDump::Load(dump);
+    std::vector<std::string> files;
+    for (int id = 57616; id < 57620; ++id) {
+        const DumpItem* item = state.item(id);
+        if (item == nullptr || item->has("grayed")) break;
+        files.push_back(item->text.substr(3));
+    }
+    return files;
+}
+
+// An instance of Ostrelan (whose menu shows the list) opening its own file; it
+// waits with its next script line until the pipe closes.
+struct Instance {
+    std::string name;
+    Child child;
+};
+
+Instance StartInstance(const fs::path& folder, const fs::path& registry, const std::string& name) {
+    std::ofstream(folder / (name + ".txt")) << name << "\n";
+    Instance instance{name, Start(OSTRELAN_EXECUTABLE, folder, registry, folder / (name + ".err"),
+                                  {"--script", "-", (folder / (name + ".txt")).string()})};
+    const std::string ready = "dump " + name + ".ready\n";
+    if (write(instance.child.input, ready.data(), ready.size()) != static_cast<ssize_t>(ready.size())) {
+        ADD_FAILURE() << "cannot drive " << name;
+    }
+    return instance;
+}
+
+void AwaitReady(const fs::path& folder, const std::vector<Instance>& instances) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (const Instance& instance : instances) {
+        while (!fs::exists(folder / (instance.name + ".ready")) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Each round: eight instances start; four of them end; eight more start and
+// read what those four wrote. Then the twelve still running, whose lists are
+// shifted against each other, end at the same moment. Afterwards the list is
+// exactly the one an instance of those twelve showed, with no path twice.
 TEST(SettingsStore, SixteenInstancesEndingTogetherLeaveOneInstancesRecentFileList) {
     const fs::path folder = ScratchFolder("gdisuite-ending-together");
     const ScratchFolderOwner owner(folder);
     const fs::path registry = folder / "registry.reg";
-    std::vector<std::string> previous;
     for (int round = 0; round < 5; ++round) {
-        std::vector<Child> children;
-        std::vector<std::string> files;
-        for (int i = 0; i < 16; ++i) {
-            const std::string name = "round" + std::to_string(round) + "-" + std::to_string(i);
-            files.push_back((folder / (name + ".txt")).string());
-            std::ofstream(files.back()) << name << "\n";
-            children.push_back(Start(folder, registry, folder / (name + ".err"), {"--script", "-", files.back()}));
-            // Started: the list is read. The script's next line is awaited from the pipe.
-            const std::string ready = "dump " + name + ".ready\n";
-            ASSERT_EQ(write(children.back().input, ready.data(), ready.size()), static_cast<ssize_t>(ready.size()));
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < 16; ++i) {
-            const fs::path ready = folder / ("round" + std::to_string(round) + "-" + std::to_string(i) + ".ready");
-            while (!fs::exists(ready) && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        for (Child& child : children) close(child.input);  // all end at this moment
-        for (Child& child : children) EXPECT_EQ(Wait(child.pid), 0);
+        auto name = [&](int i) { return "r" + std::to_string(round) + "-" + std::to_string(i); };
+        std::vector<Instance> first, last;
+        for (int i = 0; i < 8; ++i) (i < 4 ? first : last).push_back(StartInstance(folder, registry, name(i)));
+        AwaitReady(folder, first);
+        AwaitReady(folder, last);
+        for (Instance& instance : first) close(instance.child.input);
+        for (Instance& instance : first) EXPECT_EQ(Wait(instance.child.pid), 0) << instance.name;
+        for (int i = 8; i < 16; ++i) last.push_back(StartInstance(folder, registry, name(i)));
+        AwaitReady(folder, last);
+        std::map<std::string, std::vector<std::string>> shown;
+        for (const Instance& instance : last)
+            shown[instance.name + ".txt"] = ShownRecentFiles(folder / (instance.name + ".ready"));
+        for (Instance& instance : last) close(instance.child.input);  // all end at this moment
+        for (Instance& instance : last) EXPECT_EQ(Wait(instance.child.pid), 0) << instance.name;
 
-        const std::vector<std::string> list = RecentFiles(ReadText(registry));
+        const std::vector<std::string> list = RecentFiles(ReadText(registry), "Ostrelan");
         const std::set<std::string> distinct(list.begin(), list.end());
         EXPECT_EQ(distinct.size(), list.size()) << "round " << round << ": no path twice";
-        ASSERT_FALSE(list.empty());
-        EXPECT_NE(std::find(files.begin(), files.end(), list[0]), files.end()) << "one of this round's instances";
-        // That instance's list: its own file before what it read at start.
-        std::vector<std::string> expected{list[0]};
-        for (std::size_t i = 0; i < previous.size() && expected.size() < 4; ++i) expected.push_back(previous[i]);
-        EXPECT_EQ(list, expected) << "round " << round;
-        previous = list;
+        ASSERT_FALSE(list.empty()) << "round " << round;
+        ASSERT_TRUE(shown.contains(list[0])) << "round " << round << ": " << list[0] << " ended last";
+        EXPECT_EQ(list, shown[list[0]]) << "round " << round << ": the list " << list[0] << "'s instance showed";
     }
 }
 

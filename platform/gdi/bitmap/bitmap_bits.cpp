@@ -29,9 +29,10 @@ LONG WINAPI GetBitmapBits(HBITMAP hbitmap, LONG size, LPVOID bits) {
         return static_cast<LONG>(wanted);
     }
     std::vector<std::uint8_t> row(stride);
+    PaletteMatches matches;
     const std::size_t width = static_cast<std::size_t>(bitmap->width());
     for (std::size_t done = 0, y = 0; done < wanted; done += stride, ++y) {
-        EncodeDibRow(*format, {bitmap->surface.row(static_cast<int>(y)), width}, row.data());
+        EncodeDibRow(*format, {bitmap->surface.row(static_cast<int>(y)), width}, row.data(), matches);
         std::memcpy(out + done, row.data(), std::min(stride, wanted - done));
     }
     return static_cast<LONG>(wanted);

@@ -128,13 +128,14 @@ int WINAPI GetDIBits(HDC /*hdc*/, HBITMAP hbitmap, UINT start, UINT lines, LPVOI
     auto* out = static_cast<std::uint8_t*>(bits);
     // Columns beyond the bitmap are written as zero bytes (black) by the row encoder's padding.
     const auto copyWidth = static_cast<std::size_t>(std::min(format->width, bitmap->width()));
+    PaletteMatches matches;
     for (int i = 0; i < scans; ++i) {
         const int stored = static_cast<int>(start) + i;
         const int top = format->topDown ? stored : format->rows - 1 - stored;
         const std::int64_t y = BitmapRow(*format, bitmap->height(), top);
         std::span<const std::uint32_t> row;
         if (y >= 0 && y < bitmap->height()) row = {bitmap->surface.row(static_cast<int>(y)), copyWidth};
-        EncodeDibRow(*format, row, out + static_cast<std::size_t>(i) * format->stride);
+        EncodeDibRow(*format, row, out + static_cast<std::size_t>(i) * format->stride, matches);
     }
     return scans;
 }

@@ -66,76 +66,77 @@ constexpr std::uint32_t TermMask(std::uint8_t index, int term) {
     return (index >> term) & 1 ? kPixelBits : 0;
 }
 
-// The truth table as a three-level multiplexer: for each (S, D) pair the
-// result is low ^ (flip & P); then S picks between pairs, then D.
-struct Multiplexer {
-    std::array<std::uint32_t, 4> low{}, flip{};
+// The truth table as a three-level multiplexer: g0..g3 are its P level for
+// the (S, D) pairs 00, 01, 10 and 11 (each a constant, P or NOT P); S picks
+// between the pairs, then D. Vectors are only ever passed by reference.
+template <class T>
+[[gnu::always_inline]] inline void BySourceAndDest(const T& g0, const T& g1, const T& g2, const T& g3, const T& s,
+                                                   const T& d, T& out) {
+    const T h0 = g0 ^ ((g2 ^ g0) & s);
+    const T h1 = g1 ^ ((g3 ^ g1) & s);
+    out = h0 ^ ((h1 ^ h0) & d);
+}
 
-    constexpr explicit Multiplexer(std::uint8_t index) {
-        for (int sd = 0; sd < 4; ++sd) {
-            low[sd] = TermMask(index, sd);
-            flip[sd] = TermMask(index, sd) ^ TermMask(index, 4 | sd);
-        }
-    }
-
-    // The same table once P is known to be `colour` everywhere: no flips left.
-    constexpr Multiplexer WithPattern(std::uint32_t colour) const {
-        Multiplexer m = *this;
-        for (int sd = 0; sd < 4; ++sd) {
-            m.low[sd] ^= flip[sd] & colour;
-            m.flip[sd] = 0;
-        }
-        return m;
-    }
-
-    template <bool PatternVaries, class T>
-    [[gnu::always_inline]] void Evaluate(const T& p, const T& s, const T& d, T& out) const {
-        T g0, g1, g2, g3;
-        ByPattern<PatternVaries>(0, p, g0);
-        ByPattern<PatternVaries>(1, p, g1);
-        ByPattern<PatternVaries>(2, p, g2);
-        ByPattern<PatternVaries>(3, p, g3);
-        const T h0 = g0 ^ ((g2 ^ g0) & s);
-        const T h1 = g1 ^ ((g3 ^ g1) & s);
-        out = h0 ^ ((h1 ^ h0) & d);
-    }
-
-    // The P level for one (S, D) pair. Vectors are only ever passed by reference.
-    template <bool PatternVaries, class T>
-    [[gnu::always_inline]] void ByPattern(int sd, const T& p, T& g) const {
-        g = T{} + low[sd];
-        if (PatternVaries) g ^= flip[sd] & p;
-    }
-};
-
-// Code `Index` with its table known at compile time.
+// Code `Index` with its table known at compile time, so that it folds.
 template <std::uint8_t Index>
 struct FixedTable {
+    template <int SD, class T>
+    [[gnu::always_inline]] static void ByPattern(const T& p, T& g) {
+        constexpr std::uint32_t low = TermMask(Index, SD), flip = low ^ TermMask(Index, 4 | SD);
+        g = low ^ (flip & p);
+    }
+
     template <class T>
     [[gnu::always_inline]] void operator()(const T& p, const T& s, const T& d, T& out) const {
-        constexpr Multiplexer table(Index);
-        table.Evaluate<RopUsesPattern(Index)>(p, s, d, out);
+        T g0, g1, g2, g3;
+        ByPattern<0>(p, g0);
+        ByPattern<1>(p, g1);
+        ByPattern<2>(p, g2);
+        ByPattern<3>(p, g3);
+        BySourceAndDest(g0, g1, g2, g3, s, d, out);
     }
 };
 
-// Any code, its table read at run time.
+// Any code, its table read at run time: the P level of pair SD is
+// low[SD] ^ (flip[SD] & P), or low[SD] alone once P is one colour.
 template <bool PatternVaries>
 struct RuntimeTable {
-    Multiplexer table;
+    std::array<std::uint32_t, 4> low{}, flip{};
+
+    RuntimeTable(std::uint8_t index, std::uint32_t colour) {
+        for (int sd = 0; sd < 4; ++sd) {
+            low[sd] = TermMask(index, sd);
+            flip[sd] = low[sd] ^ TermMask(index, 4 | sd);
+            if (!PatternVaries) low[sd] ^= flip[sd] & colour;
+        }
+    }
+
+    template <class T>
+    [[gnu::always_inline]] void ByPattern(int sd, const T& p, T& g) const {
+        if (PatternVaries)
+            g = low[sd] ^ (flip[sd] & p);
+        else
+            g = T{} + low[sd];
+    }
+
     template <class T>
     [[gnu::always_inline]] void operator()(const T& p, const T& s, const T& d, T& out) const {
-        table.Evaluate<PatternVaries>(p, s, d, out);
+        T g0, g1, g2, g3;
+        ByPattern(0, p, g0);
+        ByPattern(1, p, g1);
+        ByPattern(2, p, g2);
+        ByPattern(3, p, g3);
+        BySourceAndDest(g0, g1, g2, g3, s, d, out);
     }
 };
 
 using Kernel = void (*)(std::uint8_t index, const RopRow& row);
 
 void Combine(std::uint8_t index, const RopRow& row) {
-    const Multiplexer table(index);
     if (row.pattern && RopUsesPattern(index))
-        Run<true>(row, RuntimeTable<true>{table});
+        Run<true>(row, RuntimeTable<true>(index, 0));
     else
-        Run<false>(row, RuntimeTable<false>{table.WithPattern(row.patternColour)});
+        Run<false>(row, RuntimeTable<false>(index, row.patternColour));
 }
 
 template <std::uint8_t Index>

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -14,6 +15,13 @@
 namespace gdisuite::gdi {
 namespace {
 
+template <class Pixel>
+Pixel ReadAt(const std::uint8_t* at) {
+    Pixel v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
 std::uint32_t FromChannels(const DibFormat& f, std::uint32_t v) {
     return f.channels[0].Extract(v) << 16 | f.channels[1].Extract(v) << 8 | f.channels[2].Extract(v);
 }
@@ -21,6 +29,46 @@ std::uint32_t FromChannels(const DibFormat& f, std::uint32_t v) {
 std::uint32_t ToChannels(const DibFormat& f, std::uint32_t pixel) {
     return f.channels[0].Place((pixel >> 16) & 0xFF) | f.channels[1].Place((pixel >> 8) & 0xFF) |
            f.channels[2].Place(pixel & 0xFF);
+}
+
+// Channels of 4 to 8 bits (5-5-5, 5-6-5, 4-4-4, 8-8-8 in any order): the
+// rules of ChannelMask with the shifts worked out once for a whole row.
+struct NarrowChannels {
+    std::array<unsigned, 3> shift{}, bits{};
+
+    static std::optional<NarrowChannels> Of(const DibFormat& f) {
+        NarrowChannels n;
+        for (int c = 0; c < 3; ++c) {
+            const ChannelMask& m = f.channels[c];
+            if (m.bits < 4 || m.bits > 8 || m.mask != ((1u << m.bits) - 1) << m.shift) return std::nullopt;
+            n.shift[c] = static_cast<unsigned>(m.shift);
+            n.bits[c] = static_cast<unsigned>(m.bits);
+        }
+        return n;
+    }
+    std::uint32_t Decode(std::uint32_t v) const {
+        std::uint32_t out = 0;
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t x = (v >> shift[c]) & ((1u << bits[c]) - 1);
+            out |= ((x << (8 - bits[c])) | (x >> (2 * bits[c] - 8))) << (16 - 8 * c);
+        }
+        return out;
+    }
+    std::uint32_t Encode(std::uint32_t pixel) const {
+        std::uint32_t out = 0;
+        for (int c = 0; c < 3; ++c) out |= (((pixel >> (16 - 8 * c)) & 0xFF) >> (8 - bits[c])) << shift[c];
+        return out;
+    }
+};
+
+// Pixels of 16 or 32 bits by their channel masks, in registers where the channels are narrow.
+template <class Pixel>
+void DecodeChannels(const DibFormat& f, const std::uint8_t* in, std::span<std::uint32_t> out) {
+    if (const auto narrow = NarrowChannels::Of(f)) {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = narrow->Decode(ReadAt<Pixel>(in + sizeof(Pixel) * i));
+        return;
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = FromChannels(f, ReadAt<Pixel>(in + sizeof(Pixel) * i));
 }
 
 bool PlainRgb32(const DibFormat& f) {
@@ -166,13 +214,6 @@ void Decode8(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std:
     Decode8Scalar(f.palette.data(), row + x0, out.data(), out.size());
 }
 
-template <class Pixel>
-Pixel ReadAt(const std::uint8_t* at) {
-    Pixel v;
-    std::memcpy(&v, at, sizeof v);
-    return v;
-}
-
 }  // namespace
 
 void DecodeDibRow(const DibFormat& f, const std::uint8_t* row, int x0, std::span<std::uint32_t> out) {
@@ -187,8 +228,7 @@ void DecodeDibRow(const DibFormat& f, const std::uint8_t* row, int x0, std::span
             Decode8(f, row, x0, out);
             return;
         case 16:
-            for (std::size_t i = 0; i < out.size(); ++i)
-                out[i] = FromChannels(f, ReadAt<std::uint16_t>(row + 2 * (x0 + i)));
+            DecodeChannels<std::uint16_t>(f, row + 2 * static_cast<std::size_t>(x0), out);
             return;
         case 24: {
             // Four pixels from twelve bytes read as eight and four, the rest byte by byte.
@@ -213,8 +253,7 @@ void DecodeDibRow(const DibFormat& f, const std::uint8_t* row, int x0, std::span
                 for (auto& v : out) v &= 0x00FFFFFFu;
                 return;
             }
-            for (std::size_t i = 0; i < out.size(); ++i)
-                out[i] = FromChannels(f, ReadAt<std::uint32_t>(row + 4 * (x0 + i)));
+            DecodeChannels<std::uint32_t>(f, row + 4 * static_cast<std::size_t>(x0), out);
             return;
         default:
             return;
@@ -263,7 +302,11 @@ void EncodeIndexed(std::span<const std::uint32_t> palette, std::span<const std::
         const std::size_t run = RunLength(in.data() + i, in.size() - i);
         const unsigned index = matches.IndexOf(palette, in[i]);
         if constexpr (Bits == 8) {
-            std::memset(row + x0 + i, static_cast<int>(index), run);
+            if (run < 16) {
+                for (std::size_t k = 0; k < run; ++k) row[x0 + i + k] = static_cast<std::uint8_t>(index);
+            } else {
+                std::memset(row + x0 + i, static_cast<int>(index), run);
+            }
         } else {
             for (std::size_t x = x0 + i; x < x0 + i + run; ++x) {
                 const unsigned shift = 8 - Bits * (1 + x % perByte);
@@ -296,6 +339,13 @@ void Encode24(std::span<const std::uint32_t> in, std::uint8_t* out) {
 
 template <class Pixel>
 void EncodeChannels(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* out) {
+    if (const auto narrow = NarrowChannels::Of(f)) {
+        for (std::size_t x = 0; x < in.size(); ++x) {
+            const auto v = static_cast<Pixel>(narrow->Encode(in[x]));
+            std::memcpy(out + sizeof v * x, &v, sizeof v);
+        }
+        return;
+    }
     for (std::size_t x = 0; x < in.size(); ++x) {
         const auto v = static_cast<Pixel>(ToChannels(f, in[x]));
         std::memcpy(out + sizeof v * x, &v, sizeof v);
@@ -339,6 +389,15 @@ void EncodeDibPixels(const DibFormat& f, std::span<const std::uint32_t> in, std:
         default:
             return;
     }
+}
+
+std::uint8_t PaletteMatches::Nearest(std::span<const std::uint32_t> palette, std::uint32_t colour) {
+    // Making the cells costs about as much as four thousand searches of a
+    // full table: they are made once that many colours have missed.
+    constexpr int kMissesBeforeCells = 4096;
+    if (!m_cells && palette.size() > 2 && ++m_misses > kMissesBeforeCells)
+        m_cells = std::make_shared<const NearestEntries>(palette);
+    return m_cells ? m_cells->IndexOf(colour) : NearestPaletteIndex(palette, colour);
 }
 
 bool EncodesDecodedBits(const DibFormat& f) {
@@ -427,9 +486,8 @@ void DibPixelRun::Fill(std::uint8_t* row, int x0, std::size_t count) const {
     PutPixels(out, left / m_size, m_stored, m_size);
 }
 
-void EncodeDibRow(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row) {
+void EncodeDibRow(const DibFormat& f, std::span<const std::uint32_t> in, std::uint8_t* row, PaletteMatches& matches) {
     std::memset(row, 0, f.stride);
-    PaletteMatches matches;
     EncodeDibPixels(f, in, row, 0, matches);
 }
 

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "gdi/dib/dib_format.h"
+#include "gdi/dib/nearest_entries.h"
 
 namespace gdisuite::gdi {
 
@@ -17,28 +19,35 @@ void DecodeDibRow(const DibFormat& format, const std::uint8_t* row, int x0, std:
 std::uint8_t NearestPaletteIndex(std::span<const std::uint32_t> palette, std::uint32_t colour);
 
 // Colours already matched to a palette's nearest entry, by a hash of the
-// colour: a picture rarely has many, and a run of one colour is matched once.
+// colour: a run of one colour is matched once. Once many colours have missed,
+// a large table is searched by cells of the colour cube (NearestEntries).
 // Kept beside the one palette it was filled from.
 class PaletteMatches {
 public:
     std::uint8_t IndexOf(std::span<const std::uint32_t> palette, std::uint32_t colour) {
         colour &= 0x00FFFFFFu;
         Match& m = m_matches[(colour * 0x9E3779B1u) >> 24];
-        if (m.colour != colour) m = {colour, NearestPaletteIndex(palette, colour)};
+        if (m.colour != colour) m = {colour, Nearest(palette, colour)};
         return m.index;
     }
 
 private:
+    std::uint8_t Nearest(std::span<const std::uint32_t> palette, std::uint32_t colour);
+
     struct Match {
         std::uint32_t colour = 0xFFFFFFFFu;  // no pixel value has its top byte set
         std::uint8_t index = 0;
     };
     std::array<Match, 256> m_matches{};
+    int m_misses = 0;
+    std::shared_ptr<const NearestEntries> m_cells;
 };
 
 // Encodes one row of 32-bit pixels at the format's depth (the nearest palette
-// entry for depths of 8 and less); the padding bytes are set to 0.
-void EncodeDibRow(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row);
+// entry for depths of 8 and less); the padding bytes are set to 0. `matches`
+// serves every row of one picture.
+void EncodeDibRow(const DibFormat& format, std::span<const std::uint32_t> in, std::uint8_t* row,
+                  PaletteMatches& matches);
 
 // Whether every stored pixel value, decoded and encoded again, gives back its
 // bits: not so where colour-table entries repeat or are missing, or where the
