@@ -22,6 +22,7 @@
 
 #include "support/bmp_image.h"
 #include "support/pellorin_chart.h"
+#include "support/program_run.h"
 #include "x_session.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST_P(OnTheDesktop, AfterTheIntegerMessageTypedDigitsReachTheEdit) {
     ASSERT_TRUE(program.typeTextHere("50"));
     ASSERT_TRUE(program.pressKeysHere("Return"));
     ASSERT_TRUE(program.waitUntilGone("Set Viewport Origin")) << "the numbers are taken";
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(program.settle(program.window())) << "the view repaints";
     // The 3-pixel red x axis now runs along view row 50 from x = 100, the y
     // axis down column 100 (the view lies 2 right and 21 down in the window).
     const BmpImage moved = Photograph(program, "moved");
@@ -251,7 +252,7 @@ TEST_P(OnTheDesktop, ProgramsStartedOneAfterTheOtherDoNotCoverEachOther) {
         if (other.empty()) std::this_thread::sleep_for(100ms);
     }
     ASSERT_FALSE(other.empty()) << "no second Pellorin window";
-    std::this_thread::sleep_for(300ms);  // the window manager's placement
+    ASSERT_TRUE(second.settle(other)) << "the window manager's placement and the first paint";
     const auto a = e2e::PlacementOf(m_x->display(), first.window());
     const auto b = e2e::PlacementOf(m_x->display(), other);
     ASSERT_TRUE(a && b);
@@ -358,9 +359,8 @@ private:
 class Restarts : public OnTheDesktop {};
 
 TEST_P(Restarts, FiftyStartsAndClosesEndEachRunCleanly) {
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("gdisuite-e2e-restarts-" + std::to_string(getpid()));
-    std::filesystem::create_directories(scratch);
+    const std::filesystem::path scratch = programs_test::ScratchFolder("gdisuite-e2e-restarts");
+    ASSERT_FALSE(scratch.empty());
     std::ofstream(scratch / "backgrnd.bmp") << "This is a text file, not a picture.\n";
     const std::string missing = (scratch / "missing.txt").string();
     for (int start = 0; start < 50; ++start) {
@@ -396,7 +396,6 @@ TEST_P(Restarts, FiftyStartsAndClosesEndEachRunCleanly) {
         EXPECT_EQ(program->waitForExit(10), std::optional<int>(status)) << what << program->log();
         ASSERT_FALSE(XTrouble(program->log())) << what << program->log();
     }
-    std::filesystem::remove_all(scratch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, OnTheDesktop, ::testing::Values(Desktop{"Bare", false}, Desktop{"Fluxbox", true}),

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "support/bmp_image.h"
+#include "support/reference_text.h"
 #include "support/pixel_check.h"
+#include "support/program_run.h"
 #include "x_session.h"
 
 namespace {
@@ -43,14 +45,20 @@ constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
 class DialogsOnRealDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is missing";
+        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool, xwininfo or ImageMagick's import is missing";
         m_x = std::make_unique<e2e::XServer>();
         ASSERT_TRUE(m_x->running()) << "Xvfb did not start";
     }
     std::unique_ptr<e2e::XServer> m_x;
 };
 
-// Whether the program's main window showed (the first start may build it first).
+// A second click within the double-click time (500 ms) of the first would be
+// a double click: the one wait that is for time, not for a state.
+void WaitPastTheDoubleClickTime() {
+    std::this_thread::sleep_for(600ms);
+}
+
+// Whether the program's main window showed and painted.
 bool Started(e2e::RunningProgram& program, const std::string& name) {
     return !program.findWindow(name).empty();
 }
@@ -82,9 +90,7 @@ std::string OpenDialog(e2e::RunningProgram& program, const std::string& menuKeys
 
 // Whether the window named `caption` has gone; then the view's repaint is waited for.
 bool Closed(e2e::RunningProgram& program, const std::string& caption) {
-    const bool gone = program.waitUntilGone(caption);
-    std::this_thread::sleep_for(500ms);
-    return gone;
+    return program.waitUntilGone(caption) && program.settle(program.window());
 }
 
 // Opens a dialog with the menu keys, types each value into the next edit
@@ -298,8 +304,10 @@ void ExpectLine(const BmpImage& image, const LometricView& view, int x1, int y1,
         const auto [x, y] = along(t);
         EXPECT_FALSE(RedNear(image, x, y, 2)) << "past an end of the line, (" << x << ", " << y << ")";
     }
-    EXPECT_EQ(programs_test::CheckTextCell(image, kViewX + view.x(-500), kViewY + view.y(500), 70, 16), "")
-        << "the label";
+    // The label gives the end points in graph units, a hundred logical units each.
+    const std::string label = "(" + std::to_string(x1 / 100) + "," + std::to_string(y1 / 100) + ")(" +
+                              std::to_string(x2 / 100) + "," + std::to_string(y2 / 100) + ")";
+    EXPECT_EQ(programs_test::CheckOpaqueText(image, kViewX + view.x(-500), kViewY + view.y(500), label), "");
 }
 
 TEST_F(DialogsOnRealDisplay, SkelmirEndPointsTypedIntoTheDialogDrawTheLineFromOneTwoToFourMinusThree) {
@@ -387,17 +395,17 @@ bool ClearOfBands(int x, int y) {
     return true;
 }
 
-// The sample picture that scripts/run starts Quombit beside, decoded by
-// ImageMagick into a 24-bit file.
+// The sample picture Quombit starts beside, decoded by ImageMagick into a
+// 24-bit file in a scratch folder.
 std::optional<BmpImage> SamplePicture(const e2e::XServer& server) {
-    const std::string source = std::string(GDISUITE_SOURCE_DIR) + "/build/default/quombit/backgrnd.bmp";
-    const std::filesystem::path decoded =
-        std::filesystem::temp_directory_path() / ("gdisuite-e2e-backgrnd-" + std::to_string(getpid()) + ".bmp");
-    if (!e2e::Capture(server.display(), "convert " + source + " -type TrueColor bmp3:" + decoded.string()))
+    const std::filesystem::path folder = programs_test::ScratchFolder("gdisuite-e2e-picture");
+    if (folder.empty()) return std::nullopt;
+    const programs_test::ScratchFolderOwner owner(folder);
+    const std::filesystem::path decoded = folder / "backgrnd.bmp";
+    if (!e2e::Capture(server.display(),
+                      "convert " + e2e::SamplePicture().string() + " -type TrueColor bmp3:" + decoded.string()))
         return std::nullopt;
-    BmpImage picture = BmpImage::Load(decoded);
-    std::filesystem::remove(decoded);
-    return picture;
+    return BmpImage::Load(decoded);
 }
 
 // A part of the view, right and bottom excluded.
@@ -473,7 +481,7 @@ TEST_F(DialogsOnRealDisplay, QuombitFirstRealClickXorsTheBandsAndTheSecondRestor
         }
     EXPECT_TRUE(white && black) << "the picture has white and black under the bands";
 
-    std::this_thread::sleep_for(600ms);
+    WaitPastTheDoubleClickTime();
     ASSERT_TRUE(program.click(kViewX + 250, kViewY + 150));
     ExpectView(Photograph(program, "restored"), *picture, false);
 }
@@ -539,7 +547,7 @@ TEST_P(QuombitOnDesktops, PartUncoveredByTheAboutBoxShowsThePictureWithoutTheBan
     const BmpImage uncovered = Photograph(program, "uncovered");
     ExpectView(uncovered, *picture, false, inside);
     ExpectViewWhere(uncovered, *picture, true, [&](int x, int y) { return !outside.holds(x, y); });
-    std::this_thread::sleep_for(600ms);
+    WaitPastTheDoubleClickTime();
     ASSERT_TRUE(program.click(kViewX + 250, kViewY + 150));
     const BmpImage again = Photograph(program, "again");
     ExpectView(again, *picture, true, inside);
@@ -569,7 +577,7 @@ TEST_F(DialogsOnRealDisplay, QuombitMenuOpenedOverTheBandsLeavesThemAsTheyWere) 
     ASSERT_TRUE(program.pressKeys(program.window(), "Escape Escape"));
     ExpectView(Photograph(program, "closed"), *picture, true);
 
-    std::this_thread::sleep_for(600ms);
+    WaitPastTheDoubleClickTime();
     ASSERT_TRUE(program.click(kViewX + 5, kViewY + 295));
     ExpectView(Photograph(program, "restored"), *picture, false);
 }

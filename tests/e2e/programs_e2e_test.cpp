@@ -1,5 +1,5 @@
-// The five programs on a real X server: started through scripts/run, found by
-// their window name, clicked with real input and photographed with import.
+// The five programs of this build tree on a real X server: found by their
+// window name, clicked with real input and photographed with import.
 // Under no window manager a window shows its surface: the menu bar (19) and
 // the 2-pixel client edge lie above and left of the view.
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
     }
     static void TearDownTestSuite() { s_server.reset(); }
     void SetUp() override {
-        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is missing";
+        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool, xwininfo or ImageMagick's import is missing";
         ASSERT_TRUE(s_server && s_server->running()) << "Xvfb did not start";
     }
     static std::unique_ptr<e2e::XServer> s_server;

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <thread>
+
+#include "program_executables.h"
 
 namespace e2e {
 
@@ -25,10 +28,12 @@ bool OnPath(const std::string& tool) {
     return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-pid_t Spawn(const std::string& display, const std::string& command, const std::filesystem::path& log) {
+pid_t Spawn(const std::string& display, const std::string& command, const std::filesystem::path& log,
+            const std::filesystem::path& folder = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
         if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         const std::string line = "exec " + command + " >" + log.string() + " 2>&1";
@@ -56,10 +61,40 @@ std::string Quoted(const std::string& text) {
     return word + "'";
 }
 
+// Whether a grabbed BMP holds more than one colour: a window mapped but not
+// yet painted shows one.
+bool Painted(const std::string& bmp) {
+    auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t(static_cast<unsigned char>(bmp[at + i])) << (8 * i);
+        return value;
+    };
+    if (bmp.size() < 54) return false;
+    const std::size_t start = word(10), width = word(18), stride = (width * 3 + 3) & ~std::size_t{3};
+    if (width == 0 || start + 3 > bmp.size()) return false;
+    for (std::size_t row = start; row + width * 3 <= bmp.size(); row += stride)
+        for (std::size_t x = 0; x < width; ++x)
+            if (bmp.compare(row + 3 * x, 3, bmp, start, 3) != 0) return true;
+    return false;
+}
+
+// Waits (up to 20 s) for the window's first paint: a picture of more than
+// one colour that stays the same over two grabs.
+void WaitForFirstPaint(RunningProgram& program, const std::string& window) {
+    WaitFor(20, [&] {
+        const auto first = program.grab(window);
+        if (!first || !Painted(*first)) return false;
+        std::this_thread::sleep_for(50ms);
+        return program.grab(window) == first;
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> Capture(const std::string& display, const std::string& command) {
-    const std::string line = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    // Every tool gets a time limit: import, for one, waits for a click when
+    // its window has gone.
+    const std::string line = "DISPLAY=" + display + " timeout -k 2 20 " + command + " 2>/dev/null";
     FILE* pipe = popen(line.c_str(), "r");
     if (pipe == nullptr) return std::nullopt;
     std::string out;
@@ -88,7 +123,17 @@ std::optional<Placement> PlacementOf(const std::string& display, const std::stri
 }
 
 bool ToolsPresent() {
-    return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import");
+    return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import") && OnPath("xwininfo");
+}
+
+std::filesystem::path ProgramExecutable(const std::string& program) {
+    for (const ProgramFile& file : kProgramFiles)
+        if (program == file.name) return file.path;
+    return {};
+}
+
+std::filesystem::path SamplePicture() {
+    return kSamplePicture;
 }
 
 XServer::XServer() {
@@ -96,8 +141,8 @@ XServer::XServer() {
     // is ready, so tests running side by side never share one.
     int ready[2];
     if (pipe(ready) != 0) return;
-    const auto log = std::filesystem::temp_directory_path() / ("gdisuite-xvfb-" + std::to_string(getpid()) + ".log");
-    m_pid = Spawn("", "Xvfb -displayfd " + std::to_string(ready[1]) + " -screen 0 1280x1024x24 -nolisten tcp", log);
+    m_pid =
+        Spawn("", "Xvfb -displayfd " + std::to_string(ready[1]) + " -screen 0 1280x1024x24 -nolisten tcp", "/dev/null");
     close(ready[1]);
     std::string number;
     pollfd wait{ready[0], POLLIN, 0};
@@ -171,46 +216,112 @@ RunningProgram::RunningProgram(const XServer& server, const std::string& program
                                const std::vector<std::string>& arguments)
     : m_server(server) {
     std::string pattern = (std::filesystem::temp_directory_path() / "gdisuite-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) m_folder = pattern;
-    setenv("GDISUITE_REGISTRY", (m_folder / "registry.reg").c_str(), 1);
-    std::string command = std::string(GDISUITE_SOURCE_DIR) + "/scripts/run " + program;
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    m_pid = Spawn(server.display(), command, m_folder / "run.log");
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    m_folder = pattern;
+    std::error_code failed;
+    // Quombit reads backgrnd.bmp from its folder: the one of the current folder
+    // when there is one (a test's own file), else the sample picture.
+    if (program == "quombit") {
+        const bool here = std::filesystem::exists("backgrnd.bmp");
+        std::filesystem::copy_file(here ? std::filesystem::path("backgrnd.bmp") : SamplePicture(),
+                                   m_folder / "backgrnd.bmp", failed);
+    }
+    const std::filesystem::path executable = ProgramExecutable(program);
+    if (executable.empty() || failed) return;
+    std::string words;
+    for (const std::string& argument : arguments) words += " " + Quoted(argument);
+    // In the sanitizer build, the system libraries of a real display (D-Bus,
+    // the drivers SDL loads) leave blocks unfreed at exit that are none of
+    // ours: leaks are checked by the headless runs, memory errors here too.
+    m_pid =
+        Spawn(server.display(),
+              "env GDISUITE_REGISTRY=" + Quoted((m_folder / "registry.reg").string()) +
+                  " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " + Quoted(executable.string()) + words,
+              m_folder / "run.log", m_folder);
 }
 
 RunningProgram::~RunningProgram() {
-    if (m_pid <= 0 || m_status) return;
-    if (!m_window.empty() && exitThroughMenu()) return;
-    kill(-m_pid, SIGTERM);
-    waitForExit(10);
+    const bool running = m_pid > 0 && !m_status;
+    const bool ended = !running || (!m_window.empty() && exitThroughMenu());
+    if (!ended) {
+        kill(-m_pid, SIGKILL);
+        waitForExit(10);
+    }
+    if (!m_folder.empty() && std::getenv("GDISUITE_KEEP_TEST_FILES") == nullptr) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
 }
 
 std::optional<int> RunningProgram::exitThroughMenu() {
     // A click on the File popup's title, then the item's mnemonic, E&xit, in
     // the short and the full menus alike.
+    if (m_pid <= 0) return std::nullopt;
     click(12, 9);
     Capture(m_server.display(), "xdotool key --window " + m_window + " x");
     return waitForExit(10);
 }
 
 std::string RunningProgram::findWindow(const std::string& name) {
-    // The first start may build the program: allow for it, unless the start ends.
-    WaitFor(600, [&] {
+    if (m_pid <= 0) return {};
+    WaitFor(30, [&] {
         if (waitForExit(0)) return true;
         const auto found = Capture(m_server.display(), "xdotool search --onlyvisible --name '" + name + "'");
         if (!found || found->empty()) return false;
         m_window = found->substr(0, found->find('\n'));
         return true;
     });
-    if (!m_window.empty()) std::this_thread::sleep_for(500ms);  // its first paint
+    if (!m_window.empty()) WaitForFirstPaint(*this, m_window);
     return m_window;
 }
 
 bool RunningProgram::click(int x, int y, int button) {
-    const bool done = Capture(m_server.display(), "xdotool mousemove --window " + m_window + " " + std::to_string(x) +
-                                                      " " + std::to_string(y) + " click " + std::to_string(button))
-                          .has_value();
-    std::this_thread::sleep_for(300ms);  // the repaint
+    return act(m_window, "xdotool mousemove --window " + m_window + " " + std::to_string(x) + " " + std::to_string(y) +
+                             " click " + std::to_string(button));
+}
+
+std::optional<std::string> RunningProgram::grab(const std::string& window) {
+    const std::filesystem::path file = m_folder / "grab.bmp";
+    // import waits for a click to choose a window when the id names none: a
+    // window that has gone is not asked for, and one that goes meanwhile ends
+    // it at the short limit.
+    const std::string command =
+        "xwininfo -id " + window + " >/dev/null 2>&1 && timeout 3 import -window " + window + " bmp3:" + file.string();
+    if (!Capture(m_server.display(), "sh -c " + Quoted(command))) return std::nullopt;
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);  // the program's folder holds only what the program wrote
+    return bytes;
+}
+
+bool RunningProgram::settle(const std::string& window, const std::optional<std::string>& before, int seconds) {
+    // A changed picture is waited for only while the limit lasts: an action
+    // may rightly change nothing.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::optional<std::string> last = grab(window);
+    if (!last) return true;
+    bool changed = !before || *last != *before;
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(50ms);
+        const std::optional<std::string> next = grab(window);
+        if (!next) return true;
+        changed = changed || *next != *before;
+        if (changed && *next == *last) return true;
+        last = next;
+    }
+    return !before || !changed;
+}
+
+bool RunningProgram::act(const std::string& window, const std::string& command) {
+    const std::optional<std::string> before = grab(window);
+    const bool done = Capture(m_server.display(), command).has_value();
+    // The picture of the main window shows what the action repainted there,
+    // a dialog's own what it changed in the dialog.
+    if (before) settle(window, before);
     return done;
 }
 
@@ -247,7 +358,7 @@ std::string RunningProgram::waitForWindow(const std::string& name, int seconds) 
         }
         return false;
     });
-    if (!window.empty()) std::this_thread::sleep_for(300ms);  // its first paint
+    if (!window.empty()) WaitForFirstPaint(*this, window);
     return window;
 }
 
@@ -267,22 +378,20 @@ bool RunningProgram::focus(const std::string& window) {
 bool RunningProgram::pressKeys(const std::string& window, const std::string& keys) {
     // Without --window xdotool sends XTEST events, which SDL takes as real
     // input; events sent to a window are ignored by it.
-    const bool done = focus(window) && Capture(m_server.display(), "xdotool key --delay 40 " + keys).has_value();
-    std::this_thread::sleep_for(200ms);
-    return done;
+    return focus(window) && act(window, "xdotool key --delay 40 " + keys);
 }
 
 bool RunningProgram::pressKeysHere(const std::string& keys, int delayMs) {
-    const bool done =
-        Capture(m_server.display(), "xdotool key --delay " + std::to_string(delayMs) + " " + keys).has_value();
-    std::this_thread::sleep_for(200ms);
-    return done;
+    return act(focusedOrMain(), "xdotool key --delay " + std::to_string(delayMs) + " " + keys);
 }
 
 bool RunningProgram::typeTextHere(const std::string& text) {
-    const bool done = Capture(m_server.display(), "xdotool type --delay 40 -- " + Quoted(text)).has_value();
-    std::this_thread::sleep_for(200ms);
-    return done;
+    return act(focusedOrMain(), "xdotool type --delay 40 -- " + Quoted(text));
+}
+
+std::string RunningProgram::focusedOrMain() const {
+    const std::string focused = focusedWindow();
+    return focused.empty() ? m_window : focused;
 }
 
 std::string RunningProgram::focusedWindow() const {
@@ -297,10 +406,7 @@ std::string RunningProgram::log() const {
 }
 
 bool RunningProgram::typeText(const std::string& window, const std::string& text) {
-    const bool done =
-        focus(window) && Capture(m_server.display(), "xdotool type --delay 40 -- " + Quoted(text)).has_value();
-    std::this_thread::sleep_for(200ms);
-    return done;
+    return focus(window) && act(window, "xdotool type --delay 40 -- " + Quoted(text));
 }
 
 }  // namespace e2e

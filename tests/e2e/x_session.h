@@ -1,6 +1,6 @@
-// A private X server (Xvfb) for the end-to-end tests, and the programs
-// started on it through scripts/run, driven with xdotool and photographed
-// with ImageMagick's import.
+// A private X server (Xvfb) for the end-to-end tests, and the programs of
+// this build tree started on it, driven with xdotool and photographed with
+// ImageMagick's import. Every wait is for a state, with a time limit.
 #pragma once
 
 #include <sys/types.h>
@@ -16,7 +16,12 @@ namespace e2e {
 // nothing when it failed.
 std::optional<std::string> Capture(const std::string& display, const std::string& command);
 
-bool ToolsPresent();  // Xvfb, xdotool and import
+bool ToolsPresent();  // Xvfb, xdotool, import and xwininfo
+
+// The executable of a program of this build tree, by its name ("pellorin").
+std::filesystem::path ProgramExecutable(const std::string& program);
+// Quombit's sample picture, which a run of Quombit finds in its folder.
+std::filesystem::path SamplePicture();
 
 // A window's place on the screen as xdotool reports it (its client part).
 struct Placement {
@@ -61,8 +66,10 @@ private:
     std::filesystem::path m_home;
 };
 
-// One program started with scripts/run on the server; ended (File Exit, else
-// terminated) by the destructor.
+// One program of this build tree started on the server in a scratch folder
+// of its own, with its own registry file (Quombit's with a copy of the
+// backgrnd.bmp of the current folder, else of the sample picture); ended (File
+// Exit, else terminated) by the destructor, which removes the folder.
 class RunningProgram {
 public:
     RunningProgram(const XServer& server, const std::string& program, const std::vector<std::string>& arguments = {});
@@ -70,10 +77,19 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    // Waits for a window whose name contains `name`; its X id or empty.
+    // Waits for a window whose name contains `name` and for its first paint
+    // (a picture that is not of one colour and stays the same over two
+    // grabs); its X id or empty.
     std::string findWindow(const std::string& name);
-    // A real click of the left button at (x, y) of the window.
+    // A real click of the left button at (x, y) of the window; then waits
+    // for the window's picture to settle.
     bool click(int x, int y, int button = 1);
+    // Waits up to `seconds` until the window's picture differs from `before`
+    // (when given) and then stays the same over two grabs; whether it did. A
+    // window that goes away counts as settled.
+    bool settle(const std::string& window, const std::optional<std::string>& before = std::nullopt, int seconds = 3);
+    // The window's pixels as bytes (for comparing), or nothing when it is gone.
+    std::optional<std::string> grab(const std::string& window);
     // The window's pixels as a 24-bit BMP file.
     std::optional<std::filesystem::path> screenshot(const std::string& name);
     // Chooses File Exit with real input; the exit status, or nothing when the
@@ -109,6 +125,10 @@ public:
 
 private:
     bool focus(const std::string& window);
+    // The window with the X input focus, else the main window.
+    std::string focusedOrMain() const;
+    // Runs an input command for `window`, then waits for its picture to settle.
+    bool act(const std::string& window, const std::string& command);
 
     const XServer& m_server;
     pid_t m_pid = -1;

@@ -25,14 +25,10 @@ ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
 END_MESSAGE_MAP()
 
 namespace {
-// The registry of the tests lives in a file of their own, set before anything reads it.
-const bool kRegistryRedirected = [] {
-    std::string path =
-        std::filesystem::temp_directory_path() / ("framework_tests_registry_" + std::to_string(::getpid()) + ".reg");
-    std::filesystem::remove(path);
-    ::setenv("GDISUITE_REGISTRY", path.c_str(), 1);
-    return true;
-}();
+// The registry of the tests lives in a folder of their own, set before
+// anything reads it and removed when the process ends.
+const TempFolder kRegistryFolder;
+const bool kRegistryRedirected = ::setenv("GDISUITE_REGISTRY", kRegistryFolder.Path("registry.reg").c_str(), 1) == 0;
 
 TestApp theApp;
 }  // namespace
@@ -42,13 +38,13 @@ TestApp& App() {
 }
 
 TempFolder::TempFolder() {
-    char pattern[] = "/tmp/framework_test_XXXXXX";
-    m_path = ::mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "framework-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

@@ -19,7 +19,7 @@ function(run_checked what)
   # The programs read and write the registry and their settings only inside the work folder.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY HOME=${home}
                           XDG_CONFIG_HOME=${home}/.config GDISUITE_REGISTRY=${home}/registry.reg ${arg_COMMAND}
-                  WORKING_DIRECTORY ${arg_WORKING_DIRECTORY}
+                  WORKING_DIRECTORY ${arg_WORKING_DIRECTORY} TIMEOUT 300
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${what} failed (${status}):\n${output}\n${errors}")
@@ -53,7 +53,8 @@ foreach(path
     ${DATADIR}/pixmaps/gdisuite.xpm ${DATADIR}/gdisuite/quombit/backgrnd.bmp)
   expect_file(${path})
 endforeach()
-foreach(program pellorin vastrel quombit dorvane skelmir brunvik ostrelan wendlow)
+string(REPLACE "," ";" programs "${PROGRAMS}")
+foreach(program IN LISTS programs)
   expect_file(${BINDIR}/${program})
   expect_file(${DATADIR}/applications/${program}.desktop)
   expect_file(${MANDIR}/man1/${program}.1)
@@ -81,7 +82,7 @@ find_program(desktop_file_validate desktop-file-validate)
 if(NOT desktop_file_validate)
   message(FATAL_ERROR "desktop-file-validate is missing (scripts/setup installs desktop-file-utils)")
 endif()
-foreach(program pellorin vastrel quombit dorvane skelmir brunvik ostrelan wendlow)
+foreach(program IN LISTS programs)
   set(entry_file ${prefix}/${DATADIR}/applications/${program}.desktop)
   file(READ ${entry_file} entry_text)
   foreach(key Exec StartupWMClass Icon Categories)
@@ -282,3 +283,5 @@ run_checked("the pkg-config build --headless --screenshot" COMMAND ${pkg_program
 bmp_expect_pixels(${shot} "the pkg-config build's view" ${client_width}x${client_height}
   0,0=000080 30,10=FFC000 69,29=FFC000 70,10=000080)
 message(STATUS "installed package: ${prefix}")
+# Everything passed: the work folder goes (a failure leaves it to look at).
+file(REMOVE_RECURSE ${WORK_DIR})

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <string>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
+#include "support/reference_text.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ struct Display {
     const char* name;
     Mode mode;
     bool twoRegions;
+    const char* modeText;  // at (400, 20)
+    const char* caption;   // at (400, 40)
 };
 
 // Test names and messages show the case by its name.
@@ -85,16 +89,16 @@ bool Filled(const Display& d, int x, int y) {
 // The order of the script below: five left clicks step through the modes,
 // a right click switches to two regions.
 constexpr std::array<Display, 10> kDisplays{{
-    {"xor_three", Mode::Xor, false},
-    {"and_three", Mode::And, false},
-    {"copy_three", Mode::Copy, false},
-    {"diff_three", Mode::Diff, false},
-    {"or_three", Mode::Or, false},
-    {"xor_two", Mode::Xor, true},
-    {"and_two", Mode::And, true},
-    {"copy_two", Mode::Copy, true},
-    {"diff_two", Mode::Diff, true},
-    {"or_two", Mode::Or, true},
+    {"xor_three", Mode::Xor, false, "RGN_XOR", "Three Regions Combined"},
+    {"and_three", Mode::And, false, "RGN_AND", "Three Regions Combined"},
+    {"copy_three", Mode::Copy, false, "RGN_COPY", "Three Regions Combined"},
+    {"diff_three", Mode::Diff, false, "RGN_DIFF", "Three Regions Combined"},
+    {"or_three", Mode::Or, false, "RGN_OR", "Three Regions Combined"},
+    {"xor_two", Mode::Xor, true, "RGN_XOR", "Two Regions Combined"},
+    {"and_two", Mode::And, true, "RGN_AND", "Two Regions Combined"},
+    {"copy_two", Mode::Copy, true, "RGN_COPY", "Two Regions Combined"},
+    {"diff_two", Mode::Diff, true, "RGN_DIFF", "Two Regions Combined"},
+    {"or_two", Mode::Or, true, "RGN_OR", "Two Regions Combined"},
 }};
 
 std::string DisplaysScript() {
@@ -127,8 +131,8 @@ void ExpectDisplay(const BmpImage& image, const Display& display) {
         }
     }
     EXPECT_GT(red, 0) << "every display fills something";
-    EXPECT_EQ(CheckTextCell(image, 400, 20, 40, 16), "") << "mode name";
-    EXPECT_EQ(CheckTextCell(image, 400, 40, 40, 16), "") << "region count";
+    EXPECT_EQ(CheckOpaqueText(image, 400, 20, display.modeText), "") << "mode name";
+    EXPECT_EQ(CheckOpaqueText(image, 400, 40, display.caption), "") << "region count";
 }
 
 TEST_P(BrunvikDisplays, RedExactlyWhereTheCombinationIsAndTextsClear) {
@@ -146,8 +150,8 @@ TEST(BrunvikMouse, ADoubleClickStepsOnceAndFiveStepsComeRound) {
                                        "dblclick right 650 420\nclick right 650 420\n"
                                        "screenshot round.bmp\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    ExpectDisplay(BmpImage::Load(run.file("once.bmp")), {"and_three", Mode::And, false});
-    ExpectDisplay(BmpImage::Load(run.file("round.bmp")), {"xor_three", Mode::Xor, false});
+    ExpectDisplay(BmpImage::Load(run.file("once.bmp")), kDisplays[1]);
+    ExpectDisplay(BmpImage::Load(run.file("round.bmp")), kDisplays[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Brunvik, BrunvikDisplays, ::testing::ValuesIn(kDisplays),
@@ -157,9 +161,9 @@ TEST(BrunvikRules, CopyIsTheRectangleAndAndLeavesTheSmallOverlap) {
     int copy = 0, andThree = 0;
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 600; ++x) {
-            copy += Filled({"", Mode::Copy, false}, x, y);
-            andThree += Filled({"", Mode::And, false}, x, y);
-            if (Filled({"", Mode::And, false}, x, y)) {
+            copy += Filled(kDisplays[2], x, y);
+            andThree += Filled(kDisplays[1], x, y);
+            if (Filled(kDisplays[1], x, y)) {
                 EXPECT_GE(x, 160);
                 EXPECT_LT(x, 300);
                 EXPECT_GE(y, 160);
@@ -170,13 +174,8 @@ TEST(BrunvikRules, CopyIsTheRectangleAndAndLeavesTheSmallOverlap) {
     EXPECT_GT(andThree, 0);
 }
 
-TEST(BrunvikDisplays, TheRegionCountTextIsShorterForTwo) {
-    const ProgramRun run =
-        RunHeadless(PROGRAM_EXECUTABLE, "screenshot three.bmp\nclick right 650 420\nscreenshot two.bmp\n");
-    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const BmpImage three = BmpImage::Load(run.file("three.bmp"));
-    const BmpImage two = BmpImage::Load(run.file("two.bmp"));
-    EXPECT_LT(TextRightEdge(two, 400, 40, 16, two.width()), TextRightEdge(three, 400, 40, 16, three.width()));
+TEST(Brunvik, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunHeadless(PROGRAM_EXECUTABLE, AboutBoxScript("Brunvik")), "Brunvik", true);
 }
 
 }  // namespace

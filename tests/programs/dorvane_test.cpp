@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/dorvane_picture.h"
 #include "support/pixel_check.h"
@@ -164,6 +165,10 @@ TEST(DorvaneRules, WhitePatternMakesMergeCopyEqualSourceCopy) {
         EXPECT_EQ(Rop3(0x00F00021, kWhite, s, kKhaki), kWhite);
         EXPECT_EQ(Rop3(0x005A0049, kWhite, s, kKhaki), kKhaki ^ 0xFFFFFF);
     }
+}
+
+TEST(Dorvane, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunHeadless(PROGRAM_EXECUTABLE, AboutBoxScript("Dorvane")), "Dorvane", true);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <string>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
+#include "support/reference_text.h"
 #include "support/window_dump.h"
 
 namespace {
@@ -68,6 +70,7 @@ struct Mode {
     const char* name;
     bool stroke;
     bool fill;
+    const char* label;  // at (200, 20)
 };
 
 // Test names and messages show the case by its name.
@@ -76,10 +79,10 @@ void PrintTo(const Mode& value, std::ostream* out) {
 }
 
 constexpr std::array<Mode, 4> kCycle{{
-    {"stroked", true, false},
-    {"filled", false, true},
-    {"stroked_and_filled", true, true},
-    {"stroked_again", true, false},
+    {"stroked", true, false, "Stroked Path"},
+    {"filled", false, true, "Filled Path"},
+    {"stroked_and_filled", true, true, "Stroked and Filled Path"},
+    {"stroked_again", true, false, "Stroked Path"},
 }};
 
 bool InLabel(int x, int y) {
@@ -122,7 +125,7 @@ TEST_P(OstrelanModes, OutlinesAreTwoPixelsAndTheFillStaysInside) {
             if (!mode.stroke) check.expectNot(x, y, kRed, "no outline when only filling");
         }
     }
-    EXPECT_EQ(CheckTextCell(image, 200, 20, 60, 16), "") << "label at (200, 20)";
+    EXPECT_EQ(CheckOpaqueText(image, 200, 20, mode.label), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ostrelan, OstrelanModes, ::testing::ValuesIn(kCycle),
@@ -173,6 +176,10 @@ TEST(OstrelanMenus, TheEditKeysChangeNothing) {
         check.expect(x, 100, kWhite, "the square's inside is not filled");
     }
     EXPECT_EQ(TextRightEdge(image, 200, 20, 16, 430), TextRightEdge(Shot("stroked"), 200, 20, 16, 430));
+}
+
+TEST(Ostrelan, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunHeadless(PROGRAM_EXECUTABLE, AboutBoxScript("Ostrelan")), "Ostrelan", false);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the label cells, the left-button toggle, the About box and the menus.
 #include <gtest/gtest.h>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pellorin_chart.h"
 #include "support/program_run.h"
@@ -106,6 +107,10 @@ TEST_P(PellorinAboutBox, OpensOverTheViewAndEndsLeavingItUnchanged) {
     ExpectAboutBox(WindowDump::Load(run.file("open.txt")));
     EXPECT_EQ(WindowDump::Load(run.file("closed.txt")).window("About Pellorin"), nullptr);
     ExpectChart(BmpImage::Load(run.file("view.bmp")), false);
+}
+
+TEST(Pellorin, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunProgram(AboutBoxScript("Pellorin")), "Pellorin", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, PellorinAboutBox, ::testing::Values("key Enter", "key Escape", "key F4 alt"));

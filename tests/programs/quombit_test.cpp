@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
@@ -238,6 +239,10 @@ TEST(Quombit, ThePartTheAboutBoxUncoversShowsThePictureWithoutTheRectangles) {
             afterClick.expect(x, y, inside(x, y) ? banded : plain, inside(x, y) ? "drawn there" : "removed");
         }
     EXPECT_GT(coveredBand, 100) << "the box lay over the rectangles";
+}
+
+TEST(Quombit, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunProgram(FolderWithPicture(), AboutBoxScript("Quombit")), "Quombit", false);
 }
 
 }  // namespace

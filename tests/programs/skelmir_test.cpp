@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
+#include "support/reference_text.h"
 #include "support/window_dump.h"
 
 namespace {
@@ -80,7 +82,7 @@ TEST(Skelmir, AxesEndAt189PixelsFromTheOriginWithElevenTicksEach) {
             for (int x = DeviceX(-10); x < DeviceX(10); ++x) check.expect(x, DeviceY(100 * i), kBlack, "y tick");
         }
     }
-    EXPECT_EQ(CheckTextCell(image, DeviceX(-500), DeviceY(500), 60, 16), "") << "label (0,0)(0,0)";
+    EXPECT_EQ(CheckOpaqueText(image, DeviceX(-500), DeviceY(500), "(0,0)(0,0)"), "");
 }
 
 TEST(Skelmir, TheLineRunsBetweenTheEndPointsInGraphUnits) {
@@ -88,7 +90,7 @@ TEST(Skelmir, TheLineRunsBetweenTheEndPointsInGraphUnits) {
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
     ExpectRedLine(image, 100, 200, 400, -300);
-    EXPECT_EQ(CheckTextCell(image, DeviceX(-500), DeviceY(500), 80, 16), "") << "label (1,2)(4,-3)";
+    EXPECT_EQ(CheckOpaqueText(image, DeviceX(-500), DeviceY(500), "(1,2)(4,-3)"), "");
 }
 
 TEST(Skelmir, TheLabelCellCoversTheLineAlongTheTopRow) {
@@ -96,11 +98,11 @@ TEST(Skelmir, TheLabelCellCoversTheLineAlongTheTopRow) {
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
     const int row = DeviceY(500);
-    const int labelRight = TextRightEdge(image, DeviceX(-500), row, 16, DeviceX(500));
-    ASSERT_GT(labelRight, DeviceX(-500) + 40) << "label (-5,5)(5,5)";
+    const std::string label = "(-5,5)(5,5)";
+    EXPECT_EQ(CheckOpaqueText(image, DeviceX(-500), row, label), "") << "the cell covers the line";
+    const int labelRight = DeviceX(-500) + ReferenceFont::System().Render(label).width;
     PixelCheck check(image);
-    for (int x = DeviceX(-500); x < DeviceX(-500) + 30; ++x) check.expectNot(x, row, kRed, "under the label cell");
-    for (int x = labelRight + 12; x < DeviceX(500) - 4; ++x) check.expect(x, row, kRed, "right of the label");
+    for (int x = labelRight; x < DeviceX(500) - 4; ++x) check.expect(x, row, kRed, "right of the label");
 }
 
 TEST(Skelmir, ValuesBeyondTheAxesAndExtremeValuesAreDrawn) {
@@ -113,7 +115,9 @@ TEST(Skelmir, ValuesBeyondTheAxesAndExtremeValuesAreDrawn) {
     check.expect(DeviceX(-700), 200, kRed, "past the left end of the x axis");
     check.expect(DeviceX(700), 200, kRed, "past the right end of the x axis");
     const BmpImage extreme = BmpImage::Load(run.file("extreme.bmp"));
-    EXPECT_EQ(CheckTextCell(extreme, DeviceX(-500), DeviceY(500), 120, 16), "") << "the label of extreme values";
+    EXPECT_EQ(CheckOpaqueText(beyond, DeviceX(-500), DeviceY(500), "(-8,0)(8,0)"), "");
+    EXPECT_EQ(CheckOpaqueText(extreme, DeviceX(-500), DeviceY(500), "(2147483647,-2147483648)(-2147483648,2147483647)"),
+              "");
 }
 
 TEST(Skelmir, ExchangeOrderReportsTheSecondXBeforeTheFirstY) {
@@ -140,7 +144,11 @@ TEST(Skelmir, ExchangeOrderReportsTheSecondXBeforeTheFirstY) {
     EXPECT_EQ(after->control("x?")->id, 1002);
     EXPECT_TRUE(after->control("x?")->flags.contains("focus"));
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
-    EXPECT_EQ(CheckTextCell(image, DeviceX(-500), DeviceY(500), 60, 16), "") << "still (0,0)(0,0)";
+    EXPECT_EQ(CheckOpaqueText(image, DeviceX(-500), DeviceY(500), "(0,0)(0,0)"), "") << "unchanged";
+}
+
+TEST(Skelmir, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunProgram(AboutBoxScript("Skelmir")), "Skelmir", true);
 }
 
 }  // namespace

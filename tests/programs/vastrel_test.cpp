@@ -2,9 +2,11 @@
 // origins, and the two origin dialogs driven from the keyboard.
 #include <gtest/gtest.h>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
+#include "support/reference_text.h"
 #include "support/window_dump.h"
 
 namespace {
@@ -65,9 +67,6 @@ TEST(Vastrel, OriginsAtZeroPutTheAxesOnTheTopAndLeftEdges) {
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const BmpImage image = BmpImage::Load(run.file("view.bmp"));
     ExpectFigure(image, {});
-    EXPECT_EQ(CheckTextCell(image, 5, 5, 20, kCell), "") << "\"0,0\" at (5, 5)";
-    EXPECT_EQ(CheckTextCell(image, 100, 100, 150, kCell), "") << "viewport origin text";
-    EXPECT_EQ(CheckTextCell(image, 100, 120, 150, kCell), "") << "window origin text";
 }
 
 TEST(Vastrel, TheSameNumbersMoveTheFigureOppositeWaysAsViewportAndWindowOrigin) {
@@ -164,6 +163,63 @@ TEST(Vastrel, ARefusedNumberKeepsTheDialogAndCancelChangesNothing) {
     ASSERT_NE(back->control("12a"), nullptr);
     EXPECT_TRUE(back->control("12a")->flags.contains("focus")) << "the first refused edit in exchange order";
     ExpectFigure(BmpImage::Load(run.file("view.bmp")), {});
+}
+
+// The nine texts at their logical positions, moved by the origins; the two
+// origin texts give x before y.
+struct OriginCase {
+    const char* name;
+    Origins origins;
+};
+
+void PrintTo(const OriginCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class VastrelTexts : public ::testing::TestWithParam<OriginCase> {};
+
+TEST_P(VastrelTexts, EveryTextReadsExactlyAtItsPlace) {
+    const Origins o = GetParam().origins;
+    const std::string vx = std::to_string(o.vx), vy = std::to_string(o.vy);
+    const std::string wx = std::to_string(o.wx), wy = std::to_string(o.wy);
+    std::string script;
+    if (o.vx != 0 || o.vy != 0) script += SetOrigin("Set Viewport Origin...", vx.c_str(), vy.c_str());
+    if (o.wx != 0 || o.wy != 0) script += SetOrigin("Set Window Origin...", wx.c_str(), wy.c_str());
+    const ProgramRun run = RunProgram(script + "screenshot view.bmp\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const BmpImage image = BmpImage::Load(run.file("view.bmp"));
+    struct Text {
+        int x, y;
+        std::string text;
+    };
+    const Text texts[] = {
+        {5, 5, "0,0"},
+        {190, 5, "+X"},
+        {5, 160, "+Y"},
+        {380, 5, "400,0"},
+        {5, 290, "0,300"},
+        {100, 100, "Viewport Origin = " + vx + "," + vy},
+        {100, 120, "Window Origin = " + wx + "," + wy},
+        {100, 160, "Values marked on the lines"},
+        {100, 180, "represent logical coordinates."},
+    };
+    for (const Text& t : texts) {
+        const int x = o.X(t.x), y = o.Y(t.y);
+        if (!TextCellVisible(image, x, y, t.text)) continue;
+        EXPECT_EQ(CheckOpaqueText(image, x, y, t.text), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, VastrelTexts,
+                         ::testing::Values(OriginCase{"AtZero", {}}, OriginCase{"Viewport", {100, 50, 0, 0}},
+                                           OriginCase{"Window", {0, 0, 100, 50}},
+                                           OriginCase{"NegativeViewport", {-20, -10, 0, 0}},
+                                           OriginCase{"Equal", {30, 40, 30, 40}},
+                                           OriginCase{"Both", {7, 300, -12, 25}}),
+                         [](const ::testing::TestParamInfo<OriginCase>& info) { return std::string(info.param.name); });
+
+TEST(Vastrel, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunProgram(AboutBoxScript("Vastrel")), "Vastrel", true);
 }
 
 }  // namespace

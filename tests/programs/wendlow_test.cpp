@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/about_box.h"
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
 #include "support/program_run.h"
@@ -164,6 +165,10 @@ TEST(Wendlow, TinyAndEmptyClientAreasPaintNothingAndDoNotCrash) {
         EXPECT_EQ(red, 0) << name;
     }
     ExpectFigure(BmpImage::Load(run.file("back.bmp")), 600, 400, false);
+}
+
+TEST(Wendlow, TheAboutBoxLinesRead) {
+    ExpectAboutBoxLines(RunProgram(AboutBoxScript("Wendlow")), "Wendlow", true);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // processes at once, a damaged registry file, unregistering, the recent-file
 // list across runs, Save and Save As on an existing file, and the file dialog.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -51,12 +50,6 @@ pid_t Start(const std::string& executable, const fs::path& folder, const fs::pat
     return pid;
 }
 
-int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 TEST(ShellServices, SixteenProcessesAtOnceLoseNoProgramsSettings) {
     const fs::path folder = ScratchFolder("gdisuite-concurrent");
     const fs::path registry = folder / "registry.reg";
@@ -69,7 +62,7 @@ TEST(ShellServices, SixteenProcessesAtOnceLoseNoProgramsSettings) {
         files.push_back(file.string());
         pids.push_back(Start(program.executable, folder, registry, file.string()));
     }
-    for (pid_t pid : pids) EXPECT_EQ(Wait(pid), 0);
+    for (pid_t pid : pids) EXPECT_EQ(WaitWithLimit(pid), 0);
     const std::string text = ReadText(registry);
     ASSERT_EQ(text.rfind("REGEDIT4", 0), 0u) << "the file parses from its first line";
     for (int i = 0; i < 8; ++i) {

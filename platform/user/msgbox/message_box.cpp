@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "user/icon/system_icons.h"
-#include "user/msgbox/dialog_template_writer.h"
+#include "user/dialog/dialog_template_writer.h"
 #include "user/msgbox/message_box_buttons.h"
 #include "user/msgbox/message_box_layout.h"
 
@@ -158,18 +160,31 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     }
     request.buttons = MessageBoxButtons(type);
 
-    DialogTemplateWriter writer(kBoxStyle, caption ? caption : "Error", 8, "MS Sans Serif");
-    writer.AddItem(WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX, kStaticClass, kTextId, request.text);
+    // Positions stay 0: the box is laid out in pixels once its font is known.
+    DialogTemplate box;
+    box.style = kBoxStyle | DS_SETFONT;
+    box.title = caption ? caption : "Error";
+    box.font = DialogFont{.pointSize = 8, .face = "MS Sans Serif"};
+    auto add = [&box](DWORD style, WORD classAtom, WORD id, const std::string& text) {
+        DialogItemTemplate item;
+        item.style = style;
+        item.id = id;
+        item.windowClass = classAtom;
+        item.title = text;
+        box.items.push_back(std::move(item));
+    };
+    add(WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX, kStaticClass, kTextId, request.text);
     if (IconIdOf(type)) {
-        writer.AddItem(WS_CHILD | WS_VISIBLE | SS_ICON, kStaticClass, kIconId, "");
+        add(WS_CHILD | WS_VISIBLE | SS_ICON, kStaticClass, kIconId, "");
     }
     int defaultIndex = DefaultButtonIndex(type);
     for (std::size_t i = 0; i < request.buttons.size(); ++i) {
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |
                       (static_cast<int>(i) == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        writer.AddItem(style, kButtonClass, static_cast<WORD>(request.buttons[i].id), request.buttons[i].text);
+        add(style, kButtonClass, static_cast<WORD>(request.buttons[i].id), request.buttons[i].text);
     }
-    INT_PTR result =
-        DialogBoxIndirectParamA(nullptr, writer.data(), request.owner, BoxProc, reinterpret_cast<LPARAM>(&request));
+    const std::vector<DWORD> bytes = WriteDialogTemplate(box);
+    INT_PTR result = DialogBoxIndirectParamA(nullptr, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), request.owner,
+                                             BoxProc, reinterpret_cast<LPARAM>(&request));
     return result < 0 ? 0 : static_cast<int>(result);
 }

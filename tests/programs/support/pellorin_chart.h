@@ -1,7 +1,6 @@
 // Pellorin's chart as its rules define it: the line colour of each of the
-// sixteen mix-mode rows over khaki and over a red bar, the bars, the label
-// cells; checked on a picture of the view (a headless screenshot or a real
-// window's).
+// sixteen mix-mode rows over khaki and over a red bar, the bars, the labels;
+// checked on a picture of the view (a headless screenshot or a real window's).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 
 #include "support/bmp_image.h"
 #include "support/pixel_check.h"
+#include "support/reference_text.h"
 
 namespace programs_test::pellorin {
 
@@ -24,27 +24,28 @@ constexpr int kViewWidth = 510 - 2 * 3 - 2 * 2;
 constexpr int kViewHeight = 380 - 19 - 2 * 3 - 19 - 2 * 2;
 
 struct Row {
+    const char* label;
     std::uint32_t overKhaki, overRed;
 };
 
-// The line colour of each row, top to bottom, as the mix modes give it.
+// Each row's label and line colour, top to bottom, as the mix modes give it.
 constexpr std::array<Row, 16> kRows{{
-    {Rgb(0, 0, 0), Rgb(0, 0, 0)},              // R2_BLACK
-    {Rgb(255, 255, 255), Rgb(255, 255, 255)},  // R2_WHITE
-    {Rgb(176, 150, 33), Rgb(255, 0, 0)},       // R2_NOP
-    {Rgb(79, 105, 222), Rgb(0, 255, 255)},     // R2_NOT
-    {Rgb(0, 0, 255), Rgb(0, 0, 255)},          // R2_COPYPEN
-    {Rgb(255, 255, 0), Rgb(255, 255, 0)},      // R2_NOTCOPYPEN
-    {Rgb(79, 105, 255), Rgb(0, 255, 255)},     // R2_MERGEPENNOT
-    {Rgb(0, 0, 222), Rgb(0, 0, 255)},          // R2_MASKPENNOT
-    {Rgb(255, 255, 33), Rgb(255, 255, 0)},     // R2_MERGENOTPEN
-    {Rgb(176, 150, 0), Rgb(255, 0, 0)},        // R2_MASKNOTPEN
-    {Rgb(176, 150, 255), Rgb(255, 0, 255)},    // R2_MERGEPEN
-    {Rgb(79, 105, 0), Rgb(0, 255, 0)},         // R2_NOTMERGEPEN
-    {Rgb(0, 0, 33), Rgb(0, 0, 0)},             // R2_MASKPEN
-    {Rgb(255, 255, 222), Rgb(255, 255, 255)},  // R2_NOTMASKPEN
-    {Rgb(176, 150, 222), Rgb(255, 0, 255)},    // R2_XORPEN
-    {Rgb(79, 105, 33), Rgb(0, 255, 0)},        // R2_NOTXORPEN
+    {"R2_BLACK", Rgb(0, 0, 0), Rgb(0, 0, 0)},
+    {"R2_WHITE", Rgb(255, 255, 255), Rgb(255, 255, 255)},
+    {"R2_NOP", Rgb(176, 150, 33), Rgb(255, 0, 0)},
+    {"R2_NOT", Rgb(79, 105, 222), Rgb(0, 255, 255)},
+    {"R2_COPYPEN", Rgb(0, 0, 255), Rgb(0, 0, 255)},
+    {"R2_NOTCOPYPEN", Rgb(255, 255, 0), Rgb(255, 255, 0)},
+    {"R2_MERGEPENNOT", Rgb(79, 105, 255), Rgb(0, 255, 255)},
+    {"R2_MASKPENNOT", Rgb(0, 0, 222), Rgb(0, 0, 255)},
+    {"R2_MERGENOTPEN", Rgb(255, 255, 33), Rgb(255, 255, 0)},
+    {"R2_MASKNOTPEN", Rgb(176, 150, 0), Rgb(255, 0, 0)},
+    {"R2_MERGEPEN", Rgb(176, 150, 255), Rgb(255, 0, 255)},
+    {"R2_NOTMERGEPEN", Rgb(79, 105, 0), Rgb(0, 255, 0)},
+    {"R2_MASKPEN", Rgb(0, 0, 33), Rgb(0, 0, 0)},
+    {"R2_NOTMASKPEN", Rgb(255, 255, 222), Rgb(255, 255, 255)},
+    {"R2_XORPEN", Rgb(176, 150, 222), Rgb(255, 0, 255)},
+    {"R2_NOTXORPEN", Rgb(79, 105, 33), Rgb(0, 255, 0)},
 }};
 
 constexpr std::array<int, 6> kBarCentres{190, 240, 290, 340, 390, 440};
@@ -79,7 +80,7 @@ inline void ExpectChart(const BmpImage& image, bool bars, int originX = 0, int o
             check.expect(x, lineY + 6, bars && OnBar(x) ? kRed : kKhaki, "background below row " + std::to_string(i));
         }
         const int top = 10 + 20 * i;
-        EXPECT_EQ(CheckTextCell(image, originX + 20, originY + top, 40, 16), "") << "label of row " << i;
+        EXPECT_EQ(CheckOpaqueText(image, originX + 20, originY + top, kRows[i].label), "") << "label of row " << i;
         check.expect(20, top + 16, kKhaki, "below the label cell");
         check.expect(19, top + 8, kKhaki, "left of the label cell");
         check.expect(20, top - 1, kKhaki, "above the label cell");

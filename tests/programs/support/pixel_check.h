@@ -55,24 +55,6 @@ private:
     int m_checked = 0;
 };
 
-// A text written in the default attributes: the cell from (left, top), `height`
-// rows and at least `minWidth` columns, holds only white and black pixels and
-// both of them; returns what is wrong, or an empty text.
-inline std::string CheckTextCell(const BmpImage& image, int left, int top, int minWidth, int height) {
-    bool black = false, white = false;
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + minWidth; ++x) {
-            const std::uint32_t p = image.at(x, y);
-            if (p != 0x000000 && p != 0xFFFFFF)
-                return "text cell pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Describe(p);
-            (p == 0 ? black : white) = true;
-        }
-    }
-    if (!black) return "no black text in the cell at (" + std::to_string(left) + ", " + std::to_string(top) + ")";
-    if (!white) return "no white background in the cell at (" + std::to_string(left) + ", " + std::to_string(top) + ")";
-    return {};
-}
-
 // The rightmost column of the text cell at (left, top) that holds a black
 // pixel, scanning `height` rows up to column `limit`.
 inline int TextRightEdge(const BmpImage& image, int left, int top, int height, int limit) {

@@ -1,14 +1,19 @@
 #include "program_run.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <utility>
+#include <memory>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace programs_test {
 
@@ -18,6 +23,12 @@ std::string Quoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+std::filesystem::path NewFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -34,15 +45,31 @@ ScratchFolderOwner::~ScratchFolderOwner() {
 }
 
 std::filesystem::path ScratchFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
+    // The folders made in this process, removed when it ends.
+    static std::vector<std::unique_ptr<const ScratchFolderOwner>> made;
+    std::filesystem::path folder = NewFolder(prefix);
+    if (!folder.empty()) made.push_back(std::make_unique<const ScratchFolderOwner>(folder));
+    return folder;
+}
+
+int WaitWithLimit(pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kRunLimitSeconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return kTimedOut;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 ProgramRun RunHeadless(const std::string& executable, const std::string& script,
                        const std::vector<std::string>& arguments) {
     // The folder is the run's own: it goes when the last copy of the run does.
-    const std::filesystem::path folder = ScratchFolder("gdisuite-program");
+    const std::filesystem::path folder = NewFolder("gdisuite-program");
     ProgramRun run = RunHeadlessIn(folder, executable, script, arguments);
     run.owner = std::make_shared<const ScratchFolderOwner>(folder);
     return run;
@@ -55,7 +82,9 @@ ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string&
     std::ofstream(run.folder / "script.txt") << script;
 
     std::ostringstream command;
-    command << "cd " << Quoted(run.folder.string()) << " && env -u DISPLAY -u WAYLAND_DISPLAY"
+    // A hung program fails its own test (status 124 after the limit) instead of stalling the suite.
+    command << "cd " << Quoted(run.folder.string()) << " && timeout -k 5 " << kRunLimitSeconds
+            << " env -u DISPLAY -u WAYLAND_DISPLAY"
             << " GDISUITE_REGISTRY=" << Quoted((run.folder / "registry.reg").string()) << ' ' << Quoted(executable)
             << " --headless --script script.txt";
     for (const std::string& argument : arguments) command << ' ' << Quoted(argument);

@@ -2,12 +2,23 @@
 // folder of its own, with its own registry file.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace programs_test {
+
+// How long one headless run of a program may take before it counts as hung.
+constexpr int kRunLimitSeconds = 120;
+// The exit status of a run that was ended at the limit (as timeout(1) gives it).
+constexpr int kTimedOut = 124;
+
+// Waits for a started child process within the limit; kills it when the
+// limit passes. Its exit status, 128 + the signal, or kTimedOut.
+int WaitWithLimit(pid_t pid);
 
 // Removes a scratch folder with everything in it when the last owner goes,
 // unless GDISUITE_KEEP_TEST_FILES is set (to look at a failure's pictures).
@@ -45,7 +56,9 @@ ProgramRun RunHeadlessIn(const std::filesystem::path& folder, const std::string&
 // executable and script return that run.
 const ProgramRun& RunOnce(const std::string& executable, const std::string& script);
 
-// A fresh, empty folder below the system's temporary folder.
+// A fresh, empty folder below the system's temporary folder; removed with
+// everything in it when the process ends (each test runs in a process of its
+// own), unless GDISUITE_KEEP_TEST_FILES is set.
 std::filesystem::path ScratchFolder(const std::string& prefix);
 
 }  // namespace programs_test
