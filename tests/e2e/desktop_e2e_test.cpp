@@ -23,6 +23,7 @@
 #include "support/bmp_image.h"
 #include "support/pellorin_chart.h"
 #include "support/program_run.h"
+#include "support/reference_text.h"
 #include "x_session.h"
 
 namespace {
@@ -303,6 +304,29 @@ TEST_P(OnTheDesktop, AScaleOfTwoShowsEveryPixelAsABlockAndMapsClicksBack) {
     EXPECT_EQ(view.width(), 500);
     EXPECT_EQ(view.height(), 332);
     programs_test::pellorin::ExpectChart(view, false, 0, 0);
+}
+
+// A file whose name is UTF-8, opened from the command line, reads right in
+// the recent-file list of the File menu on the real display.
+TEST_P(OnTheDesktop, AUtf8FileNameReadsRightInTheRecentFileMenu) {
+    const std::filesystem::path scratch = programs_test::ScratchFolder("gdisuite-e2e-utf8");
+    ASSERT_FALSE(scratch.empty());
+    const std::string name = "caf\u00e9 \u00fc.txt";
+    std::ofstream(scratch / name) << "";
+    e2e::RunningProgram program(*m_x, "ostrelan", {(scratch / name).string()});
+    ASSERT_FALSE(program.findWindow("Ostrelan").empty()) << "no Ostrelan window" << program.log();
+    ASSERT_TRUE(Focused(program, program.window()));
+    ASSERT_TRUE(program.pressKeysHere("alt+f"));
+    const BmpImage menu = Photograph(program, "file-menu");
+    // Black menu text with no background of its own, in the menu's 8-point
+    // sans face: the path shortened to its folder's root and the name, after
+    // "&1 " (hence the narrow margin).
+    const auto places =
+        programs_test::FindText(menu, "/.../" + name, programs_test::ReferenceFont::Dialog(), kBlack, 2);
+    EXPECT_EQ(places.size(), 1u) << "the name once in the open File menu";
+    ASSERT_TRUE(program.pressKeysHere("Escape Escape"));
+    ASSERT_TRUE(program.pressKeysHere("alt+f x"));
+    EXPECT_EQ(program.waitForExit(10), std::optional<int>(0)) << program.log();
 }
 
 // Whether the program's log shows an X error or the lost-server message.

@@ -94,6 +94,30 @@ bool TextRaster::inkAt(int x, int y) const {
     return ink[static_cast<std::size_t>(y) * inkWidth + x];
 }
 
+namespace {
+
+// The characters of UTF-8 text, as the programs' texts are written; a byte
+// that starts no valid sequence stands for itself.
+std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        bool valid = i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            point = (point << 6) | (next & 0x3F);
+        }
+        points.push_back(valid ? point : byte);
+        i += valid ? length : 1;
+    }
+    return points;
+}
+
+}  // namespace
+
 TextRaster ReferenceFont::Render(const std::string& text) const {
     struct Bits {
         int left, top, width, rows;
@@ -104,9 +128,10 @@ TextRaster ReferenceFont::Render(const std::string& text) const {
     TextRaster raster;
     raster.height = m_face->height;
     int left = 0, top = 0, right = 0, bottom = raster.height;
-    for (unsigned char c : text) {
+    for (const char32_t c : CodePoints(text)) {
         if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
-            throw std::runtime_error(std::string("FreeType cannot render '") + char(c) + "'");
+            throw std::runtime_error("FreeType cannot render U+" + std::to_string(static_cast<unsigned>(c)) + " of '" +
+                                     text + "'");
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         Bits g{raster.width + face->glyph->bitmap_left,
                m_face->ascent - face->glyph->bitmap_top,
