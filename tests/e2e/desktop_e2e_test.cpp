@@ -259,9 +259,9 @@ TEST_P(OnTheDesktop, ProgramsStartedOneAfterTheOtherDoNotCoverEachOther) {
     ASSERT_TRUE(a && b);
     EXPECT_TRUE(a->x != b->x || a->y != b->y) << "both at (" << a->x << ", " << a->y << ")";
     ASSERT_TRUE(second.pressKeysHere("alt+f x"));  // the newer window has the focus
-    EXPECT_EQ(second.waitForExit(10), std::optional<int>(0));
+    EXPECT_EQ(second.waitForExit(10), std::optional<int>(0)) << second.log();
     ASSERT_TRUE(first.pressKeys(first.window(), "alt+f x"));
-    EXPECT_EQ(first.waitForExit(10), std::optional<int>(0));
+    EXPECT_EQ(first.waitForExit(10), std::optional<int>(0)) << first.log();
 }
 
 // --scale 2: the window is twice the surface's size, each pixel a 2 x 2

@@ -239,7 +239,8 @@ Instance StartInstance(const fs::path& folder, const fs::path& registry, const s
     std::ofstream(folder / (name + ".txt")) << name << "\n";
     Instance instance{name, Start(OSTRELAN_EXECUTABLE, folder, registry, folder / (name + ".err"),
                                   {"--script", "-", (folder / (name + ".txt")).string()})};
-    const std::string ready = "dump " + name + ".ready\n";
+    // The second dump begins only once the first is written whole.
+    const std::string ready = "dump " + name + ".ready\ndump " + name + ".written\n";
     if (write(instance.child.input, ready.data(), ready.size()) != static_cast<ssize_t>(ready.size())) {
         ADD_FAILURE() << "cannot drive " << name;
     }
@@ -249,7 +250,7 @@ Instance StartInstance(const fs::path& folder, const fs::path& registry, const s
 void AwaitReady(const fs::path& folder, const std::vector<Instance>& instances) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (const Instance& instance : instances) {
-        while (!fs::exists(folder / (instance.name + ".ready")) && std::chrono::steady_clock::now() < deadline)
+        while (!fs::exists(folder / (instance.name + ".written")) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

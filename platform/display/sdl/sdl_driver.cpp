@@ -402,6 +402,12 @@ std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::strin
         if (named("WAYLAND_DISPLAY")) servers += servers.empty() ? "wayland" : ",wayland";
         if (!servers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, servers.c_str());
     }
+    const std::string program = options.program.empty() ? std::string("gdisuite") : Lowercase(options.program);
+    // Installed before SDL starts too: SDL puts back the handler it found at
+    // its start when it ends, and an error still pending on one of its
+    // connections then (a wake-up sent to a window just destroyed) would
+    // otherwise meet Xlib's default handler, which ends the process.
+    if (std::getenv("DISPLAY")) x11::InstallErrorHandlers(program);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError() + "; --headless runs without one";
         SDL_Quit();  // what the failed start left behind (its D-Bus connection)
@@ -415,7 +421,6 @@ std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::strin
         error = "cannot open the display: no X11 or Wayland server answers; --headless runs without one";
         return nullptr;
     }
-    const std::string program = options.program.empty() ? std::string("gdisuite") : Lowercase(options.program);
     if (backEnd == "x11") x11::InstallErrorHandlers(program);
     SDL_StopTextInput();  // USER's TranslateMessage makes the characters
     SDL_DisplayMode mode{};
