@@ -13,8 +13,12 @@
 namespace gdisuite::display {
 namespace {
 
+// Each test makes the one driver its process needs, as a program does; a
+// test that needs other options says so through its fixture.
 class SdlDriverTest : public ::testing::Test {
 protected:
+    virtual DriverOptions options() const { return {}; }
+
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no X display (run under Xvfb to test the SDL driver)";
@@ -22,7 +26,7 @@ protected:
             GTEST_SKIP() << "ImageMagick's import and xdotool are needed";
         }
         std::string error;
-        driver_ = create_driver("sdl", error);
+        driver_ = create_driver("sdl", options(), error);
         ASSERT_NE(driver_, nullptr) << error;
     }
 
@@ -235,11 +239,12 @@ TEST_F(SdlDriverTest, OnlyTheUncoveredRectanglesAreExposed) {
     driver_->destroy_window(below);
 }
 
-TEST_F(SdlDriverTest, WindowsTellTheWindowManagerTheirRoleAndClass) {
-    driver_.reset();
-    std::string error;
-    driver_ = create_driver("sdl", DriverOptions{"Pellorin", 1}, error);
-    ASSERT_NE(driver_, nullptr) << error;
+class SdlDriverOfAProgram : public SdlDriverTest {
+protected:
+    DriverOptions options() const override { return {"Pellorin", 1}; }
+};
+
+TEST_F(SdlDriverOfAProgram, WindowsTellTheWindowManagerTheirRoleAndClass) {
     WindowDesc frameDesc{"Role frame", {40, 40, 120, 90}};
     frameDesc.has_close_box = true;
     const NativeWindowId frame = driver_->create_window(frameDesc);
@@ -277,11 +282,12 @@ TEST_F(SdlDriverTest, WindowsTellTheWindowManagerTheirRoleAndClass) {
     for (NativeWindowId id : {box, frame, sizeable}) driver_->destroy_window(id);
 }
 
-TEST_F(SdlDriverTest, AScaleOfTwoShowsBlocksAndMapsTheMouseBack) {
-    driver_.reset();
-    std::string error;
-    driver_ = create_driver("sdl", DriverOptions{"scaled", 2}, error);
-    ASSERT_NE(driver_, nullptr) << error;
+class SdlDriverScaled : public SdlDriverTest {
+protected:
+    DriverOptions options() const override { return {"scaled", 2}; }
+};
+
+TEST_F(SdlDriverScaled, AScaleOfTwoShowsBlocksAndMapsTheMouseBack) {
     EXPECT_EQ(driver_->screen_width(), 1024 / 2) << "the platform sees the screen in its own pixels";
     const NativeWindowId id = driver_->create_window({"Scaled", {50, 40, 30, 20}});
     driver_->set_visible(id, true);
