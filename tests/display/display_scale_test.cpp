@@ -59,13 +59,14 @@ TEST(ScaledCopy, EachPixelBecomesABlockOfItsColour) {
     // A 3 x 2 surface; the part (1, 0, 2, 2) is copied at scale 3.
     const std::vector<std::uint32_t> pixels{1, 2, 3, 4, 5, 6};
     const PixelView from{pixels.data(), 3, 2, 3};
-    std::vector<std::uint32_t> to(9 * 6, 0);
+    std::vector<std::uint32_t> to(std::size_t{9} * 6, 0);
     CopyScaled(from, {1, 0, 2, 2}, to.data(), 9, 3);
-    for (int y = 0; y < 6; ++y)
+    for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 9; ++x) {
-            const std::uint32_t expected = x < 3 ? 0 : pixels[static_cast<std::size_t>(y / 3 * 3 + x / 3)];
-            EXPECT_EQ(to[static_cast<std::size_t>(y * 9 + x)], expected) << "(" << x << ", " << y << ")";
+            const std::uint32_t expected = x < 3 ? 0 : pixels[(static_cast<std::size_t>(y / 3) * 3) + (x / 3)];
+            EXPECT_EQ(to[(static_cast<std::size_t>(y) * 9) + x], expected) << "(" << x << ", " << y << ")";
         }
+    }
 }
 
 TEST(ScaledCopy, RectanglesMapBothWays) {

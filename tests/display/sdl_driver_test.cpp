@@ -65,10 +65,10 @@ TEST_F(SdlDriverTest, WindowShowsThePresentedPixels) {
     ASSERT_NE(id, 0u);
     driver_->set_visible(id, true);
     // Left half red, right half blue, one green pixel row at y = 10.
-    std::vector<std::uint32_t> pixels(64 * 48);
+    std::vector<std::uint32_t> pixels(std::size_t{64} * 48);
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 64; ++x)
-            pixels[static_cast<std::size_t>(y * 64 + x)] = y == 10 ? 0x00FF00 : x < 32 ? 0xFF0000 : 0x0000FF;
+            pixels[(static_cast<std::size_t>(y) * 64) + x] = y == 10 ? 0x00FF00 : x < 32 ? 0xFF0000 : 0x0000FF;
     }
     pump();
     driver_->present(id, {pixels.data(), 64, 48, 64}, {0, 0, 64, 48});
@@ -99,7 +99,7 @@ TEST_F(SdlDriverTest, MouseAndKeysArriveAsDriverEvents) {
     const Rect bounds{200, 150, 100, 80};
     NativeWindowId id = driver_->create_window({"Input", bounds});
     driver_->set_visible(id, true);
-    std::vector<std::uint32_t> pixels(100 * 80, 0x808080);
+    std::vector<std::uint32_t> pixels(std::size_t{100} * 80, 0x808080);
     driver_->present(id, {pixels.data(), 100, 80, 100}, {0, 0, 100, 80});
     pump();
     ASSERT_EQ(std::system("xdotool mousemove 230 170 click 1 key a key F5 key shift+Home"), 0);
@@ -136,7 +136,7 @@ TEST_F(SdlDriverTest, MouseAndKeysArriveAsDriverEvents) {
 TEST_F(SdlDriverTest, KeysMapToTheirVirtualKeyCodes) {
     NativeWindowId id = driver_->create_window({"Keys", {300, 300, 60, 40}});
     driver_->set_visible(id, true);
-    std::vector<std::uint32_t> pixels(60 * 40, 0);
+    std::vector<std::uint32_t> pixels(std::size_t{60} * 40, 0);
     driver_->present(id, {pixels.data(), 60, 40, 60}, {0, 0, 60, 40});
     pump();
     struct Key {
@@ -214,7 +214,7 @@ std::string XWindowNamed(const std::string& name) {
 TEST_F(SdlDriverTest, OnlyTheUncoveredRectanglesAreExposed) {
     const NativeWindowId below = driver_->create_window({"Below", {100, 100, 200, 150}});
     driver_->set_visible(below, true);
-    std::vector<std::uint32_t> pixels(200 * 150, 0x336699);
+    std::vector<std::uint32_t> pixels(std::size_t{200} * 150, 0x336699);
     driver_->present(below, {pixels.data(), 200, 150, 200}, {0, 0, 200, 150});
     pump();
     const NativeWindowId over = driver_->create_window({"Over", {150, 130, 50, 40}});
@@ -292,22 +292,24 @@ TEST_F(SdlDriverScaled, AScaleOfTwoShowsBlocksAndMapsTheMouseBack) {
     const NativeWindowId id = driver_->create_window({"Scaled", {50, 40, 30, 20}});
     driver_->set_visible(id, true);
     // A different colour in each column and row.
-    std::vector<std::uint32_t> pixels(30 * 20);
+    std::vector<std::uint32_t> pixels(std::size_t{30} * 20);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 30; ++x)
-            pixels[static_cast<std::size_t>(y * 30 + x)] = (x * 8) << 16 | (y * 12) << 8 | 0x40;
+            pixels[(static_cast<std::size_t>(y) * 30) + x] = (x * 8) << 16 | (y * 12) << 8 | 0x40;
     pump();
     driver_->present(id, {pixels.data(), 30, 20, 30}, {0, 0, 30, 20});
     pump(3);
     const auto shot = screen();
     ASSERT_FALSE(shot.empty());
     int wrong = 0;
-    for (int y = 0; y < 40; ++y)
+    for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 60; ++x)
             wrong += shot[static_cast<std::size_t>(80 + y) * 1024 + 100 + x] !=
-                     pixels[static_cast<std::size_t>(y / 2 * 30 + x / 2)];
+                     pixels[(static_cast<std::size_t>(y / 2) * 30) + (x / 2)];
+    }
     EXPECT_EQ(wrong, 0) << "every pixel a 2 x 2 block at twice the place";
-    EXPECT_NE(shot[static_cast<std::size_t>(80 + 40) * 1024 + 100], pixels[19 * 30]) << "nothing past the window";
+    EXPECT_NE(shot[static_cast<std::size_t>(80 + 40) * 1024 + 100], pixels[std::size_t{19} * 30])
+        << "nothing past the window";
 
     ASSERT_EQ(std::system("xdotool mousemove 121 91 click 1"), 0);  // display (21, 11) of the window
     bool down = false;

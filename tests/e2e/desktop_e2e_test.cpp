@@ -280,11 +280,12 @@ TEST_P(OnTheDesktop, AScaleOfTwoShowsEveryPixelAsABlockAndMapsClicksBack) {
         if (!shot) throw std::runtime_error("import could not take " + name);
         const BmpImage full = BmpImage::Load(*shot);
         int mixed = 0;
-        for (int y = 0; y + 1 < full.height(); y += 2)
+        for (int y = 0; y + 1 < full.height(); y += 2) {
             for (int x = 0; x + 1 < full.width(); x += 2) {
                 const std::uint32_t c = full.at(x, y);
                 mixed += full.at(x + 1, y) != c || full.at(x, y + 1) != c || full.at(x + 1, y + 1) != c;
             }
+        }
         EXPECT_EQ(mixed, 0) << "every 2 x 2 block of one colour";
         const std::filesystem::path half = program.folder() / (name + "-half.bmp");
         if (!e2e::Capture(m_x->display(), "convert " + shot->string() + " -sample 50% bmp3:" + half.string()))

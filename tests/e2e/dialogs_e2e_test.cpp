@@ -127,12 +127,13 @@ BmpImage Photograph(e2e::RunningProgram& program, const std::string& name) {
 
 // Whether a red pixel lies within `reach` pixels (a square) of the view pixel (x, y).
 bool RedNear(const BmpImage& image, int x, int y, int reach) {
-    for (int dy = -reach; dy <= reach; ++dy)
+    for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const int px = kViewX + x + dx, py = kViewY + y + dy;
             if (px >= 0 && py >= 0 && px < image.width() && py < image.height() && image.at(px, py) == kRed)
                 return true;
         }
+    }
     return false;
 }
 
@@ -424,7 +425,7 @@ void ExpectViewWhere(const BmpImage& image, const BmpImage& picture, bool shown,
     ASSERT_GE(image.width(), kViewX + 500);
     ASSERT_GE(image.height(), kViewY + 300);
     PixelCheck check(image, kViewX, kViewY);
-    for (int y = 0; y < 300; ++y)
+    for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 500; ++x) {
             if (!where(x, y)) continue;
             if (!shown || ClearOfBands(x, y))
@@ -432,6 +433,7 @@ void ExpectViewWhere(const BmpImage& image, const BmpImage& picture, bool shown,
             else if (OnStraightBand(x, y))
                 check.expect(x, y, picture.at(x, y) ^ kBluePen, "a band XORed with blue");
         }
+    }
 }
 
 void ExpectView(const BmpImage& image, const BmpImage& picture, bool shown, Area area = {}) {
@@ -466,7 +468,7 @@ TEST_F(DialogsOnRealDisplay, QuombitFirstRealClickXorsTheBandsAndTheSecondRestor
     // White under the pen turns yellow, black turns blue: the first of each
     // on a band.
     bool white = false, black = false;
-    for (int y = 0; y < 300; ++y)
+    for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 500; ++x) {
             if (!OnStraightBand(x, y)) continue;
             const std::uint32_t under = picture->at(x, y), seen = shown.at(kViewX + x, kViewY + y);
@@ -479,6 +481,7 @@ TEST_F(DialogsOnRealDisplay, QuombitFirstRealClickXorsTheBandsAndTheSecondRestor
                 EXPECT_EQ(seen, kBluePen) << "black at (" << x << ", " << y << ") turns blue";
             }
         }
+    }
     EXPECT_TRUE(white && black) << "the picture has white and black under the bands";
 
     WaitPastTheDoubleClickTime();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 
 std::vector<std::string> Names(CRecentFileList& list) {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(list.GetSize()));
     for (int i = 0; i < list.GetSize(); ++i) names.push_back(list[i].str());
     return names;
 }

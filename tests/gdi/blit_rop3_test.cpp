@@ -13,7 +13,7 @@ namespace {
 std::uint32_t Expected(std::uint8_t index, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
     std::uint32_t out = 0;
     for (int bit = 0; bit < 24; ++bit) {
-        const int term = (((p >> bit) & 1) << 2) | (((s >> bit) & 1) << 1) | ((d >> bit) & 1);
+        const int term = static_cast<int>((((p >> bit) & 1) << 2) | (((s >> bit) & 1) << 1) | ((d >> bit) & 1));
         out |= static_cast<std::uint32_t>((index >> term) & 1) << bit;
     }
     return out;

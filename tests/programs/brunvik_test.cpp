@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Brunvik, BrunvikDisplays, ::testing::ValuesIn(kDisplays
 
 TEST(BrunvikRules, CopyIsTheRectangleAndAndLeavesTheSmallOverlap) {
     int copy = 0, andThree = 0;
-    for (int y = 0; y < 400; ++y)
+    for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 600; ++x) {
             copy += Filled(kDisplays[2], x, y);
             andThree += Filled(kDisplays[1], x, y);
@@ -170,6 +170,7 @@ TEST(BrunvikRules, CopyIsTheRectangleAndAndLeavesTheSmallOverlap) {
                 EXPECT_LT(y, 230);
             }
         }
+    }
     EXPECT_EQ(copy, 260 * 260);
     EXPECT_GT(andThree, 0);
 }

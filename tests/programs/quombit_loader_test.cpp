@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,7 @@ protected:
     void TearDown() override { fs::remove_all(m_folder); }
 
     std::string Write(const std::vector<unsigned char>& bytes, const std::string& name = "picture.bmp") {
-        const std::string path = (m_folder / name).string();
+        std::string path = (m_folder / name).string();
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
@@ -185,10 +186,12 @@ TEST_F(DibFileTest, NamesUpTo255CharactersFitAndLongerOnesOpenNothing) {
     ASSERT_EQ(fits.size(), 255u);
     std::ofstream(fits, std::ios::binary) << "";
     const std::vector<unsigned char> picture = File({2, 2, 24}, 0, 16);
-    std::ofstream(fits, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()), picture.size());
+    std::ofstream(fits, std::ios::binary)
+        .write(reinterpret_cast<const char*>(picture.data()), static_cast<std::streamsize>(picture.size()));
     EXPECT_TRUE(CDibFile(fits.c_str()).IsValid());
     const std::string longer = relative + "d.bmp";
-    std::ofstream(longer, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()), picture.size());
+    std::ofstream(longer, std::ios::binary)
+        .write(reinterpret_cast<const char*>(picture.data()), static_cast<std::streamsize>(picture.size()));
     EXPECT_FALSE(CDibFile(longer.c_str()).IsValid());
     EXPECT_TRUE(Boxes().empty());
 }
@@ -198,7 +201,8 @@ TEST_F(DibFileTest, DamagedFilesEndNotValidWithoutReadingOutsideTheBlock) {
     // Truncated at every header boundary and just before the end.
     for (std::size_t size : {std::size_t{2}, std::size_t{13}, std::size_t{14}, std::size_t{53}, std::size_t{54},
                              std::size_t{54 + 1023}, std::size_t{1078}, good.size() - 1}) {
-        CDibFile dib(Write(std::vector<unsigned char>(good.begin(), good.begin() + size)).c_str());
+        CDibFile dib(
+            Write(std::vector<unsigned char>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size))).c_str());
         EXPECT_FALSE(dib.IsValid()) << "truncated to " << size;
     }
     struct Case {

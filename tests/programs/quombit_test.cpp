@@ -44,12 +44,13 @@ Picture LoadSample() {
     const std::size_t table = 14 + Le32(b, 14), bits = Le32(b, 10);
     const std::size_t stride = (static_cast<std::size_t>(p.width) + 3) & ~std::size_t{3};
     p.pixels.resize(static_cast<std::size_t>(p.width) * p.height);
-    for (int y = 0; y < p.height; ++y)
+    for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
             const unsigned index = b[bits + static_cast<std::size_t>(p.height - 1 - y) * stride + x];
-            const std::size_t e = table + 4 * (index < colours ? index : 0);
+            const std::size_t e = table + (std::size_t{4} * (index < colours ? index : 0));
             p.pixels[static_cast<std::size_t>(y) * p.width + x] = Rgb(b[e + 2], b[e + 1], b[e]);
         }
+    }
     return p;
 }
 
@@ -80,7 +81,7 @@ void ExpectView(const BmpImage& image, const Picture& picture, bool shown) {
     ASSERT_EQ(image.width(), 500);
     ASSERT_EQ(image.height(), 300);
     PixelCheck check(image);
-    for (int y = 0; y < 300; ++y)
+    for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 500; ++x) {
             const Place place = Classify(x, y);
             if (place == Place::Corner) continue;
@@ -88,6 +89,7 @@ void ExpectView(const BmpImage& image, const Picture& picture, bool shown) {
             const std::uint32_t base = picture.width ? picture.at(x, y) : kWhite;
             check.expect(x, y, shown && band ? base ^ kBluePen : base, band ? "band" : "picture");
         }
+    }
 }
 
 fs::path FolderWithPicture() {
@@ -105,12 +107,14 @@ TEST(Quombit, TheSamplePictureIsRichEnoughForTheTest) {
     ASSERT_EQ(picture.width, 500);
     ASSERT_EQ(picture.height, 300);
     bool white = false, black = false;
-    for (int y = 30; y < 280; ++y)
-        for (int x = 30; x < 460; ++x)
+    for (int y = 30; y < 280; ++y) {
+        for (int x = 30; x < 460; ++x) {
             if (InBand(x, y)) {
                 white |= picture.at(x, y) == kWhite;
                 black |= picture.at(x, y) == 0;
             }
+        }
+    }
     EXPECT_TRUE(white && black) << "white and black pixels lie under the pen";
 }
 
@@ -127,7 +131,7 @@ TEST(Quombit, EachClickDrawsOrRemovesTheRectangles) {
     ExpectView(BmpImage::Load(run.file("picture.bmp")), picture, false);
     const BmpImage one = BmpImage::Load(run.file("one.bmp"));
     ExpectView(one, picture, true);
-    for (int y = 60; y < 250; ++y)
+    for (int y = 60; y < 250; ++y) {
         for (int x = 30; x < 50; ++x) {
             if (picture.at(x, y) == kWhite) {
                 EXPECT_EQ(one.at(x, y), kYellow);
@@ -136,6 +140,7 @@ TEST(Quombit, EachClickDrawsOrRemovesTheRectangles) {
                 EXPECT_EQ(one.at(x, y), kBluePen);
             }
         }
+    }
     ExpectView(BmpImage::Load(run.file("two.bmp")), picture, false);  // a double-click acts as one click
 }
 
@@ -228,7 +233,7 @@ TEST(Quombit, ThePartTheAboutBoxUncoversShowsThePictureWithoutTheRectangles) {
     ASSERT_EQ(again.width(), 500);
     PixelCheck afterBox(uncovered), afterClick(again);
     int coveredBand = 0;
-    for (int y = 0; y < 300; ++y)
+    for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 500; ++x) {
             const Place place = Classify(x, y);
             if (place == Place::Corner || (!inside(x, y) && !outside(x, y))) continue;
@@ -238,6 +243,7 @@ TEST(Quombit, ThePartTheAboutBoxUncoversShowsThePictureWithoutTheRectangles) {
             afterBox.expect(x, y, inside(x, y) ? plain : banded, inside(x, y) ? "uncovered" : "kept");
             afterClick.expect(x, y, inside(x, y) ? banded : plain, inside(x, y) ? "drawn there" : "removed");
         }
+    }
     EXPECT_GT(coveredBand, 100) << "the box lay over the rectangles";
 }
 

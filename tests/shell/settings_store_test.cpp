@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -145,7 +146,7 @@ const PathCase kPathCases[] = {
     {"LargerThan64MB",
      [](const fs::path& store) {
          WriteFile(store / "registry.reg", 0644);
-         fs::resize_file(store / "registry.reg", 65 * 1024 * 1024);
+         fs::resize_file(store / "registry.reg", std::uintmax_t{65} * 1024 * 1024);
      },
      "is larger than 64 MB; running without saved settings", ""},
 };

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include <cctype>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,7 +177,7 @@ TEST_P(ShellResources, IconsEachHoldA32AndA16PixelImage) {
         ASSERT_EQ(group->data.size(), 6u + 2 * 14u);
         EXPECT_EQ(group->data[4], 2);
         for (int i = 0; i < 2; ++i) {
-            const std::uint8_t* entry = group->data.data() + 6 + 14 * i;
+            const std::uint8_t* entry = group->data.data() + 6 + (std::ptrdiff_t{14} * i);
             EXPECT_EQ(entry[0], i == 0 ? 32 : 16);
             EXPECT_EQ(entry[2], 16) << "colours";
             EXPECT_EQ(entry[6], 4) << "bits per pixel";

@@ -67,7 +67,11 @@ TEST(ShellServices, SixteenProcessesAtOnceLoseNoProgramsSettings) {
     ASSERT_EQ(text.rfind("REGEDIT4", 0), 0u) << "the file parses from its first line";
     for (int i = 0; i < 8; ++i) {
         const std::string name = kPrograms[i].name;
-        EXPECT_NE(text.find(kAppKey + "\\" + name + "\\Recent File List]"), std::string::npos) << name;
+        std::string recentKey = kAppKey;
+        recentKey += "\\";
+        recentKey += name;
+        recentKey += "\\Recent File List]";
+        EXPECT_NE(text.find(recentKey), std::string::npos) << name;
         // Both instances of a program ran; the one that ended last wrote its file first.
         const bool either = text.find("\"File1\"=\"" + files[i] + "\"") != std::string::npos ||
                             text.find("\"File1\"=\"" + files[i + 8] + "\"") != std::string::npos;

@@ -21,14 +21,16 @@ struct Ink {
 
 Ink InkOf(const Surface& s) {
     Ink ink;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
+    for (int y = 0; y < s.height(); ++y) {
+        for (int x = 0; x < s.width(); ++x) {
             if (s.pixel(x, y) != 0x00FFFFFFu) {
                 ink.left = std::min(ink.left, x);
                 ink.top = std::min(ink.top, y);
                 ink.right = std::max(ink.right, x + 1);
                 ink.bottom = std::max(ink.bottom, y + 1);
             }
+        }
+    }
     return ink;
 }
 
