@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,31 @@ inline void Put16(Bytes& b, std::uint32_t v) {
 inline void Put32(Bytes& b, std::uint32_t v) {
     Put16(b, v & 0xFFFF);
     Put16(b, v >> 16);
+}
+
+// One LoadImageA call that must fail, and the last error it must leave.
+struct FailingLoad {
+    const char* what;
+    std::string path;  // empty: a null name
+    UINT type;
+    int cx, cy;
+    UINT flags;
+    DWORD error;  // 0: any error
+};
+
+inline void ExpectEachFails(std::span<const FailingLoad> loads) {
+    for (const FailingLoad& load : loads) {
+        SCOPED_TRACE(load.what);
+        SetLastError(0);
+        EXPECT_EQ(LoadImageA(nullptr, load.path.empty() ? nullptr : load.path.c_str(), load.type, load.cx, load.cy,
+                             load.flags),
+                  nullptr);
+        if (load.error) {
+            EXPECT_EQ(GetLastError(), load.error);
+        } else {
+            EXPECT_NE(GetLastError(), 0u);
+        }
+    }
 }
 
 class ImageFileTest : public WindowTest {

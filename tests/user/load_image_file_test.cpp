@@ -114,15 +114,7 @@ TEST_F(LoadImageFile, BrokenFilesAndWrongArgumentsFailWithTheirError) {
     Bytes huge = BmpFile(0x7FFFFFFF, 0x7FFFFFFF, 24, {}, {0, 0, 0, 0});
     Bytes zeroWide = BmpFile(0, 2, 24, {}, {0, 0, 0, 0});
     std::filesystem::create_directory(folder + "/folder.bmp");
-    struct Row {
-        const char* what;
-        std::string path;  // empty: a null name
-        UINT type;
-        int cx, cy;
-        UINT flags;
-        DWORD error;
-    };
-    const Row rows[] = {
+    const FailingLoad rows[] = {
         {"not BM", Write("x.bmp", notBitmap), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
         {"file header only", Write("h.bmp", headerOnly), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
         {"empty file", Write("e.bmp", {}), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
@@ -140,18 +132,7 @@ TEST_F(LoadImageFile, BrokenFilesAndWrongArgumentsFailWithTheirError) {
          ERROR_INVALID_DATA},
         {"unknown type", Write("t.bmp", TwentyFourBit()), 7, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_PARAMETER},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        SetLastError(0);
-        EXPECT_EQ(
-            LoadImageA(nullptr, row.path.empty() ? nullptr : row.path.c_str(), row.type, row.cx, row.cy, row.flags),
-            nullptr);
-        if (row.error) {
-            EXPECT_EQ(GetLastError(), row.error);
-        } else {
-            EXPECT_NE(GetLastError(), 0u);
-        }
-    }
+    ExpectEachFails(rows);
 }
 
 }  // namespace

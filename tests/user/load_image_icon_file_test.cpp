@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <png.h>
+
 #include "gdi/surface.h"
 #include "gdi/surface_dc.h"
 #include "image_file_test_support.h"
@@ -280,6 +282,36 @@ TEST_F(LoadImageIconFile, FileIconsServeAsWindowAndStaticIcons) {
     DestroyIcon(icon);
 }
 
+// A 2 x 1 PNG: opaque green, then red at opacity 64.
+Bytes PngImage() {
+    const std::uint32_t pixels[2] = {0xFF00FF00u, 0x40FF0000u};  // BGRA bytes in memory
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 2;
+    png.height = 1;
+    png.format = PNG_FORMAT_BGRA;
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, pixels, 0, nullptr));
+    Bytes bytes(size);
+    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels, 0, nullptr));
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST_F(LoadImageIconFile, PngEntriesBlendByTheirAlpha) {
+    const std::string path = Write("png.ico", IconFile(1, {{2, 1, 1, 32, PngImage()}}));
+    auto icon = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(icon, nullptr);
+    gdi::Surface surface(2, 1, 0x000000FF);
+    HDC dc = gdi::CreateSurfaceDC(surface, POINT{0, 0}, nullptr);
+    ASSERT_TRUE(DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
+    EXPECT_EQ(surface.pixel(0, 0), 0x0000FF00u);
+    // 255 * 64 / 255 red over blue at 191 / 255.
+    EXPECT_EQ(surface.pixel(1, 0), (64u << 16) | 191u);
+    DeleteDC(dc);
+    DestroyIcon(icon);
+}
+
 TEST_F(LoadImageIconFile, BrokenFilesAndWrongArgumentsFailWithTheirError) {
     Bytes cut = TwoSizes();
     cut.resize(4);
@@ -298,46 +330,30 @@ TEST_F(LoadImageIconFile, BrokenFilesAndWrongArgumentsFailWithTheirError) {
     Bytes notPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 1, 2};
     Bytes bitmap = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
     std::filesystem::create_directory(folder + "/folder.ico");
-    struct Row {
-        const char* what;
-        std::string path;  // empty: a null name
-        UINT type;
-        int cx, cy;
-        DWORD error;  // 0: any error
-    };
-    const Row rows[] = {
-        {"empty file", Write("e.ico", {}), IMAGE_ICON, 0, 0, ERROR_INVALID_DATA},
-        {"directory cut short", Write("c.ico", cut), IMAGE_ICON, 0, 0, ERROR_INVALID_DATA},
-        {"no entries", Write("z.ico", IconFile(1, {})), IMAGE_ICON, 0, 0, ERROR_INVALID_DATA},
-        {"unknown type", Write("t.ico", IconFile(3, {{16, 16, 1, 4, SmallImage()}})), IMAGE_ICON, 0, 0,
+    const FailingLoad rows[] = {
+        {"empty file", Write("e.ico", {}), IMAGE_ICON, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
+        {"directory cut short", Write("c.ico", cut), IMAGE_ICON, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
+        {"no entries", Write("z.ico", IconFile(1, {})), IMAGE_ICON, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
+        {"unknown type", Write("t.ico", IconFile(3, {{16, 16, 1, 4, SmallImage()}})), IMAGE_ICON, 0, 0, LR_LOADFROMFILE,
          ERROR_INVALID_DATA},
-        {"lying entry count", Write("l.ico", lyingCount), IMAGE_ICON, 0, 0, ERROR_INVALID_DATA},
-        {"entry past the end", Write("p.ico", pastEnd), IMAGE_CURSOR, 0, 0, ERROR_INVALID_DATA},
-        {"offset wrapping around", Write("w.ico", wrapping), IMAGE_ICON, 0, 0, ERROR_INVALID_DATA},
-        {"huge width", Write("h.ico", IconFile(1, {{16, 16, 1, 4, hugeImage}})), IMAGE_ICON, 0, 0, ERROR_INVALID_DATA},
+        {"lying entry count", Write("l.ico", lyingCount), IMAGE_ICON, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
+        {"entry past the end", Write("p.ico", pastEnd), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
+        {"offset wrapping around", Write("w.ico", wrapping), IMAGE_ICON, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
+        {"huge width", Write("h.ico", IconFile(1, {{16, 16, 1, 4, hugeImage}})), IMAGE_ICON, 0, 0, LR_LOADFROMFILE,
+         ERROR_INVALID_DATA},
         {"image cut short", Write("s.ico", IconFile(1, {{16, 16, 1, 4, shortImage}})), IMAGE_ICON, 0, 0,
+         LR_LOADFROMFILE, ERROR_INVALID_DATA},
+        {"broken PNG entry", Write("n.ico", IconFile(1, {{16, 16, 1, 32, notPng}})), IMAGE_ICON, 0, 0, LR_LOADFROMFILE,
          ERROR_INVALID_DATA},
-        {"broken PNG entry", Write("n.ico", IconFile(1, {{16, 16, 1, 32, notPng}})), IMAGE_ICON, 0, 0,
-         ERROR_INVALID_DATA},
-        {"a bitmap file", Write("b.ico", bitmap), IMAGE_ICON, 0, 0, ERROR_INVALID_DATA},
-        {"missing file", folder + "/none.ico", IMAGE_ICON, 0, 0, ERROR_FILE_NOT_FOUND},
-        {"a folder", folder + "/folder.ico", IMAGE_CURSOR, 0, 0, 0},
-        {"null name", "", IMAGE_ICON, 0, 0, ERROR_INVALID_PARAMETER},
-        {"negative size", Write("g.ico", TwoSizes()), IMAGE_ICON, -16, 16, ERROR_INVALID_PARAMETER},
-        {"absurd size", Write("a.ico", TwoSizes()), IMAGE_ICON, 100000, 100000, ERROR_INVALID_PARAMETER},
+        {"a bitmap file", Write("b.ico", bitmap), IMAGE_ICON, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_DATA},
+        {"missing file", folder + "/none.ico", IMAGE_ICON, 0, 0, LR_LOADFROMFILE, ERROR_FILE_NOT_FOUND},
+        {"a folder", folder + "/folder.ico", IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE, 0},
+        {"null name", "", IMAGE_ICON, 0, 0, LR_LOADFROMFILE, ERROR_INVALID_PARAMETER},
+        {"negative size", Write("g.ico", TwoSizes()), IMAGE_ICON, -16, 16, LR_LOADFROMFILE, ERROR_INVALID_PARAMETER},
+        {"absurd size", Write("a.ico", TwoSizes()), IMAGE_ICON, 100000, 100000, LR_LOADFROMFILE,
+         ERROR_INVALID_PARAMETER},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        SetLastError(0);
-        EXPECT_EQ(LoadImageA(nullptr, row.path.empty() ? nullptr : row.path.c_str(), row.type, row.cx, row.cy,
-                             LR_LOADFROMFILE),
-                  nullptr);
-        if (row.error) {
-            EXPECT_EQ(GetLastError(), row.error);
-        } else {
-            EXPECT_NE(GetLastError(), 0u);
-        }
-    }
+    ExpectEachFails(rows);
     SetLastError(0);
     EXPECT_EQ(LoadCursorFromFileA(nullptr), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
