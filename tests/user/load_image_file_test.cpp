@@ -193,8 +193,8 @@ TEST_F(LoadImageFile, DibSectionsKeepTheFilesFormatBitsAndTable) {
         const auto* bits = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
         EXPECT_EQ(Bytes(bits, bits + file.bits.size()), file.bits);
         const std::vector<RGBQUAD> table = TableOf(bitmap);
-        ASSERT_EQ(table.size() * 4, file.table.size());
-        EXPECT_EQ(std::memcmp(table.data(), file.table.data(), file.table.size()), 0);
+        const auto* entries = reinterpret_cast<const std::uint8_t*>(table.data());
+        EXPECT_EQ(Bytes(entries, entries + table.size() * sizeof(RGBQUAD)), file.table);
         DeleteObject(bitmap);
 
         // Without the flag: a bitmap compatible with the screen.
