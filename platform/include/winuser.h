@@ -1123,6 +1123,8 @@ BOOL WINAPI GetCursorPos(LPPOINT point);
 BOOL WINAPI SetCursorPos(int x, int y);
 HCURSOR WINAPI SetCursor(HCURSOR cursor);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
+HCURSOR WINAPI LoadCursorFromFileA(LPCSTR name);
+BOOL WINAPI DestroyCursor(HCURSOR cursor);
 UINT WINAPI GetDoubleClickTime(void);
 BOOL WINAPI MessageBeep(UINT type);
 BOOL WINAPI CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
@@ -1265,6 +1267,7 @@ GDISUITE_END_C
 #define DispatchMessage GDISUITE_AW(DispatchMessage)
 #define DrawText GDISUITE_AW(DrawText)
 #define LoadCursor GDISUITE_AW(LoadCursor)
+#define LoadCursorFromFile GDISUITE_AW(LoadCursorFromFile)
 #define LoadMenu GDISUITE_AW(LoadMenu)
 #define LoadMenuIndirect GDISUITE_AW(LoadMenuIndirect)
 #define GetMenuString GDISUITE_AW(GetMenuString)
@@ -1414,6 +1417,7 @@ BOOL WINAPI PostThreadMessageW(DWORD thread, UINT msg, WPARAM wParam, LPARAM lPa
 LRESULT WINAPI DispatchMessageW(const MSG* msg);
 int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format);
 HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name);
+HCURSOR WINAPI LoadCursorFromFileW(LPCWSTR name);
 HMENU WINAPI LoadMenuW(HINSTANCE instance, LPCWSTR name);
 HMENU WINAPI LoadMenuIndirectW(const void* templ);
 int WINAPI GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int count, UINT flags);

@@ -6,21 +6,26 @@
 #include "gdi/bitmap/bitmap_create.h"
 #include "gdi/bitmap/bitmap_from_dib.h"
 #include "gdi/bitmap/copy_into_bitmap.h"
+#include "gdi/bitmap/dib_bits_start.h"
 #include "gdi/dib/dib_source.h"
 #include "gdi/last_error.h"
 
 namespace gdisuite::gdi {
-HBITMAP BitmapFromDib(std::span<const std::uint8_t> info, std::ptrdiff_t bitsOffset) {
+
+std::size_t DibBitsStart(const DibFormat& format, std::span<const std::uint8_t> info, std::ptrdiff_t bitsOffset) {
+    // Bits that would start inside the header or past the end are where a packed DIB keeps them.
+    return bitsOffset >= static_cast<std::ptrdiff_t>(format.infoBytes) &&
+                   static_cast<std::size_t>(bitsOffset) <= info.size()
+               ? static_cast<std::size_t>(bitsOffset)
+               : format.infoBytes;
+}
+
+HBITMAP BitmapFromDib(std::span<const std::uint8_t> info, std::ptrdiff_t bitsOffset, int bitsPixel) {
     const auto format = ParseDibInfo(info, DIB_RGB_COLORS, {});
     if (!format || !BitmapSizeAllowed(format->width, format->rows)) return FailWith(ERROR_INVALID_DATA, HBITMAP{});
-    // Bits that would start inside the header or past the end are where a packed DIB keeps them.
-    const std::size_t start = bitsOffset >= static_cast<std::ptrdiff_t>(format->infoBytes) &&
-                                      static_cast<std::size_t>(bitsOffset) <= info.size()
-                                  ? static_cast<std::size_t>(bitsOffset)
-                                  : format->infoBytes;
-    auto bitmap = MakeBitmap(format->width, format->rows, 32);
+    auto bitmap = MakeBitmap(format->width, format->rows, bitsPixel);
     if (!bitmap) return FailWith(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
-    const DibSource dib(*format, info.subspan(start));
+    const DibSource dib(*format, info.subspan(DibBitsStart(*format, info, bitsOffset)));
     CopyIntoBitmap(*bitmap, dib, 0);
     return InsertBitmap(std::move(*bitmap));
 }
