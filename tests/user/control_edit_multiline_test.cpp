@@ -339,9 +339,13 @@ TEST_F(MultiLineEditTest, ScrollMessages) {
         EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), c.firstVisible) << c.what;
     }
     EXPECT_TRUE(Notified(EN_VSCROLL));
-    // EM_SCROLLCARET brings the caret (at the start) back into view.
+    // EM_SCROLLCARET brings the caret (at the start) back into view; EM_SETSEL alone leaves the view.
     EXPECT_EQ(Send(EM_SCROLLCARET), TRUE);
     EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 0);
+    Select(25, 25);
+    EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 0);
+    Send(EM_SCROLLCARET);
+    EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 6);
 }
 
 TEST_F(MultiLineEditTest, ScrollBarMovesTheView) {

@@ -22,9 +22,9 @@ void UpdateCaret(HWND hwnd, const EditState& state) {
     SetCaretPos(at.x, at.y);
 }
 
-void Refresh(HWND hwnd, EditState& state) {
+void Refresh(HWND hwnd, EditState& state, ViewChange change) {
     Relayout(hwnd, state);
-    ScrollCaretIntoView(hwnd, state);
+    ScrollCaretIntoView(hwnd, state, change);
     UpdateCaret(hwnd, state);
     InvalidateRect(hwnd, nullptr, FALSE);
 }

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "user/controls/edit_state.h"
+#include "user/controls/edit_view.h"
 
 namespace gdisuite::user {
 
 // After any change: the layout, the scroll that shows the caret, the caret and a redraw.
-void Refresh(HWND hwnd, EditState& state);
+void Refresh(HWND hwnd, EditState& state, ViewChange change = ViewChange::FollowCaret);
 void UpdateCaret(HWND hwnd, const EditState& state);
 
 // EN_UPDATE, EN_CHANGE and EN_MAXTEXT for a change from `before`.

@@ -122,7 +122,7 @@ void SetFont(HWND hwnd, EditState& state, HFONT font) {
         CreateCaret(hwnd, nullptr, 1, state.cellHeight);
         ShowCaret(hwnd);
     }
-    Refresh(hwnd, state);
+    Refresh(hwnd, state, ViewChange::Stay);
 }
 
 LRESULT HandleMessage(HWND hwnd, EditState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -204,10 +204,10 @@ LRESULT HandleMessage(HWND hwnd, EditState& state, UINT msg, WPARAM wParam, LPAR
         case WM_SIZE:
             // A new size brings the default format rect back.
             state.formatRect.reset();
-            Refresh(hwnd, state);
+            Refresh(hwnd, state, ViewChange::Stay);
             return 0;
         case WM_ENABLE:
-            Refresh(hwnd, state);
+            Refresh(hwnd, state, ViewChange::Stay);
             return 0;
         case WM_NCCALCSIZE:
         case WM_NCPAINT:

@@ -106,7 +106,7 @@ void SetFormatRect(HWND hwnd, EditState& state, const RECT* rect, bool redraw) {
         state.formatRect.reset();
     }
     Relayout(hwnd, state);
-    ScrollCaretIntoView(hwnd, state);
+    ScrollCaretIntoView(hwnd, state, ViewChange::Stay);
     UpdateCaret(hwnd, state);
     if (redraw) InvalidateRect(hwnd, nullptr, FALSE);
 }
@@ -222,7 +222,8 @@ bool HandleEditMessage(HWND hwnd, EditState& state, UINT msg, WPARAM wParam, LPA
             buffer.setSelection(static_cast<int>(static_cast<INT_PTR>(wParam)), static_cast<int>(lParam));
             state.goalX.reset();
             state.caretAtLineEnd = false;
-            Refresh(hwnd, state);
+            // A multi-line view stays: EM_SCROLLCARET brings the caret into it.
+            Refresh(hwnd, state, ViewChange::Stay);
             return true;
         case EM_REPLACESEL: {
             std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";

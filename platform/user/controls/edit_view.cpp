@@ -127,8 +127,14 @@ void ScrollToX(HWND hwnd, EditState& state, int scroll) {
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-void ScrollCaretIntoView(HWND hwnd, EditState& state) {
+void ScrollCaretIntoView(HWND hwnd, EditState& state, ViewChange change) {
     const EditStyle style = EditStyle::Of(hwnd);
+    if (style.multiLine && change == ViewChange::Stay) {
+        ScrollToLine(hwnd, state, state.topLine);
+        if (style.wrap) state.scroll = 0;
+        ScrollToX(hwnd, state, state.scroll);
+        return;
+    }
     if (style.multiLine) {
         const int line = CaretLine(state);
         const int visible = VisibleLines(hwnd, state);

@@ -28,8 +28,11 @@ int CaretX(const EditState& state);
 // x (client) of `position` on `line`, and the top of `line`.
 POINT PointOf(HWND hwnd, const EditState& state, int line, int position);
 
-// The scroll that shows the caret; EN_HSCROLL / EN_VSCROLL when the view moves.
-void ScrollCaretIntoView(HWND hwnd, EditState& state);
+// After a change: `FollowCaret` scrolls to show the caret (EN_HSCROLL / EN_VSCROLL
+// when the view moves); `Stay` keeps a multi-line view where it is (EM_SETSEL, a
+// new size or font), only never past the text's end.
+enum class ViewChange { FollowCaret, Stay };
+void ScrollCaretIntoView(HWND hwnd, EditState& state, ViewChange change = ViewChange::FollowCaret);
 void ScrollToLine(HWND hwnd, EditState& state, int topLine);
 void ScrollToX(HWND hwnd, EditState& state, int scroll);
 // WM_VSCROLL / WM_HSCROLL codes; false for a code that means nothing.
