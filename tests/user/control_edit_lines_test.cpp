@@ -29,7 +29,7 @@ EditLayout TenPixelGlyphs() {
     return layout;
 }
 
-EditLines LayOut(const std::string& text, int wrapWidth, bool multiLine = true, TabStops tabs = {{}, 40}) {
+EditLines LayOut(const std::string& text, int wrapWidth, bool multiLine = true, const TabStops& tabs = {{}, 40}) {
     EditLines lines;
     lines.layout(text, TenPixelGlyphs(), tabs, multiLine, wrapWidth);
     return lines;
@@ -37,6 +37,7 @@ EditLines LayOut(const std::string& text, int wrapWidth, bool multiLine = true, 
 
 std::vector<Span> Spans(const EditLines& lines) {
     std::vector<Span> spans;
+    spans.reserve(static_cast<std::size_t>(lines.count()));
     for (int i = 0; i < lines.count(); ++i)
         spans.push_back({lines.line(i).start, lines.line(i).end, lines.line(i).next});
     return spans;

@@ -348,6 +348,19 @@ TEST_F(MultiLineEditTest, ScrollMessages) {
     EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 6);
 }
 
+TEST_F(MultiLineEditTest, WithoutWrapLongLinesScrollSideways) {
+    MakeEdit(ES_AUTOHSCROLL, "", 3, 100);
+    Type(std::string(60, 'w'));
+    EXPECT_EQ(Send(EM_GETLINECOUNT), 1);
+    EXPECT_TRUE(Notified(EN_HSCROLL));
+    EXPECT_LT(static_cast<short>(LOWORD(Send(EM_POSFROMCHAR, 0))), kMargin);
+    Key(VK_HOME);
+    EXPECT_EQ(static_cast<short>(LOWORD(Send(EM_POSFROMCHAR, 0))), kMargin);
+    // EM_LINESCROLL moves sideways by characters too.
+    Send(EM_LINESCROLL, 2, 0);
+    EXPECT_EQ(static_cast<short>(LOWORD(Send(EM_POSFROMCHAR, 0))), kMargin - 2 * TextWidth("x"));
+}
+
 TEST_F(MultiLineEditTest, ScrollBarMovesTheView) {
     MakeEdit(WS_VSCROLL, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", 3, 200);
     RECT client{};
