@@ -169,6 +169,34 @@ TEST_F(MultiLineEditTest, LineMessagesWithWrap) {
     EXPECT_EQ(Send(EM_LINEINDEX, 2), 8);
 }
 
+TEST_F(MultiLineEditTest, TheCaretAtTheEndOfAWrappedLine) {
+    MakeEdit(0, "alpha beta alpha");
+    RECT rect{kMargin, kMargin, kMargin + TextWidth("alpha beta "), 200};
+    Send(EM_SETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    ASSERT_EQ(Send(EM_GETLINECOUNT), 2);
+    auto caret = [] {
+        POINT at{};
+        GetCaretPos(&at);
+        return at;
+    };
+    // End stays on the wrapped line, after its last blank; the same position is the next line's start.
+    Key(VK_HOME, display::ModCtrl);
+    Key(VK_END);
+    EXPECT_EQ(Selection(), std::make_pair(11, 11));
+    EXPECT_EQ(caret().y, kMargin);
+    EXPECT_EQ(caret().x, kMargin + TextWidth("alpha beta "));
+    Key(VK_HOME);
+    EXPECT_EQ(Selection(), std::make_pair(0, 0));
+    Key(VK_DOWN);
+    EXPECT_EQ(caret().y, kMargin + CellHeight());
+    Key(VK_HOME);
+    EXPECT_EQ(Selection(), std::make_pair(11, 11));
+    EXPECT_EQ(caret().x, kMargin);
+    // EM_SETRECT with no rect brings the default back: the whole text on one line.
+    Send(EM_SETRECT, 0, 0);
+    EXPECT_EQ(Send(EM_GETLINECOUNT), 1);
+}
+
 TEST_F(MultiLineEditTest, PositionsOfCharactersAndCharactersAtPoints) {
     MakeEdit(ES_AUTOHSCROLL, "ab\r\ncd\r\nlast");
     const int cell = CellHeight();
@@ -382,9 +410,18 @@ TEST_F(MultiLineEditTest, ScrollBarMovesTheView) {
     click(1);
     EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 3);
     EXPECT_TRUE(Notified(EN_VSCROLL));
+    // Dragging the thumb to the bar's end shows the last page.
+    SendMessageA(m_edit, WM_VSCROLL, SB_TOP, 0);
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(m_edit, {barX, arrow + 2}));
+    Mouse(m_parent, display::Event::Kind::MouseMove, OnSurface(m_edit, {barX, client.bottom - 2}));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(m_edit, {barX, client.bottom}));
+    Drain();
+    EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 7);
+    SendMessageA(m_edit, WM_VSCROLL, SB_TOP, 0);
     // The wheel scrolls three lines a notch.
     SendMessageA(m_edit, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
-    EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 6);
+    EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 3);
 }
 
 TEST_F(MultiLineEditTest, MouseSelectsAcrossLinesAndWords) {
