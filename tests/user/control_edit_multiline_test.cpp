@@ -305,6 +305,12 @@ TEST_F(MultiLineEditTest, StylesApplyAcrossLines) {
     EXPECT_EQ(Text(), "a\nb");
 }
 
+TEST_F(MultiLineEditTest, NumbersOnlyRefusesLineBreaks) {
+    MakeEdit(ES_NUMBER | ES_AUTOHSCROLL, "");
+    Type("12\n3x");
+    EXPECT_EQ(Text(), "123");
+}
+
 TEST_F(MultiLineEditTest, LimitNeverSplitsALineBreak) {
     MakeEdit(ES_AUTOVSCROLL, "ab");
     Send(EM_LIMITTEXT, 3);
@@ -578,6 +584,10 @@ TEST_F(MultiLineEditDialogTest, EnterAndTabInADialog) {
         DestroyWindow(m_dialog);
         Drain();
     }
+    // Escape is the dialog's even with ES_WANTRETURN.
+    MakeDialog(ES_WANTRETURN);
+    DialogKey(VK_ESCAPE);
+    EXPECT_EQ(Pressed(), IDCANCEL);
 }
 
 }  // namespace
