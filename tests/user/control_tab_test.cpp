@@ -53,7 +53,7 @@ protected:
         return r;
     }
     // A key pressed while the given modifiers are held.
-    void Chord(std::vector<unsigned> held, unsigned vk) {
+    void Chord(const std::vector<unsigned>& held, unsigned vk) {
         for (unsigned m : held) KeyEvent(m_parent, display::Event::Kind::KeyDown, m);
         Press(m_parent, vk);
         for (unsigned m : held) KeyEvent(m_parent, display::Event::Kind::KeyUp, m);
