@@ -94,6 +94,27 @@ typedef struct tagINITCOMMONCONTROLSEX {
 #define TB_BOTTOM 7
 #define TB_ENDTRACK 8
 
+// Image lists: images of one size kept together, each with an optional mask
+struct _IMAGELIST;
+typedef struct _IMAGELIST* HIMAGELIST;
+
+#define ILC_MASK 0x00000001
+#define ILC_COLOR 0x00000000
+#define ILC_COLORDDB 0x000000FE
+#define ILC_COLOR4 0x00000004
+#define ILC_COLOR8 0x00000008
+#define ILC_COLOR16 0x00000010
+#define ILC_COLOR24 0x00000018
+#define ILC_COLOR32 0x00000020
+
+#define ILD_NORMAL 0x00000000
+#define ILD_TRANSPARENT 0x00000001
+#define ILD_MASK 0x00000010
+#define ILD_IMAGE 0x00000020
+
+#define CLR_NONE 0xFFFFFFFFL
+#define CLR_DEFAULT 0xFF000000L
+
 // Tab control
 #define WC_TABCONTROLA "SysTabControl32"
 #define WC_TABCONTROLW L"SysTabControl32"
@@ -187,6 +208,8 @@ typedef struct tagNMTCKEYDOWN {
 #pragma pack(pop)
 
 #define TCM_FIRST 0x1300
+#define TCM_GETIMAGELIST (TCM_FIRST + 2)
+#define TCM_SETIMAGELIST (TCM_FIRST + 3)
 #define TCM_GETITEMCOUNT (TCM_FIRST + 4)
 #define TCM_GETITEMA (TCM_FIRST + 5)
 #define TCM_SETITEMA (TCM_FIRST + 6)
@@ -200,6 +223,7 @@ typedef struct tagNMTCKEYDOWN {
 #define TCM_SETITEMEXTRA (TCM_FIRST + 14)
 #define TCM_ADJUSTRECT (TCM_FIRST + 40)
 #define TCM_SETITEMSIZE (TCM_FIRST + 41)
+#define TCM_REMOVEIMAGE (TCM_FIRST + 42)
 #define TCM_SETPADDING (TCM_FIRST + 43)
 #define TCM_GETROWCOUNT (TCM_FIRST + 44)
 #define TCM_GETCURFOCUS (TCM_FIRST + 47)
@@ -240,4 +264,16 @@ typedef struct tagNMTCKEYDOWN {
 GDISUITE_BEGIN_C
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
 void WINAPI InitCommonControls(void);
+
+HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int cInitial, int cGrow);
+BOOL WINAPI ImageList_Destroy(HIMAGELIST himl);
+int WINAPI ImageList_GetImageCount(HIMAGELIST himl);
+BOOL WINAPI ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy);
+int WINAPI ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask);
+int WINAPI ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask);
+BOOL WINAPI ImageList_Remove(HIMAGELIST himl, int i);
+BOOL WINAPI ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyle);
+COLORREF WINAPI ImageList_SetBkColor(HIMAGELIST himl, COLORREF clrBk);
+COLORREF WINAPI ImageList_GetBkColor(HIMAGELIST himl);
+#define ImageList_RemoveAll(himl) ImageList_Remove((himl), -1)
 GDISUITE_END_C

@@ -131,6 +131,14 @@ TEST_F(TrackBarTicksTest, TicksOutsideTheRangeFailAndClearingLeavesTheEnds) {
     EXPECT_EQ(SendMessageA(bar, TBM_GETPTICS, 0, 0), 0);
     SendMessageA(bar, TBM_SETTICFREQ, 5, 0);  // a new frequency brings the automatic ticks back
     EXPECT_EQ(SendMessageA(bar, TBM_GETNUMTICS, 0, 0), 3);
+    // A huge range with a tick at every position stays bounded and drawable.
+    SendMessageA(bar, TBM_SETTICFREQ, 1, 0);
+    SendMessageA(bar, TBM_SETRANGEMIN, TRUE, -2000000000);
+    SendMessageA(bar, TBM_SETRANGEMAX, TRUE, 2000000000);
+    EXPECT_GT(SendMessageA(bar, TBM_GETNUMTICS, 0, 0), 1000);
+    EXPECT_LE(SendMessageA(bar, TBM_GETNUMTICS, 0, 0), 100000);
+    EXPECT_EQ(SendMessageA(bar, TBM_GETTIC, 0, 0), -1999999999);
+    Drain();
     HWND none = Bar(TBS_AUTOTICKS | TBS_NOTICKS, 0, 10);
     EXPECT_EQ(SendMessageA(none, TBM_GETNUMTICS, 0, 0), 0);
     const RECT thumb = ThumbRect(none);

@@ -12,6 +12,7 @@
 #include "user/controls/control_procs.h"
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
+#include "user/controls/image_list.h"
 #include "user/controls/tab_item.h"
 #include "user/controls/tab_layout.h"
 #include "user/controls/tab_painter.h"
@@ -31,6 +32,7 @@ struct TabState {
     std::size_t extra = sizeof(LPARAM);
     SIZE padding{6, 3};
     SIZE itemSize{};
+    HIMAGELIST images = nullptr;  // the program's; it stays theirs to destroy
 };
 
 int Count(const TabState& state) {
@@ -56,6 +58,9 @@ TabLayoutInput Measure(HWND hwnd, const TabState& state) {
     in.padding = state.padding;
     in.itemSize = state.itemSize;
     in.selected = state.selected;
+    if (const ImageList* images = ImageList::FromHandle(state.images)) {
+        in.icon = SIZE{images->width(), images->height()};
+    }
     HDC hdc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(hdc, FontOrSystem(state.font));
     TEXTMETRICA tm{};
@@ -65,6 +70,7 @@ TabLayoutInput Measure(HWND hwnd, const TabState& state) {
         SIZE extent{};
         GetTextExtentPoint32A(hdc, item.text.c_str(), static_cast<int>(item.text.size()), &extent);
         in.textWidths.push_back(extent.cx);
+        in.hasIcon.push_back(item.image >= 0);
     }
     SelectObject(hdc, old);
     ReleaseDC(hwnd, hdc);
@@ -113,21 +119,17 @@ void FocusOn(HWND hwnd, TabState& state, int index) {
 }
 
 void HitTest(HWND hwnd, const TabState& state, TCHITTESTINFO& info, int& index) {
-    const TabLayoutInput in = Measure(hwnd, state);
-    const TabLayout layout = LayOutTabs(in);
+    const TabLayout layout = LayoutOf(hwnd, state);
     index = -1;
     info.flags = TCHT_NOWHERE;
     for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
-        const RECT& tab = layout.tabs[i];
-        if (!PtInRect(&tab, info.pt)) {
+        if (!PtInRect(&layout.tabs[i], info.pt)) {
             continue;
         }
-        // The label is the text's extent, centred in the tab as it is drawn.
-        const int left = (tab.left + tab.right - in.textWidths[i]) / 2;
-        const int top = (tab.top + tab.bottom - in.textHeight) / 2;
-        const RECT label{left, top, left + in.textWidths[i], top + in.textHeight};
         index = static_cast<int>(i);
-        info.flags = PtInRect(&label, info.pt) ? TCHT_ONITEMLABEL : TCHT_ONITEM;
+        info.flags = PtInRect(&layout.labels[i], info.pt)  ? TCHT_ONITEMLABEL
+                     : PtInRect(&layout.icons[i], info.pt) ? TCHT_ONITEMICON
+                                                           : TCHT_ONITEM;
         return;
     }
 }
@@ -232,6 +234,17 @@ LRESULT SetItemSize(HWND hwnd, TabState& state, LPARAM lParam) {
     return MAKELRESULT(oldWidth, oldHeight);
 }
 
+// Removes an image from the list; the tabs showing it show none, those after it keep theirs.
+void RemoveImage(HWND hwnd, TabState& state, int image) {
+    if (image < 0 || !ImageList_Remove(state.images, image)) {
+        return;
+    }
+    for (TabItem& item : state.items) {
+        item.image = item.image == image ? -1 : item.image > image ? item.image - 1 : item.image;
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 bool IsCtrlTab(WPARAM vk) {
     return vk == VK_TAB && KeyDown(VK_CONTROL);
 }
@@ -268,7 +281,7 @@ void Paint(HWND hwnd, const TabState& state, HDC hdc, const RECT& client) {
     const TabLayout layout = LayoutOf(hwnd, state);
     PaintTabs(hdc, client, ControlBrush(hwnd, hdc, WM_CTLCOLORDLG),
               TabLook{layout, state.items, StyleOf(hwnd), state.selected, state.focus, state.focused,
-                      IsWindowEnabled(hwnd) != FALSE, FontOrSystem(state.font)});
+                      IsWindowEnabled(hwnd) != FALSE, FontOrSystem(state.font), state.images});
 }
 
 LRESULT HandleItemMessage(HWND hwnd, TabState& state, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -404,6 +417,17 @@ LRESULT HandleItemMessage(HWND hwnd, TabState& state, UINT msg, WPARAM wParam, L
             state.padding = SIZE{std::max(0, static_cast<int>(static_cast<short>(LOWORD(lParam)))),
                                  std::max(0, static_cast<int>(static_cast<short>(HIWORD(lParam))))};
             InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case TCM_GETIMAGELIST:
+            return reinterpret_cast<LRESULT>(state.images);
+        case TCM_SETIMAGELIST: {
+            HIMAGELIST previous = state.images;
+            state.images = reinterpret_cast<HIMAGELIST>(lParam);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return reinterpret_cast<LRESULT>(previous);
+        }
+        case TCM_REMOVEIMAGE:
+            RemoveImage(hwnd, state, index);
             return 0;
         case TCM_ADJUSTRECT:
             AdjustRect(hwnd, state, static_cast<BOOL>(wParam), reinterpret_cast<RECT*>(lParam));

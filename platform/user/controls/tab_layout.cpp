@@ -7,13 +7,39 @@
 namespace gdisuite::user {
 namespace {
 
+bool HasIcon(const TabLayoutInput& in, std::size_t i) {
+    return in.icon.cx > 0 && i < in.hasIcon.size() && in.hasIcon[i];
+}
+
+// An item's image and text side by side.
+int ContentWidth(const TabLayoutInput& in, std::size_t i) {
+    return in.textWidths[i] + (HasIcon(in, i) ? in.icon.cx + TabLayout::kIconGap : 0);
+}
+
 std::vector<int> TabWidths(const TabLayoutInput& in) {
     std::vector<int> widths;
     const int fixed = in.itemSize.cx > 0 ? in.itemSize.cx : DefaultFixedWidth(in);
-    for (int text : in.textWidths) {
-        widths.push_back((in.style & TCS_FIXEDWIDTH) ? fixed : text + 2 * in.padding.cx);
+    for (std::size_t i = 0; i < in.textWidths.size(); ++i) {
+        widths.push_back((in.style & TCS_FIXEDWIDTH) ? fixed : ContentWidth(in, i) + 2 * in.padding.cx);
     }
     return widths;
+}
+
+void PlaceLabels(const TabLayoutInput& in, TabLayout& layout) {
+    for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
+        const RECT& tab = layout.tabs[i];
+        const int left = (tab.left + tab.right - ContentWidth(in, i)) / 2;
+        const int textTop = (tab.top + tab.bottom - in.textHeight) / 2;
+        int textLeft = left;
+        RECT icon{};
+        if (HasIcon(in, i)) {
+            const int iconTop = (tab.top + tab.bottom - in.icon.cy) / 2;
+            icon = RECT{left, iconTop, left + in.icon.cx, iconTop + in.icon.cy};
+            textLeft += in.icon.cx + TabLayout::kIconGap;
+        }
+        layout.icons.push_back(icon);
+        layout.labels.push_back(RECT{textLeft, textTop, textLeft + in.textWidths[i], textTop + in.textHeight});
+    }
 }
 
 // Fills each row's first and past-the-end item: a new row where the next tab would pass the edge.
@@ -54,13 +80,13 @@ void Stretch(std::vector<int>& widths, std::size_t first, std::size_t last, int 
 }  // namespace
 
 int TabHeight(const TabLayoutInput& in) {
-    return in.itemSize.cy > 0 ? in.itemSize.cy : in.textHeight + 2 * in.padding.cy;
+    return in.itemSize.cy > 0 ? in.itemSize.cy : std::max(in.textHeight, in.icon.cy) + 2 * in.padding.cy;
 }
 
 int DefaultFixedWidth(const TabLayoutInput& in) {
     int widest = 0;
-    for (int text : in.textWidths) {
-        widest = std::max(widest, text);
+    for (std::size_t i = 0; i < in.textWidths.size(); ++i) {
+        widest = std::max(widest, ContentWidth(in, i));
     }
     return widest + 2 * in.padding.cx;
 }
@@ -106,6 +132,7 @@ TabLayout LayOutTabs(const TabLayoutInput& in) {
             x += widths[i] + gap;
         }
     }
+    PlaceLabels(in, layout);
     if (buttons) {
         layout.display =
             bottom ? RECT{0, 0, in.width, in.height - area - gap} : RECT{0, area + gap, in.width, in.height};

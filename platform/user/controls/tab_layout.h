@@ -16,17 +16,22 @@ struct TabLayoutInput {
     int height = 0;  // of the client area
     std::vector<int> textWidths;
     int textHeight = 0;
-    SIZE padding{6, 3};  // around a tab's label: left and right, above and below
-    SIZE itemSize{};     // TCM_SETITEMSIZE: the width of fixed-width tabs and every tab's height, 0 = unset
+    std::vector<bool> hasIcon;  // per item: it shows an image of the control's image list
+    SIZE icon{};                // the image list's image size
+    SIZE padding{6, 3};         // around a tab's label: left and right, above and below
+    SIZE itemSize{};            // TCM_SETITEMSIZE: the width of fixed-width tabs and every tab's height, 0 = unset
     int selected = -1;
 };
 
 struct TabLayout {
     static constexpr int kPanelInset = 2;  // the panel's raised border, and the selected tab's pop-out
     static constexpr int kButtonGap = 3;   // between buttons, across and along
+    static constexpr int kIconGap = 3;     // between a tab's image and its text
 
-    std::vector<RECT> tabs;  // per item, in client coordinates
-    std::vector<int> rowOf;  // per item: its row in item order (0 holds the first item)
+    std::vector<RECT> tabs;    // per item, in client coordinates
+    std::vector<int> rowOf;    // per item: its row in item order (0 holds the first item)
+    std::vector<RECT> icons;   // per item: its image, empty for none
+    std::vector<RECT> labels;  // per item: its text; image and text together centred in the tab
     int rows = 0;
     RECT panel{};    // the page's area with its border; empty for buttons
     RECT display{};  // where the page's windows go

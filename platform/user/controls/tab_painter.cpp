@@ -5,16 +5,24 @@
 namespace gdisuite::user {
 namespace {
 
-void PaintLabel(HDC hdc, const TabLook& look, std::size_t i, RECT box) {
-    const bool highlighted = (look.items[i].state & TCIS_HIGHLIGHTED) != 0;
+// The image and text of tab `i`, moved by `shift` (a pressed button's), and its focus.
+void PaintLabel(HDC hdc, const TabLook& look, std::size_t i, RECT box, int shift) {
+    const TabItem& item = look.items[i];
+    const bool highlighted = (item.state & TCIS_HIGHLIGHTED) != 0;
     if (highlighted) {
         RECT inner = box;
         InflateRect(&inner, -2, -2);
         FillRect(hdc, &inner, GetSysColorBrush(COLOR_HIGHLIGHT));
     }
+    const RECT& icon = look.layout.icons[i];
+    if (!IsRectEmpty(&icon)) {
+        ImageList_Draw(look.images, item.image, hdc, icon.left + shift, icon.top + shift, ILD_TRANSPARENT);
+    }
     const int colour = !look.enabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
     SetTextColor(hdc, GetSysColor(colour));
-    DrawTextA(hdc, look.items[i].text.c_str(), -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    RECT text = look.layout.labels[i];
+    OffsetRect(&text, shift, shift);
+    DrawTextA(hdc, item.text.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
     if (static_cast<int>(i) == look.focus && look.focused) {
         InflateRect(&box, -3, -3);
         DrawFocusRect(hdc, &box);
@@ -30,7 +38,7 @@ void PaintTab(HDC hdc, const TabLook& look, std::size_t i) {
     }
     FillRect(hdc, &tab, GetSysColorBrush(COLOR_3DFACE));
     DrawEdge(hdc, &tab, EDGE_RAISED, BF_LEFT | BF_RIGHT | (bottom ? BF_BOTTOM : BF_TOP));
-    PaintLabel(hdc, look, i, tab);
+    PaintLabel(hdc, look, i, tab, 0);
 }
 
 void PaintButton(HDC hdc, const TabLook& look, std::size_t i) {
@@ -47,10 +55,7 @@ void PaintButton(HDC hdc, const TabLook& look, std::size_t i) {
     } else {
         DrawEdge(hdc, &button, EDGE_RAISED, BF_RECT);
     }
-    if (pressed) {
-        OffsetRect(&button, 1, 1);
-    }
-    PaintLabel(hdc, look, i, button);
+    PaintLabel(hdc, look, i, button, pressed ? 1 : 0);
 }
 
 }  // namespace

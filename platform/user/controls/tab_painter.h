@@ -21,6 +21,7 @@ struct TabLook {
     bool focused;
     bool enabled;
     HFONT font;
+    HIMAGELIST images;
 };
 
 void PaintTabs(HDC hdc, const RECT& client, HBRUSH background, const TabLook& look);

@@ -7,7 +7,8 @@ namespace gdisuite::user {
 std::vector<int> TrackBarTicks::Between(bool automatic, int minimum, int maximum) const {
     std::vector<int> ticks;
     if (automatic && !m_automaticCleared) {
-        for (long long p = static_cast<long long>(minimum) + m_frequency; p < maximum; p += m_frequency) {
+        long long p = static_cast<long long>(minimum) + m_frequency;
+        for (int n = 0; p < maximum && n < kMostAutomatic; p += m_frequency, ++n) {
             ticks.push_back(static_cast<int>(p));
         }
     }

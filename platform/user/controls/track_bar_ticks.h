@@ -11,6 +11,10 @@ namespace gdisuite::user {
 
 class TrackBarTicks {
 public:
+    // Automatic ticks beyond this many would lie closer than a pixel on any screen; the bound
+    // keeps a huge range with a small frequency from taking memory without end.
+    static constexpr int kMostAutomatic = 1 << 14;
+
     // The positions strictly between `minimum` and `maximum` that carry a tick, ascending.
     std::vector<int> Between(bool automatic, int minimum, int maximum) const;
     // A tick the program sets: FALSE outside [minimum, maximum].
