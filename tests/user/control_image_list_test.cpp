@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +39,7 @@ struct Picture {
         void* data = nullptr;
         bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &data, nullptr, 0);
         bits = static_cast<std::uint32_t*>(data);
-        std::fill(bits, bits + width * height, fill);
+        std::fill(bits, bits + static_cast<std::ptrdiff_t>(width) * height, fill);
     }
     ~Picture() { DeleteObject(bitmap); }
     Picture(const Picture&) = delete;
