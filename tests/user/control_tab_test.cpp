@@ -1,6 +1,6 @@
 // The tab control's breadth: hit tests, rows of tabs and where they lie,
-// fixed sizes and padding, tabs below the panel, item state and longer item
-// data, the focus of buttons, and the order of its notifications for clicks
+// fixed sizes and padding, tabs below the panel, a row too wide scrolling,
+// item state and longer item data, the focus of buttons, and the order of its notifications for clicks
 // and keys, Ctrl+Tab in a dialog included.
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -293,6 +293,48 @@ TEST_F(TabControlTest, CtrlTabInADialogStepsThePagesAndTabStillMovesOn) {
     pump();
     EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(GetFocus(), edit);
+}
+
+TEST_F(TabControlTest, ARowTooWideScrollsBehindTwoArrows) {
+    // Six fixed 40-pixel tabs in 150 pixels: two 16-pixel arrows at the row's right end.
+    HWND tabs = Tabs(TCS_FIXEDWIDTH, 150, 100, {"A", "B", "C", "D", "E", "F"});
+    SendMessageA(tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(40, 20));
+    const RECT first = ItemRect(tabs, 0);
+    const POINT leftArrow{150 - 24, first.top + 8};
+    const POINT rightArrow{150 - 8, first.top + 8};
+    TCHITTESTINFO info{rightArrow, 0};
+    EXPECT_EQ(SendMessageA(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), -1);
+    info = TCHITTESTINFO{POINT{150 - 33, first.top + 8}, 0};  // the third tab, left of the arrows
+    EXPECT_EQ(SendMessageA(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), 2);
+    struct Row {
+        POINT click;
+        int firstLeft;  // where the first tab then lies
+    };
+    const Row rows[] = {
+        {leftArrow, 2},                          // nothing further left
+        {rightArrow, -38},                       // one tab scrolled out
+        {rightArrow, -78},  {rightArrow, -118},  // the last tab still ends at 122, behind the arrows at 118
+        {rightArrow, -158},                      // now it ends at 82
+        {rightArrow, -158},                      // nothing further right
+        {leftArrow, -118},
+    };
+    for (const Row& row : rows) {
+        m_notes.clear();
+        Click(tabs, row.click);
+        EXPECT_EQ(ItemRect(tabs, 0).left, row.firstLeft);
+        EXPECT_EQ(ItemRect(tabs, 1).left, row.firstLeft + 40);
+        EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);  // the arrows select nothing
+        EXPECT_TRUE(m_notes.empty());
+    }
+    // Selecting a tab out of view brings it into view, wholly left of the arrows.
+    SendMessageA(tabs, TCM_SETCURSEL, 5, 0);
+    EXPECT_LE(ItemRect(tabs, 5).right, 118);
+    SendMessageA(tabs, TCM_SETCURSEL, 0, 0);
+    EXPECT_EQ(ItemRect(tabs, 0).left, 2);
+    // Wide enough for every tab: no arrows, nothing scrolled.
+    SetWindowPos(tabs, nullptr, 0, 0, 300, 100, SWP_NOMOVE | SWP_NOZORDER);
+    info = TCHITTESTINFO{POINT{150 - 8, first.top + 8}, 0};
+    EXPECT_EQ(SendMessageA(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), 3);
 }
 
 TEST_F(TabControlTest, ItemStateAndLongerItemData) {

@@ -33,6 +33,7 @@ struct TabState {
     SIZE padding{6, 3};
     SIZE itemSize{};
     HIMAGELIST images = nullptr;  // the program's; it stays theirs to destroy
+    int firstVisible = 0;         // a scrolling row's leftmost tab
 };
 
 int Count(const TabState& state) {
@@ -58,6 +59,7 @@ TabLayoutInput Measure(HWND hwnd, const TabState& state) {
     in.padding = state.padding;
     in.itemSize = state.itemSize;
     in.selected = state.selected;
+    in.firstVisible = state.firstVisible;
     if (const ImageList* images = ImageList::FromHandle(state.images)) {
         in.icon = SIZE{images->width(), images->height()};
     }
@@ -91,6 +93,41 @@ LRESULT Notify(HWND hwnd, UINT code) {
     return Notify(hwnd, header);
 }
 
+// Scrolls a row that does not fit so that the selected tab shows whole where it can.
+void ShowSelected(TabState& state, HWND hwnd) {
+    for (std::size_t step = 0; step <= state.items.size(); ++step) {
+        const TabLayout layout = LayoutOf(hwnd, state);
+        state.firstVisible = layout.firstVisible;
+        if (IsRectEmpty(&layout.arrows) || state.selected < 0) {
+            return;
+        }
+        if (state.selected < state.firstVisible) {
+            state.firstVisible = state.selected;
+        } else if (state.selected > state.firstVisible &&
+                   layout.tabs[static_cast<std::size_t>(state.selected)].right > layout.arrows.left) {
+            ++state.firstVisible;
+        } else {
+            return;
+        }
+    }
+}
+
+// A click on a scrolling row's arrows: true when the click was on them.
+bool ClickArrows(HWND hwnd, TabState& state, POINT at) {
+    const TabLayout layout = LayoutOf(hwnd, state);
+    if (!PtInRect(&layout.arrows, at)) {
+        return false;
+    }
+    const bool left = at.x < layout.arrows.left + TabLayout::kArrowSize;
+    if (left && state.firstVisible > 0) {
+        --state.firstVisible;
+    } else if (!left && layout.moreRight) {
+        ++state.firstVisible;
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return true;
+}
+
 // Selects `index` as a user does: the parent may refuse, and hears of the change.
 void Choose(HWND hwnd, TabState& state, int index) {
     if (index < 0 || index >= Count(state) || index == state.selected) {
@@ -101,6 +138,7 @@ void Choose(HWND hwnd, TabState& state, int index) {
     }
     state.selected = index;
     state.focus = index;
+    ShowSelected(state, hwnd);
     InvalidateRect(hwnd, nullptr, TRUE);
     Notify(hwnd, TCN_SELCHANGE);
 }
@@ -122,6 +160,9 @@ void HitTest(HWND hwnd, const TabState& state, TCHITTESTINFO& info, int& index) 
     const TabLayout layout = LayoutOf(hwnd, state);
     index = -1;
     info.flags = TCHT_NOWHERE;
+    if (!IsRectEmpty(&layout.arrows) && info.pt.x >= layout.arrows.left) {
+        return;  // the arrows, or tabs scrolled behind them
+    }
     for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
         if (!PtInRect(&layout.tabs[i], info.pt)) {
             continue;
@@ -301,8 +342,10 @@ LRESULT HandleMessage(HWND hwnd, TabState& state, UINT msg, WPARAM wParam, LPARA
             if (!(StyleOf(hwnd) & TCS_FOCUSNEVER)) {
                 SetFocus(hwnd);
             }
-            state.pressed = true;
-            Choose(hwnd, state, HitIndex(hwnd, state, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+            state.pressed = !ClickArrows(hwnd, state, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            if (state.pressed) {
+                Choose(hwnd, state, HitIndex(hwnd, state, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+            }
             return 0;
         case WM_LBUTTONUP:
             if (state.pressed) {
@@ -368,6 +411,7 @@ LRESULT HandleItemMessage(HWND hwnd, TabState& state, UINT msg, WPARAM wParam, L
             }
             const int previous = state.selected;
             state.selected = state.focus = index;
+            ShowSelected(state, hwnd);
             InvalidateRect(hwnd, nullptr, TRUE);
             return previous;
         }

@@ -115,6 +115,16 @@ TabLayout LayOutTabs(const TabLayoutInput& in) {
         }
     }
     const int area = layout.rows == 0 ? 0 : layout.rows * pitch - gap + inset;
+    int total = 0;
+    for (int w : widths) {
+        total += w + gap;
+    }
+    const bool scrolls = !multiline && !buttons && total > available && !widths.empty();
+    const int firstVisible = scrolls ? std::clamp(in.firstVisible, 0, static_cast<int>(widths.size()) - 1) : 0;
+    int scrolledOut = 0;
+    for (int i = 0; i < firstVisible; ++i) {
+        scrolledOut += widths[static_cast<std::size_t>(i)] + gap;
+    }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto [first, last] = rows[r];
         if (multiline && rows.size() > 1 && !(in.style & (TCS_RAGGEDRIGHT | TCS_FIXEDWIDTH))) {
@@ -125,7 +135,7 @@ TabLayout LayOutTabs(const TabLayoutInput& in) {
         const std::size_t fromPanel = buttons ? rows.size() - 1 - r : (r + rows.size() - selectedRow) % rows.size();
         const int outwards = static_cast<int>(fromPanel) * pitch;
         const int top = bottom ? in.height - area + outwards : area - height - outwards;
-        int x = inset;
+        int x = inset - scrolledOut;
         for (std::size_t i = first; i < last; ++i) {
             layout.tabs[i] = RECT{x, top, x + widths[i], top + height};
             layout.rowOf[i] = static_cast<int>(r);
@@ -133,6 +143,12 @@ TabLayout LayOutTabs(const TabLayoutInput& in) {
         }
     }
     PlaceLabels(in, layout);
+    if (scrolls) {
+        const int top = layout.tabs.front().top;
+        layout.arrows = RECT{in.width - 2 * TabLayout::kArrowSize, top, in.width, top + TabLayout::kArrowSize};
+        layout.firstVisible = firstVisible;
+        layout.moreRight = layout.tabs.back().right > layout.arrows.left;
+    }
     if (buttons) {
         layout.display =
             bottom ? RECT{0, 0, in.width, in.height - area - gap} : RECT{0, area + gap, in.width, in.height};

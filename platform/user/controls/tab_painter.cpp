@@ -58,6 +58,21 @@ void PaintButton(HDC hdc, const TabLook& look, std::size_t i) {
     PaintLabel(hdc, look, i, button, pressed ? 1 : 0);
 }
 
+// A scrolling row's arrows over the tabs that pass behind them, greyed where there is no more.
+void PaintArrows(HDC hdc, const TabLayout& layout, HBRUSH background) {
+    if (IsRectEmpty(&layout.arrows)) {
+        return;
+    }
+    const RECT strip{layout.arrows.left, 0, layout.arrows.right, layout.panel.top};
+    FillRect(hdc, &strip, background);
+    RECT left = layout.arrows;
+    left.right = left.left + TabLayout::kArrowSize;
+    RECT right = layout.arrows;
+    right.left = left.right;
+    DrawFrameControl(hdc, &left, DFC_SCROLL, DFCS_SCROLLLEFT | (layout.firstVisible == 0 ? DFCS_INACTIVE : 0));
+    DrawFrameControl(hdc, &right, DFC_SCROLL, DFCS_SCROLLRIGHT | (layout.moreRight ? 0 : DFCS_INACTIVE));
+}
+
 }  // namespace
 
 void PaintTabs(HDC hdc, const RECT& client, HBRUSH background, const TabLook& look) {
@@ -82,6 +97,7 @@ void PaintTabs(HDC hdc, const RECT& client, HBRUSH background, const TabLook& lo
         PaintTab(hdc, look, static_cast<std::size_t>(look.selected));
     }
     SelectObject(hdc, oldFont);
+    PaintArrows(hdc, look.layout, background);
 }
 
 }  // namespace gdisuite::user

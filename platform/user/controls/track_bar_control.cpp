@@ -66,7 +66,7 @@ void SetRange(HWND hwnd, TrackBarState& state, int minimum, int maximum, bool re
     state.minimum = minimum;
     state.maximum = std::max(minimum, maximum);
     if (!state.pageSizeSet) {
-        state.pageSize = std::max(1, (state.maximum - state.minimum) / 5);
+        state.pageSize = std::max(1, static_cast<int>((static_cast<long long>(state.maximum) - state.minimum) / 5));
     }
     SetPosition(hwnd, state, state.position, false);
     if (redraw) {
