@@ -32,6 +32,9 @@ void PaintLabel(HDC hdc, const TabLook& look, std::size_t i, RECT box, int shift
 void PaintTab(HDC hdc, const TabLook& look, std::size_t i) {
     const bool bottom = (look.style & TCS_BOTTOM) != 0;
     RECT tab = look.layout.tabs[i];
+    if (tab.right <= TabLayout::kPanelInset) {
+        return;  // scrolled out at the left
+    }
     if (static_cast<int>(i) == look.selected) {
         // The selected tab stands out by the panel's border and opens onto the panel.
         InflateRect(&tab, TabLayout::kPanelInset, TabLayout::kPanelInset);
