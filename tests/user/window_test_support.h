@@ -194,16 +194,20 @@ protected:
         m_driver->inject(e);
     }
 
+    // A key going down or up on a top-level window.
+    void KeyEvent(HWND top, display::Event::Kind kind, unsigned vk) {
+        display::Event e;
+        e.kind = kind;
+        e.window = NativeWindowOf(top);
+        e.vk = vk;
+        e.time_ms = m_driver->now_ms();
+        m_driver->inject(e);
+    }
+
     // A key going down and up on a top-level window.
     void Press(HWND top, unsigned vk) {
-        for (auto kind : {display::Event::Kind::KeyDown, display::Event::Kind::KeyUp}) {
-            display::Event e;
-            e.kind = kind;
-            e.window = NativeWindowOf(top);
-            e.vk = vk;
-            e.time_ms = m_driver->now_ms();
-            m_driver->inject(e);
-        }
+        KeyEvent(top, display::Event::Kind::KeyDown, vk);
+        KeyEvent(top, display::Event::Kind::KeyUp, vk);
     }
 
     // A key pressed on `top` as a keyboard does: the modifiers (display::ModShift
