@@ -40,11 +40,9 @@ DcTransferTarget::DcTransferTarget(DcState& dc, std::uint8_t rop) : m_dc(dc), m_
     const BrushSampler& sampler = *m_brush;
     m_rows.emplace(sampler.period().cx, sampler.period().cy, sampler.origin(),
                    [&sampler, mono](int v, std::span<std::uint32_t> out) {
-                       for (std::size_t u = 0; u < out.size(); ++u) {
-                           std::uint32_t p = sampler.background();
-                           sampler.sampleAt(static_cast<int>(u), v, p);
-                           out[u] = mono ? NearestMonochrome(p) : p;
-                       }
+                       sampler.patternRow(v, out);
+                       if (mono)
+                           for (std::uint32_t& p : out) p = NearestMonochrome(p);
                    });
     const POINT origin = dc.origin;
     BrushRows* rows = &*m_rows;
