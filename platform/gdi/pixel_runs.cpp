@@ -9,39 +9,50 @@ namespace gdisuite::gdi {
 GDISUITE_ROW_CLONES void FillPixels(std::span<std::uint32_t> dst, std::uint32_t value) {
     const RowVector v = RowVector{} + value;
     std::uint32_t* out = dst.data();
-    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
-    for (std::size_t i = 0; i < whole; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
-    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = value;
+    const std::size_t count = dst.size();
+    std::size_t i = 0;
+    for (const std::size_t head = LineHead(out, count); i < head; ++i) out[i] = value;
+    for (; i + kRowLanes <= count; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
+    for (; i < count; ++i) out[i] = value;
 }
 
 GDISUITE_ROW_CLONES void FillPeriodic(std::span<std::uint32_t> dst, const std::uint32_t* period) {
-    RowVector v;
-    std::memcpy(&v, period, sizeof v);
     std::uint32_t* out = dst.data();
-    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
-    for (std::size_t i = 0; i < whole; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
-    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = period[i - whole];
+    const std::size_t count = dst.size();
+    std::size_t i = 0;
+    for (const std::size_t head = LineHead(out, count); i < head; ++i) out[i] = period[i];
+    // The vectors start at pixel i: the period turned on by i.
+    std::uint32_t turned[kRowLanes];
+    for (std::size_t k = 0; k < kRowLanes; ++k) turned[k] = period[(i + k) % kRowLanes];
+    RowVector v;
+    std::memcpy(&v, turned, sizeof v);
+    for (; i + kRowLanes <= count; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
+    for (; i < count; ++i) out[i] = period[i % kRowLanes];
 }
 
 GDISUITE_ROW_CLONES void MixPixels(std::span<std::uint32_t> dst, std::uint32_t keep, std::uint32_t set) {
     const RowVector k = RowVector{} + keep;
     const RowVector s = RowVector{} + set;
     std::uint32_t* out = dst.data();
-    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
-    for (std::size_t i = 0; i < whole; i += kRowLanes) {
+    const std::size_t count = dst.size();
+    std::size_t i = 0;
+    for (const std::size_t head = LineHead(out, count); i < head; ++i) out[i] = (out[i] & keep) ^ set;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
         RowVector d;
         std::memcpy(&d, out + i, sizeof d);
         d = (d & k) ^ s;
         std::memcpy(out + i, &d, sizeof d);
     }
-    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = (out[i] & keep) ^ set;
+    for (; i < count; ++i) out[i] = (out[i] & keep) ^ set;
 }
 
 GDISUITE_ROW_CLONES void MixPixelsWith(std::span<std::uint32_t> dst, const std::uint32_t* keep,
                                        const std::uint32_t* set) {
     std::uint32_t* out = dst.data();
-    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
-    for (std::size_t i = 0; i < whole; i += kRowLanes) {
+    const std::size_t count = dst.size();
+    std::size_t i = 0;
+    for (const std::size_t head = LineHead(out, count); i < head; ++i) out[i] = (out[i] & keep[i]) ^ set[i];
+    for (; i + kRowLanes <= count; i += kRowLanes) {
         RowVector d, k, s;
         std::memcpy(&d, out + i, sizeof d);
         std::memcpy(&k, keep + i, sizeof k);
@@ -49,7 +60,7 @@ GDISUITE_ROW_CLONES void MixPixelsWith(std::span<std::uint32_t> dst, const std::
         d = (d & k) ^ s;
         std::memcpy(out + i, &d, sizeof d);
     }
-    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = (out[i] & keep[i]) ^ set[i];
+    for (; i < count; ++i) out[i] = (out[i] & keep[i]) ^ set[i];
 }
 
 namespace {
