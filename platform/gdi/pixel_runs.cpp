@@ -11,7 +11,7 @@ GDISUITE_ROW_CLONES void FillPixels(std::span<std::uint32_t> dst, std::uint32_t 
     std::uint32_t* out = dst.data();
     const std::size_t count = dst.size();
     std::size_t i = 0;
-    for (const std::size_t head = LineHead(out, count); i < head; ++i) out[i] = value;
+    for (const std::size_t head = LineHead(out, count, RunKind::Stores); i < head; ++i) out[i] = value;
     for (; i + kRowLanes <= count; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
     for (; i < count; ++i) out[i] = value;
 }
@@ -20,7 +20,7 @@ GDISUITE_ROW_CLONES void FillPeriodic(std::span<std::uint32_t> dst, const std::u
     std::uint32_t* out = dst.data();
     const std::size_t count = dst.size();
     std::size_t i = 0;
-    for (const std::size_t head = LineHead(out, count); i < head; ++i) out[i] = period[i];
+    for (const std::size_t head = LineHead(out, count, RunKind::Stores); i < head; ++i) out[i] = period[i];
     // The vectors start at pixel i: the period turned on by i.
     std::uint32_t turned[kRowLanes];
     for (std::size_t k = 0; k < kRowLanes; ++k) turned[k] = period[(i + k) % kRowLanes];
@@ -36,7 +36,8 @@ GDISUITE_ROW_CLONES void MixPixels(std::span<std::uint32_t> dst, std::uint32_t k
     std::uint32_t* out = dst.data();
     const std::size_t count = dst.size();
     std::size_t i = 0;
-    for (const std::size_t head = LineHead(out, count); i < head; ++i) out[i] = (out[i] & keep) ^ set;
+    for (const std::size_t head = LineHead(out, count, RunKind::ReadsAndStores); i < head; ++i)
+        out[i] = (out[i] & keep) ^ set;
     for (; i + kRowLanes <= count; i += kRowLanes) {
         RowVector d;
         std::memcpy(&d, out + i, sizeof d);
@@ -51,7 +52,8 @@ GDISUITE_ROW_CLONES void MixPixelsWith(std::span<std::uint32_t> dst, const std::
     std::uint32_t* out = dst.data();
     const std::size_t count = dst.size();
     std::size_t i = 0;
-    for (const std::size_t head = LineHead(out, count); i < head; ++i) out[i] = (out[i] & keep[i]) ^ set[i];
+    for (const std::size_t head = LineHead(out, count, RunKind::ReadsAndStores); i < head; ++i)
+        out[i] = (out[i] & keep[i]) ^ set[i];
     for (; i + kRowLanes <= count; i += kRowLanes) {
         RowVector d, k, s;
         std::memcpy(&d, out + i, sizeof d);
