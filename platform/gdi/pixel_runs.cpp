@@ -17,17 +17,12 @@ GDISUITE_ROW_CLONES void FillPixels(std::span<std::uint32_t> dst, std::uint32_t 
 }
 
 GDISUITE_ROW_CLONES void FillPeriodic(std::span<std::uint32_t> dst, const std::uint32_t* period) {
-    std::uint32_t* out = dst.data();
-    const std::size_t count = dst.size();
-    std::size_t i = 0;
-    for (const std::size_t head = LineHead(out, count, RunKind::Stores); i < head; ++i) out[i] = period[i];
-    // The vectors start at pixel i: the period turned on by i.
-    std::uint32_t turned[kRowLanes];
-    for (std::size_t k = 0; k < kRowLanes; ++k) turned[k] = period[(i + k) % kRowLanes];
     RowVector v;
-    std::memcpy(&v, turned, sizeof v);
-    for (; i + kRowLanes <= count; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
-    for (; i < count; ++i) out[i] = period[i % kRowLanes];
+    std::memcpy(&v, period, sizeof v);
+    std::uint32_t* out = dst.data();
+    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
+    for (std::size_t i = 0; i < whole; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
+    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = period[i - whole];
 }
 
 GDISUITE_ROW_CLONES void MixPixels(std::span<std::uint32_t> dst, std::uint32_t keep, std::uint32_t set) {
@@ -50,11 +45,8 @@ GDISUITE_ROW_CLONES void MixPixels(std::span<std::uint32_t> dst, std::uint32_t k
 GDISUITE_ROW_CLONES void MixPixelsWith(std::span<std::uint32_t> dst, const std::uint32_t* keep,
                                        const std::uint32_t* set) {
     std::uint32_t* out = dst.data();
-    const std::size_t count = dst.size();
-    std::size_t i = 0;
-    for (const std::size_t head = LineHead(out, count, RunKind::ReadsAndStores); i < head; ++i)
-        out[i] = (out[i] & keep[i]) ^ set[i];
-    for (; i + kRowLanes <= count; i += kRowLanes) {
+    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
+    for (std::size_t i = 0; i < whole; i += kRowLanes) {
         RowVector d, k, s;
         std::memcpy(&d, out + i, sizeof d);
         std::memcpy(&k, keep + i, sizeof k);
@@ -62,7 +54,7 @@ GDISUITE_ROW_CLONES void MixPixelsWith(std::span<std::uint32_t> dst, const std::
         d = (d & k) ^ s;
         std::memcpy(out + i, &d, sizeof d);
     }
-    for (; i < count; ++i) out[i] = (out[i] & keep[i]) ^ set[i];
+    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = (out[i] & keep[i]) ^ set[i];
 }
 
 namespace {
