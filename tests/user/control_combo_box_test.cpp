@@ -42,6 +42,17 @@ protected:
         Press(m_parent, vk);
         Drain();
     }
+    // A typed character, `afterMs` after the one before.
+    void Type(char ch, DWORD afterMs) {
+        m_driver->advance_clock(afterMs);
+        display::Event e;
+        e.kind = display::Event::Kind::Char;
+        e.window = NativeWindowOf(m_parent);
+        e.ch = static_cast<unsigned char>(ch);
+        e.time_ms = m_driver->now_ms();
+        m_driver->inject(e);
+        Drain();
+    }
     int Selected() const { return static_cast<int>(SendMessageA(m_combo, CB_GETCURSEL, 0, 0)); }
     std::string Text(HWND hwnd) const {
         char buffer[64] = {};
@@ -129,6 +140,50 @@ TEST_F(ComboBoxTest, TheDroppedListIsAPopupBelowTheField) {
     EXPECT_EQ(Text(combo), "Yellow");
     EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(m_notes, (std::vector<int>{CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+}
+
+TEST_F(ComboBoxTest, LettersSelectTheNextMatchingItemClosedAndDropped) {
+    constexpr DWORD kPause = 1500;
+    constexpr char kDrop = 0;
+    struct Row {
+        char letter;  // kDrop: F4 drops the list
+        DWORD afterMs;
+        const char* unsorted;  // Red, Green, Blue, Yellow, Brown, Black
+        const char* sorted;    // Black, Blue, Brown, Green, Red, Yellow
+    };
+    const Row rows[] = {
+        {'b', kPause, "Blue", "Black"},  {'B', 100, "Brown", "Blue"},  // the same letter again steps on
+        {kDrop, 0, "Brown", "Blue"},     {'b', 100, "Black", "Brown"},
+        {'b', 100, "Blue", "Black"},                                   // round to the first
+        {'b', kPause, "Brown", "Blue"},  {'l', 100, "Black", "Blue"},  // "bl": a prefix
+        {'x', 100, "Black", "Blue"},                                   // "blx" matches nothing
+        {'g', kPause, "Green", "Green"},
+    };
+    for (DWORD sort : {0ul, static_cast<unsigned long>(CBS_SORT)}) {
+        SCOPED_TRACE(sort ? "sorted" : "unsorted");
+        HWND combo = Combo(CBS_DROPDOWNLIST | sort);
+        for (const char* name : {"Brown", "Black"})
+            SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+        std::string before = Text(combo);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.letter ? std::string(1, row.letter) : std::string("drop"));
+            m_notes.clear();
+            row.letter == kDrop ? Key(VK_F4) : Type(row.letter, row.afterMs);
+            const std::string expected = sort ? row.sorted : row.unsorted;
+            EXPECT_EQ(Text(combo), expected);
+            if (row.letter != kDrop) {
+                EXPECT_EQ(m_notes, expected != before ? std::vector<int>{CBN_SELCHANGE} : std::vector<int>{});
+            }
+            before = expected;
+        }
+        EXPECT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+        Key(VK_RETURN);
+        EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+        char chosen[16] = {};
+        SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(Selected()), reinterpret_cast<LPARAM>(chosen));
+        EXPECT_STREQ(chosen, "Green");
+        DestroyWindow(combo);
+    }
 }
 
 TEST_F(ComboBoxTest, DropDownAndSimpleKeepTheirTextInAnEdit) {

@@ -219,6 +219,17 @@ LRESULT HandleKey(HWND hwnd, ComboState& state, WPARAM vk) {
     }
 }
 
+// A letter typed on a field without an edit: the list finds the item, the field follows.
+void HandleChar(HWND hwnd, ComboState& state, WPARAM wParam, LPARAM lParam) {
+    if (state.edit) {
+        return;
+    }
+    SendMessageA(state.list, WM_CHAR, wParam, lParam);
+    if (const int found = Selection(state); found >= 0) {
+        Choose(hwnd, state, found);
+    }
+}
+
 // What the edit and the list tell the combo box.
 void HandleChildCommand(HWND hwnd, ComboState& state, WPARAM wParam) {
     if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE && !state.showingSelection) {
@@ -283,10 +294,13 @@ LRESULT HandleMessage(HWND hwnd, ComboState& state, UINT msg, WPARAM wParam, LPA
             PaintControl(hwnd, [&](HDC hdc, const RECT& client) { Paint(hwnd, state, hdc, client); });
             return 0;
         case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | (state.dropped ? DLGC_WANTALLKEYS : 0);
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | (state.dropped ? DLGC_WANTALLKEYS : 0);
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             return HandleKey(hwnd, state, wParam);
+        case WM_CHAR:
+            HandleChar(hwnd, state, wParam, lParam);
+            return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             const RECT button = ButtonRect(hwnd);

@@ -9,6 +9,7 @@
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
 #include "user/controls/list_box_model.h"
+#include "user/controls/list_type_ahead.h"
 #include "user/controls/scroll_bar_painter.h"
 #include "user/dialog/dialog_focus.h"
 
@@ -20,6 +21,7 @@ constexpr int kWheelRows = 3;
 
 struct ListBoxState {
     ListBoxModel model;
+    ListTypeAhead typeAhead;
     HFONT font = nullptr;
     int itemHeight = 16;
     bool focused = false;
@@ -344,7 +346,7 @@ void HandleChar(HWND hwnd, ListBoxState& state, WPARAM ch) {
     if (ch <= ' ' || ch > 0xFF) {
         return;
     }
-    int index = state.model.findByLetter(state.model.selection(), static_cast<char>(ch));
+    int index = state.typeAhead.type(state.model, static_cast<char>(ch), static_cast<DWORD>(GetMessageTime()));
     if (index >= 0) {
         ChangeSelection(hwnd, state, index);
     }
