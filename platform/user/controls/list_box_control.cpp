@@ -11,6 +11,7 @@
 #include "user/controls/list_box_model.h"
 #include "user/controls/list_type_ahead.h"
 #include "user/controls/scroll_bar_painter.h"
+#include "user/controls/scroll_steps.h"
 #include "user/dialog/dialog_focus.h"
 
 namespace gdisuite::user {
@@ -197,49 +198,12 @@ void Paint(HWND hwnd, ListBoxState& state) {
 }
 
 void Scroll(HWND hwnd, ListBoxState& state, int code, int thumbPosition) {
-    int top = state.model.topIndex();
-    int page = state.model.pageSize();
-    switch (code) {
-        case SB_LINEUP:
-            ScrollTo(hwnd, state, top - 1);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(hwnd, state, top + 1);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(hwnd, state, top - page);
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(hwnd, state, top + page);
-            break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
-            ScrollTo(hwnd, state, thumbPosition);
-            break;
-        case SB_TOP:
-            ScrollTo(hwnd, state, 0);
-            break;
-        case SB_BOTTOM:
-            ScrollTo(hwnd, state, state.model.maxTopIndex());
-            break;
-        default:
-            break;
+    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+        ScrollTo(hwnd, state, thumbPosition);
+        return;
     }
-}
-
-int ScrollCodeOf(ScrollPart part) {
-    switch (part) {
-        case ScrollPart::LineUp:
-            return SB_LINEUP;
-        case ScrollPart::LineDown:
-            return SB_LINEDOWN;
-        case ScrollPart::PageUp:
-            return SB_PAGEUP;
-        case ScrollPart::PageDown:
-            return SB_PAGEDOWN;
-        default:
-            return SB_ENDSCROLL;
-    }
+    const ScrollSteps steps{0, state.model.maxTopIndex(), 1, state.model.pageSize()};
+    ScrollTo(hwnd, state, SteppedPosition(code, state.model.topIndex(), steps));
 }
 
 bool PressScrollBar(HWND hwnd, ListBoxState& state, POINT point) {
@@ -256,7 +220,7 @@ bool PressScrollBar(HWND hwnd, ListBoxState& state, POINT point) {
     if (state.pressedPart == ScrollPart::Thumb) {
         state.thumbGrab = offset - geometry.thumbStart(state.model.topIndex());
     } else {
-        Scroll(hwnd, state, ScrollCodeOf(state.pressedPart), 0);
+        Scroll(hwnd, state, ScrollCodeOfPart(state.pressedPart), 0);
     }
     SetCapture(hwnd);
     Redraw(hwnd);
