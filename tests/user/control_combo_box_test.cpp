@@ -2,6 +2,7 @@
 // popup window, and the CBN_ notifications the parent gets.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,98 @@ TEST_F(ComboBoxTest, LettersSelectTheNextMatchingItemClosedAndDropped) {
         EXPECT_STREQ(chosen, "Green");
         DestroyWindow(combo);
     }
+}
+
+std::uint32_t Pixel(int sysColor) {
+    const COLORREF c = GetSysColor(sysColor);
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+TEST_F(ComboBoxTest, TheDroppedListIsFramedByAWindowFrameLineOnItsWholeWindow) {
+    Combo(CBS_DROPDOWNLIST);
+    Key(VK_F4);
+    HWND list = FindWindowA("ComboLBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    const display::HeadlessWindow* shown = m_driver->window(NativeWindowOf(list));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->visible);
+    EXPECT_TRUE(shown->desc.no_activate);
+    RECT window{};
+    GetWindowRect(list, &window);
+    // No window manager frames it: the display shows the whole window, border and all.
+    EXPECT_EQ(shown->desc.bounds.x, window.left);
+    EXPECT_EQ(shown->desc.bounds.y, window.top);
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    ASSERT_EQ(shown->width, width);
+    ASSERT_EQ(shown->height, height);
+    auto at = [&](int x, int y) { return shown->pixels[static_cast<std::size_t>(y) * width + x]; };
+    const std::uint32_t frame = Pixel(COLOR_WINDOWFRAME);
+    int wrong = 0;
+    for (int x = 0; x < width; ++x) wrong += (at(x, 0) != frame) + (at(x, height - 1) != frame);
+    for (int y = 0; y < height; ++y) wrong += (at(0, y) != frame) + (at(width - 1, y) != frame);
+    EXPECT_EQ(wrong, 0) << "the outer ring is COLOR_WINDOWFRAME";
+    // Just inside the ring, below the four items: the window colour.
+    EXPECT_EQ(at(1, height - 2), Pixel(COLOR_WINDOW));
+    EXPECT_EQ(at(width - 2, height - 2), Pixel(COLOR_WINDOW));
+    EXPECT_EQ(GetActiveWindow(), m_parent);
+    EXPECT_EQ(GetFocus(), m_combo);
+}
+
+TEST_F(ComboBoxTest, WhileDroppedTheListHasTheMouseAndAPressOutsideClosesIt) {
+    HWND combo = Combo(CBS_DROPDOWNLIST);
+    SendMessageA(combo, CB_SETCURSEL, 1, 0);
+    Key(VK_F4);
+    HWND list = FindWindowA("ComboLBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(GetCapture(), list);
+    const int itemHeight = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
+    // The mouse passes over the fourth item, then presses far outside the list.
+    m_notes.clear();
+    Mouse(list, display::Event::Kind::MouseMove, OnSurface(list, POINT{20, 1 + 3 * itemHeight + itemHeight / 2}));
+    Drain();
+    EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 3) << "the mouse highlights";
+    testing::MessageLog().clear();
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(m_parent, POINT{350, 250}));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(m_parent, POINT{350, 250}));
+    Drain();
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_FALSE(IsWindowVisible(list));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Selected(), 1) << "a highlight is no choice";
+    EXPECT_EQ(Text(combo), "Green");
+    EXPECT_EQ(m_notes, (std::vector<int>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    EXPECT_TRUE(OnlyThese(MessagesOf(m_parent), {WM_LBUTTONDOWN}).empty()) << "the press that closes is the list's";
+    // A press on the field drops it; dragging into the list and letting go on an item chooses it.
+    m_notes.clear();
+    m_driver->advance_clock(1000);
+    RECT field{};
+    GetWindowRect(combo, &field);
+    // The third item of the list that drops below the field, on the parent's surface.
+    POINT third{field.left + 20, field.bottom + 1 + 2 * itemHeight + 2};
+    ScreenToClient(m_parent, &third);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(combo, POINT{20, 8}));
+    Mouse(m_parent, display::Event::Kind::MouseMove, OnSurface(m_parent, third));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(m_parent, third));
+    Drain();
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_EQ(Text(combo), "Blue");
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(m_notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    // A press and release on the field leave it dropped; a press on the field closes it again.
+    m_notes.clear();
+    m_driver->advance_clock(1000);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(combo, POINT{20, 8}));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(combo, POINT{20, 8}));
+    Drain();
+    EXPECT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    m_driver->advance_clock(1000);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(combo, POINT{20, 8}));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(combo, POINT{20, 8}));
+    Drain();
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_EQ(m_notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
 }
 
 TEST_F(ComboBoxTest, DropDownAndSimpleKeepTheirTextInAnEdit) {

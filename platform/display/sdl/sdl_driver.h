@@ -50,6 +50,7 @@ public:
     void set_clipboard_text(const std::string& text) override;
 
     void activate(NativeWindowId id) override;
+    void set_capture(NativeWindowId id) override;
     Rect place_new_window(Rect wanted) override;
 
 private:
@@ -66,6 +67,7 @@ private:
         int width = 0;  // of the last presented surface, platform pixels
         int height = 0;
         bool enabled = true;
+        bool no_activate = false;
     };
 
     Window* find(NativeWindowId id);
