@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/bmp_image.h"
+#include "desktop_fixture.h"
 #include "x_session.h"
 
 namespace {
@@ -58,26 +59,13 @@ int NumberAfter(const std::string& text, const std::string& label) {
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
 }
 
-struct Desktop {
-    const char* name;
-    bool managed;  // a window manager runs
-};
+using e2e::Desktop;
 
-void PrintTo(const Desktop& desktop, std::ostream* out) {
-    *out << desktop.name;
-}
-
-class ControlsOnTheDesktop : public ::testing::TestWithParam<Desktop> {
+class ControlsOnTheDesktop : public e2e::DesktopTest {
 protected:
     void SetUp() override {
-        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is missing";
-        if (GetParam().managed && !e2e::WindowManagerPresent()) GTEST_SKIP() << "fluxbox is missing";
-        m_x = std::make_unique<e2e::XServer>();
-        ASSERT_TRUE(m_x->running()) << "Xvfb did not start";
-        if (GetParam().managed) {
-            m_wm = std::make_unique<e2e::WindowManager>(*m_x);
-            ASSERT_TRUE(m_wm->running()) << "fluxbox did not start";
-        }
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         m_program = std::make_unique<e2e::RunningProgram>(*m_x, "e2e_controls_window");
         ASSERT_FALSE(m_program->findWindow("Controls").empty()) << "no Controls window";
         m_layout = WaitForLine(*m_program, "layout");
@@ -94,8 +82,7 @@ protected:
     }
     void TearDown() override {
         m_program.reset();
-        m_wm.reset();
-        m_x.reset();
+        DesktopTest::TearDown();
     }
 
     // Real pointer input; points in pixels of the main window, beyond its edges too.
@@ -113,8 +100,6 @@ protected:
         return BmpImage::Load(file);
     }
 
-    std::unique_ptr<e2e::XServer> m_x;
-    std::unique_ptr<e2e::WindowManager> m_wm;
     std::unique_ptr<e2e::RunningProgram> m_program;
     std::vector<int> m_layout;  // thumb x, y; combo left, top, right, bottom; item height
     e2e::Placement m_size;
