@@ -17,6 +17,7 @@ ListBoxModel Fruits(bool sorted) {
 
 std::vector<std::string> Texts(const ListBoxModel& model) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(model.count()));
     for (int i = 0; i < model.count(); ++i) {
         out.push_back(model.item(i).text);
     }
