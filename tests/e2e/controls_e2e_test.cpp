@@ -132,16 +132,22 @@ TEST_P(ControlsOnTheDesktop, TheDroppedListIsAFramedPopupThatTakesTheClickAndClo
     const int itemHeight = m_layout[6];
     ASSERT_GT(itemHeight, 5);
     ASSERT_TRUE(m_program->click(right - 8, (top + bottom) / 2));
-    std::this_thread::sleep_for(300ms);
-    const BmpImage screen = Screen("dropped");
     const int x0 = m_screenX + left, x1 = m_screenX + right - 1, y0 = m_screenY + bottom;
+    const int belowX = x1 - 3, belowY = y0 + 1 + 5 * itemHeight + 2;
+    // The list is painted once its white shows below its items.
+    BmpImage screen = Screen("dropped");
     ASSERT_LT(x1, screen.width());
-    ASSERT_LT(y0 + 5 * itemHeight + 4, screen.height());
+    ASSERT_LT(belowY, screen.height());
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         screen.at(belowX, belowY) != kWhite && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(100ms);
+        screen = Screen("dropped");
+    }
     int frame = 0;
     for (int x = x0; x <= x1; ++x) frame += screen.at(x, y0) == kBlack;
     for (int y = y0; y < y0 + 5 * itemHeight; ++y) frame += (screen.at(x0, y) == kBlack) + (screen.at(x1, y) == kBlack);
     EXPECT_EQ(frame, (x1 - x0 + 1) + 2 * 5 * itemHeight) << "a black line frames the list, right below the field";
-    EXPECT_EQ(screen.at(x1 - 3, y0 + 1 + 5 * itemHeight + 2), kWhite) << "below the five items, the list's white";
+    EXPECT_EQ(screen.at(belowX, belowY), kWhite) << "below the five items, the list's white";
     EXPECT_EQ(m_program->focusedWindow(), m_program->window()) << "the main window keeps the input focus";
 
     ASSERT_TRUE(Pointer(At(left + 20, bottom + 1 + 3 * itemHeight + itemHeight / 2) + " sleep 0.2 click 1"));
