@@ -109,6 +109,19 @@ TEST_F(CommonControlTest, TrackBarKeysMoveTheThumbAndNotifyTheParent) {
     EXPECT_TRUE(m_scrolls.empty());
 }
 
+TEST_F(CommonControlTest, TrackBarDownIsLeftSwapsUpAndDownOnly) {
+    HWND bar = Control(TRACKBAR_CLASSA, TBS_HORZ | TBS_DOWNISLEFT, 200, 30);
+    ASSERT_NE(bar, nullptr);
+    SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 50));
+    SendMessageA(bar, TBM_SETPOS, TRUE, 20);
+    const std::pair<unsigned, int> rows[] = {{VK_DOWN, 19}, {VK_UP, 20}, {VK_RIGHT, 21}, {VK_LEFT, 20}};
+    for (const auto& [vk, position] : rows) {
+        SCOPED_TRACE(vk);
+        Key(vk);
+        EXPECT_EQ(SendMessageA(bar, TBM_GETPOS, 0, 0), position);
+    }
+}
+
 TEST_F(CommonControlTest, TrackBarMessagesClampAndAVerticalBarSendsVScroll) {
     HWND bar = Control(TRACKBAR_CLASSA, TBS_VERT, 30, 200);
     struct Row {

@@ -138,7 +138,11 @@ LRESULT HandleMessage(HWND hwnd, TrackBarState& state, UINT msg, WPARAM wParam, 
             return DLGC_WANTARROWS;
         case WM_KEYDOWN:
         case WM_KEYUP:
-            // The release's TB_ENDTRACK moves nothing.
+            // The release's TB_ENDTRACK moves nothing. TBS_DOWNISLEFT makes Down the
+            // key towards the minimum and Up the one towards the maximum.
+            if ((StyleOf(hwnd) & TBS_DOWNISLEFT) && (wParam == VK_UP || wParam == VK_DOWN)) {
+                wParam = wParam == VK_UP ? VK_DOWN : VK_UP;
+            }
             return HandleScrollKey(hwnd, msg, wParam, lParam, [&](int code) { MoveBy(hwnd, state, code); });
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
