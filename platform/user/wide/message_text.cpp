@@ -106,6 +106,12 @@ UINT TextMessageOf(UINT lengthMsg) {
     }
 }
 
+// A list or combo box item that is not there: its length message answers the
+// error itself.
+bool NoSuchItem(WNDPROC proc, HWND hwnd, UINT lengthMsg, WPARAM index) {
+    return lengthMsg != WM_GETTEXTLENGTH && proc(hwnd, lengthMsg, index, 0) < 0;
+}
+
 // Copies `text` into the caller's buffer of `room` units (-1: as long as the
 // text), terminated unless the message is EM_GETLINE; the units written.
 template <class Char>
@@ -180,7 +186,7 @@ LRESULT CallWithWideText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         }
         case TextRole::Length: {
             // Bytes of UTF-8, not WCHARs: measure the text itself.
-            if (msg == LB_GETTEXTLEN && proc(hwnd, LB_GETTEXTLEN, wParam, 0) < 0) break;
+            if (NoSuchItem(proc, hwnd, msg, wParam)) break;
             return static_cast<LRESULT>(WideToAnsi(TextFrom<WCHAR>(proc, hwnd, TextMessageOf(msg), wParam)).size());
         }
         case TextRole::Create: {
@@ -219,7 +225,7 @@ LRESULT CallWithAnsiText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         }
         case TextRole::Length: {
             // WCHARs, not bytes: count them in the text itself.
-            if (msg == LB_GETTEXTLEN && proc(hwnd, LB_GETTEXTLEN, wParam, 0) < 0) break;
+            if (NoSuchItem(proc, hwnd, msg, wParam)) break;
             return static_cast<LRESULT>(AnsiToWide(TextFrom<char>(proc, hwnd, TextMessageOf(msg), wParam)).size());
         }
         case TextRole::Create: {
