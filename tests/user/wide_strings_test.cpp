@@ -1,5 +1,6 @@
 // W text held by the platform: string resources through LoadStringW (a size of
-// 0 gives a pointer to the string itself), and the strings of list and combo boxes.
+// 0 gives a pointer to the string itself), the strings of list and combo boxes,
+// menu items made with InsertMenuItemW, and clipboard text.
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -125,6 +126,89 @@ TEST_F(WideListStrings, ListAndComboBoxStringsInTheWForm) {
         EXPECT_EQ(SendMessageW(box, m.getLength, 7, 0), LB_ERR);
         DestroyWindow(box);
     }
+}
+
+TEST(WideMenuItems, InsertMenuItemTakesTextOnlyFromTextItems) {
+    HMENU menu = CreatePopupMenu();
+    ASSERT_TRUE(AppendMenuW(menu, MF_STRING, 1, L"last"));
+    WCHAR open[] = L"\u00d6&ffnen";
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING | MIIM_ID | MIIM_STATE;
+    info.wID = 7;
+    info.fState = MFS_CHECKED;
+    info.dwTypeData = open;
+    ASSERT_TRUE(InsertMenuItemW(menu, 0, TRUE, &info));
+    // Before the item with id 1, by command; a separator's data is no text.
+    MENUITEMINFOA separator{};
+    separator.cbSize = sizeof separator;
+    separator.fMask = MIIM_TYPE | MIIM_ID;
+    separator.fType = MFT_SEPARATOR;
+    separator.wID = 8;
+    separator.dwTypeData = reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>(0x1234));
+    ASSERT_TRUE(InsertMenuItemA(menu, 1, FALSE, &separator));
+    // A bitmap item's data is a bitmap handle, never read as text.
+    MENUITEMINFOW bitmap{};
+    bitmap.cbSize = sizeof bitmap;
+    bitmap.fMask = MIIM_TYPE | MIIM_ID;
+    bitmap.fType = MFT_BITMAP;
+    bitmap.wID = 9;
+    bitmap.dwTypeData = reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(0x5678));
+    ASSERT_TRUE(InsertMenuItemW(menu, 99, TRUE, &bitmap));
+
+    struct Case {
+        UINT position;
+        UINT id;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{0, 7, L"\u00d6&ffnen"}, {1, 8, L""}, {2, 1, L"last"}, {3, 9, L""}};
+    ASSERT_EQ(GetMenuItemCount(menu), 4);
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetMenuItemID(menu, static_cast<int>(c.position)), c.id);
+        WCHAR text[16] = {};
+        GetMenuStringW(menu, c.position, text, 16, MF_BYPOSITION);
+        EXPECT_STREQ(text, c.text) << c.position;
+    }
+    EXPECT_EQ(GetMenuState(menu, 7, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(GetMenuState(menu, 8, MF_BYCOMMAND) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    // No such item to insert before, and no description.
+    EXPECT_FALSE(InsertMenuItemW(menu, 1234, FALSE, &info));
+    EXPECT_FALSE(InsertMenuItemW(menu, 0, TRUE, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    DestroyMenu(menu);
+}
+
+HGLOBAL BlockOf(const void* bytes, std::size_t size) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(block), bytes, size);
+    GlobalUnlock(block);
+    return block;
+}
+
+using WideClipboard = WindowTest;
+
+TEST_F(WideClipboard, UnicodeTextAndTextReadWhatTheOtherPlaced) {
+    const std::wstring wide = L"caf\u00e9 \U0001F600";
+    const std::string ansi = "caf\xc3\xa9 \xf0\x9f\x98\x80";
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    ASSERT_TRUE(SetClipboardData(CF_UNICODETEXT, BlockOf(wide.c_str(), (wide.size() + 1) * sizeof(WCHAR))));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    HANDLE text = GetClipboardData(CF_TEXT);
+    ASSERT_TRUE(text);
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(text)), ansi.c_str());
+    GlobalUnlock(text);
+
+    ASSERT_TRUE(SetClipboardData(CF_TEXT, BlockOf("\xc3\xbc", 3)));
+    HANDLE unicode = GetClipboardData(CF_UNICODETEXT);
+    ASSERT_TRUE(unicode);
+    EXPECT_EQ(GlobalSize(unicode), 2 * sizeof(WCHAR));
+    EXPECT_STREQ(static_cast<const WCHAR*>(GlobalLock(unicode)), L"\u00fc");
+    GlobalUnlock(unicode);
+    EXPECT_EQ(GetClipboardData(CF_BITMAP), nullptr);
+    ASSERT_TRUE(CloseClipboard());
 }
 
 }  // namespace

@@ -247,6 +247,59 @@ BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMI
     return TRUE;
 }
 
+namespace {
+
+// Fills the parts of `it` that the mask of `info` names; false for a submenu
+// handle that is no menu.
+bool FillItem(MenuItem& it, const MENUITEMINFOA& info) {
+    if ((info.fMask & MIIM_SUBMENU) && info.hSubMenu && !FindMenuObject(info.hSubMenu)) {
+        return false;
+    }
+    if (info.fMask & (MIIM_FTYPE | MIIM_TYPE)) {
+        it.type = info.fType & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK);
+    }
+    if (info.fMask & MIIM_STATE) {
+        it.state = info.fState & kStateBits;
+    }
+    if (info.fMask & MIIM_ID) {
+        it.id = info.wID;
+    }
+    if (info.fMask & MIIM_SUBMENU) {
+        it.popup = info.hSubMenu;
+    }
+    if (info.fMask & MIIM_DATA) {
+        it.data = info.dwItemData;
+    }
+    if (MenuItemInfoCarriesText(info.fMask, info.fType)) {
+        it.text = info.dwTypeData ? info.dwTypeData : "";
+    }
+    return true;
+}
+
+// Where InsertMenu and InsertMenuItem put a new item: before the item at a
+// position (the end past the last), or before the item with a command id,
+// in whichever popup holds it.
+bool InsertionPoint(HMENU menu, UINT position, bool byPosition, Menu*& m, std::size_t& at) {
+    m = FindMenuObject(menu);
+    if (!m) {
+        return false;
+    }
+    at = m->items.size();
+    if (byPosition) {
+        at = std::min<std::size_t>(position, m->items.size());
+    } else if (position != kNotFound) {
+        MenuItemRef ref = LocateMenuItem(menu, position, MF_BYCOMMAND);
+        if (!ref.menu) {
+            return false;
+        }
+        m = ref.menu;
+        at = static_cast<std::size_t>(ref.position);
+    }
+    return true;
+}
+
+}  // namespace
+
 BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
     if (!info) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -256,51 +309,31 @@ BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEM
     if (!ref.menu) {
         return FALSE;
     }
-    if ((info->fMask & MIIM_SUBMENU) && info->hSubMenu && !FindMenuObject(info->hSubMenu)) {
+    return FillItem(*ref.item(), *info) ? TRUE : FALSE;
+}
+
+BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
+    if (!info) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    MenuItem& it = *ref.item();
-    if (info->fMask & (MIIM_FTYPE | MIIM_TYPE)) {
-        it.type = info->fType & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK);
+    MenuItem made;
+    Menu* m = nullptr;
+    std::size_t at = 0;
+    if (!FillItem(made, *info) || !InsertionPoint(menu, item, byPosition != FALSE, m, at)) {
+        return FALSE;
     }
-    if (info->fMask & MIIM_STATE) {
-        it.state = info->fState & kStateBits;
-    }
-    if (info->fMask & MIIM_ID) {
-        it.id = info->wID;
-    }
-    if (info->fMask & MIIM_SUBMENU) {
-        it.popup = info->hSubMenu;
-    }
-    if (info->fMask & MIIM_DATA) {
-        it.data = info->dwItemData;
-    }
-    bool setsText = (info->fMask & MIIM_STRING) || ((info->fMask & MIIM_TYPE) && !(info->fType & MF_SEPARATOR));
-    if (setsText) {
-        it.text = info->dwTypeData ? info->dwTypeData : "";
-    }
+    m->items.insert(m->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(made));
     return TRUE;
 }
 
 BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text) {
-    Menu* m = FindMenuObject(menu);
-    if (!m) {
-        return FALSE;
-    }
     MenuItem item;
-    if (!ItemFromFlags(flags, id, text, item)) {
+    Menu* m = nullptr;
+    std::size_t at = 0;
+    if (!FindMenuObject(menu) || !ItemFromFlags(flags, id, text, item) ||
+        !InsertionPoint(menu, position, (flags & MF_BYPOSITION) != 0, m, at)) {
         return FALSE;
-    }
-    std::size_t at = m->items.size();
-    if (flags & MF_BYPOSITION) {
-        at = std::min<std::size_t>(position, m->items.size());
-    } else if (position != kNotFound) {
-        MenuItemRef ref = LocateMenuItem(menu, position, MF_BYCOMMAND);
-        if (!ref.menu) {
-            return FALSE;
-        }
-        m = ref.menu;
-        at = static_cast<std::size_t>(ref.position);
     }
     m->items.insert(m->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
     return TRUE;
