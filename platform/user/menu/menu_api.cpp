@@ -208,12 +208,21 @@ int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR text, int count, UINT fla
     return static_cast<int>(copied);
 }
 
-BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) {
+namespace {
+
+// The item that GetMenuItemInfo and SetMenuItemInfo name; none without a description.
+MenuItemRef ItemOfInfoCall(HMENU menu, UINT item, BOOL byPosition, const void* info) {
     if (!info) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
+        return {};
     }
-    MenuItemRef ref = LocateMenuItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+    return LocateMenuItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+}
+
+}  // namespace
+
+BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) {
+    MenuItemRef ref = ItemOfInfoCall(menu, item, byPosition, info);
     if (!ref.menu) {
         return FALSE;
     }
@@ -301,15 +310,8 @@ bool InsertionPoint(HMENU menu, UINT position, bool byPosition, Menu*& m, std::s
 }  // namespace
 
 BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
-    if (!info) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    MenuItemRef ref = LocateMenuItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
-    if (!ref.menu) {
-        return FALSE;
-    }
-    return FillItem(*ref.item(), *info) ? TRUE : FALSE;
+    MenuItemRef ref = ItemOfInfoCall(menu, item, byPosition, info);
+    return ref.menu && FillItem(*ref.item(), *info) ? TRUE : FALSE;
 }
 
 BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {

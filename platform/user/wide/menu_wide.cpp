@@ -68,6 +68,18 @@ MENUITEMINFOA AnsiInfoWithText(const MENUITEMINFOW& wide, std::string& text) {
     return ansi;
 }
 
+// Calls the A form of SetMenuItemInfo or InsertMenuItem with the description converted.
+BOOL WithAnsiInfo(BOOL(WINAPI* call)(HMENU, UINT, BOOL, LPCMENUITEMINFOA), HMENU menu, UINT item, BOOL byPosition,
+                  LPCMENUITEMINFOW info) {
+    if (!info) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::string text;
+    const MENUITEMINFOA ansi = AnsiInfoWithText(*info, text);
+    return call(menu, item, byPosition, &ansi);
+}
+
 }  // namespace
 
 HMENU WINAPI LoadMenuW(HINSTANCE instance, LPCWSTR name) {
@@ -116,23 +128,11 @@ BOOL WINAPI GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMI
 }
 
 BOOL WINAPI SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info) {
-    if (!info) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    std::string text;
-    const MENUITEMINFOA ansi = AnsiInfoWithText(*info, text);
-    return SetMenuItemInfoA(menu, item, byPosition, &ansi);
+    return WithAnsiInfo(SetMenuItemInfoA, menu, item, byPosition, info);
 }
 
 BOOL WINAPI InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info) {
-    if (!info) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    std::string text;
-    const MENUITEMINFOA ansi = AnsiInfoWithText(*info, text);
-    return InsertMenuItemA(menu, item, byPosition, &ansi);
+    return WithAnsiInfo(InsertMenuItemA, menu, item, byPosition, info);
 }
 
 BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text) {
