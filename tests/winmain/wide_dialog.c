@@ -2,7 +2,8 @@
    a string resource (LoadStringW with a size of 0), an edit control subclassed
    with SetWindowLongPtrW and CallWindowProcW that counts the characters typed
    into it, and a modal dialog of DialogBoxParamW whose procedure reads its edit
-   with GetDlgItemTextW. The caption shows "TITLE|COUNT|ANSWER". */
+   with GetDlgItemTextW. A menu made at run time with AppendMenuW holds Ask and
+   Exit. The caption shows "TITLE|COUNT|ANSWER". */
 #include <windows.h>
 
 #include <wchar.h>
@@ -11,6 +12,7 @@
 #define IDD_NAME 100
 #define IDC_NAME 101
 #define IDM_ASK 200
+#define IDM_EXIT 201
 
 static WNDPROC g_editProc;
 static int g_typed;
@@ -70,6 +72,7 @@ static LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
                 DialogBoxParamW(GetModuleHandleW(NULL), MAKEINTRESOURCEW(IDD_NAME), hwnd, NameDialogProc, 0) == IDOK) {
                 ShowState(hwnd);
             }
+            if (LOWORD(wParam) == IDM_EXIT) DestroyWindow(hwnd);
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
@@ -82,6 +85,8 @@ static LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR cmdLine, int show) {
     WNDCLASSW wc;
     HWND hwnd;
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
     MSG msg;
     (void)previous;
     (void)cmdLine;
@@ -95,8 +100,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR cmdLine, int s
     wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
     wc.lpszClassName = L"WideDialogSample";
     if (!RegisterClassW(&wc)) return 1;
+    AppendMenuW(file, MF_STRING, IDM_ASK, L"&Ask\u2026");
+    AppendMenuW(file, MF_SEPARATOR, 0, NULL);
+    AppendMenuW(file, MF_STRING, IDM_EXIT, L"E&xit");
+    AppendMenuW(bar, MF_POPUP, (UINT_PTR)file, L"&File");
     hwnd = CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 400, 200, NULL,
-                           NULL, instance, NULL);
+                           bar, instance, NULL);
     if (!hwnd || !IsWindowUnicode(hwnd)) return 1;
     ShowState(hwnd);
     ShowWindow(hwnd, show);
