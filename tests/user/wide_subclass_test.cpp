@@ -150,6 +150,11 @@ TEST_F(WideSubclassing, CallWindowProcConvertsForTheProcedureItCalls) {
     WNDCLASSW info{};
     ASSERT_TRUE(GetClassInfoW(nullptr, SubclassedClass(), &info));
     EXPECT_EQ(info.lpfnWndProc, &WideWindowProc);
+    // Each class keeps names of its own for the W form.
+    WNDCLASSW edit{};
+    ASSERT_TRUE(GetClassInfoW(nullptr, L"Edit", &edit));
+    EXPECT_STREQ(edit.lpszClassName, L"Edit");
+    EXPECT_STREQ(info.lpszClassName, L"WideSubclassTest");
     WNDCLASSA ansiInfo{};
     ASSERT_TRUE(GetClassInfoA(nullptr, "WideSubclassTest", &ansiInfo));
     EXPECT_NE(ansiInfo.lpfnWndProc, &WideWindowProc);
