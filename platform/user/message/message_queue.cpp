@@ -43,15 +43,17 @@ bool IsCharMessage(UINT message) {
 // bytes posted right after it for the same window make one character. A byte
 // that starts no well-formed sequence is its Windows-1252 character. Returns
 // the entries the character took.
-std::size_t JoinBytes(const std::deque<Posted>& posted, std::deque<Posted>::const_iterator it, MSG& out) {
-    if (it->msg.wParam > 0xFF) return 1;  // not a byte: taken as it stands
-    std::string bytes(1, static_cast<char>(it->msg.wParam & 0xFF));
+std::size_t JoinBytes(const std::deque<Posted>& posted, std::size_t index, MSG& out) {
+    const MSG& lead = posted[index].msg;
+    if (lead.wParam > 0xFF) return 1;  // not a byte: taken as it stands
+    std::string bytes(1, static_cast<char>(lead.wParam & 0xFF));
     const std::size_t wanted = kernel::Utf8SequenceLength(static_cast<unsigned char>(bytes[0]));
-    for (auto next = it + 1; bytes.size() < wanted && next != posted.end(); ++next) {
-        const bool continues = next->form == CharForm::Ansi && next->msg.hwnd == it->msg.hwnd &&
-                               next->msg.message == it->msg.message && (next->msg.wParam & 0xC0) == 0x80;
+    for (std::size_t next = index + 1; bytes.size() < wanted && next < posted.size(); ++next) {
+        const Posted& byte = posted[next];
+        const bool continues = byte.form == CharForm::Ansi && byte.msg.hwnd == lead.hwnd &&
+                               byte.msg.message == lead.message && (byte.msg.wParam & 0xC0) == 0x80;
         if (!continues) break;
-        bytes += static_cast<char>(next->msg.wParam & 0xFF);
+        bytes += static_cast<char>(byte.msg.wParam & 0xFF);
     }
     const kernel::AnsiChar ch = kernel::DecodeAnsiChar(bytes, 0);
     out.wParam = ch.code;
@@ -136,9 +138,8 @@ bool TakePostedMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove
         const std::optional<KeySnapshot> keys = found.keys;
         std::size_t taken = 1;
         if (IsCharMessage(found.msg.message) && found.form != form) {
-            taken = form == CharForm::Wide
-                        ? JoinBytes(q.posted, q.posted.begin() + static_cast<std::ptrdiff_t>(index), out)
-                        : SplitCharacter(q.posted, index, out, remove);
+            taken =
+                form == CharForm::Wide ? JoinBytes(q.posted, index, out) : SplitCharacter(q.posted, index, out, remove);
         }
         if (remove) {
             if (keys) {
