@@ -71,7 +71,7 @@ struct Event {
         MouseUp,
         KeyDown,  // vk: a Win32 virtual-key code
         KeyUp,
-        Char,     // ch: one character of typed text, delivered as WM_CHAR
+        Char,     // ch: one character of typed text (its code point), delivered as WM_CHAR
         Close,    // the user asked the window manager to close the window
         Exposed,  // part of the surface must be painted again (x, y, width, height)
         Resized,  // the user resized the surface to width x height
@@ -88,7 +88,7 @@ struct Event {
     int height = 0;
     MouseButton button = MouseButton::Left;
     unsigned vk = 0;
-    unsigned char ch = 0;
+    char32_t ch = 0;
     unsigned modifiers = 0;
     std::uint32_t time_ms = 0;
 };

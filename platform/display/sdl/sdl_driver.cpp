@@ -333,6 +333,33 @@ std::optional<Event> SdlDriver::translate_system_event(const SDL_SysWMmsg& messa
     return std::nullopt;
 }
 
+// Typed text beyond ASCII, one Char event per character (an input method may
+// commit several at once). ASCII comes from the key presses, which USER's
+// TranslateMessage turns into characters, so it is not given twice; a key whose
+// character lies beyond ASCII (é on a French keyboard) has no virtual key and
+// reaches USER only here.
+std::optional<Event> SdlDriver::translate_text(const SDL_TextInputEvent& text, Event event) {
+    event.kind = Event::Kind::Char;
+    event.window = native_id(text.windowID);
+    event.modifiers = modifiers_of(SDL_GetModState());
+    constexpr const char* kCodePoints = SDL_BYTEORDER == SDL_LIL_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+    std::unique_ptr<Uint32, decltype(&SDL_free)> codes(
+        reinterpret_cast<Uint32*>(SDL_iconv_string(kCodePoints, "UTF-8", text.text, SDL_strlen(text.text) + 1)),
+        &SDL_free);
+    if (!codes) return std::nullopt;
+    std::optional<Event> first;
+    for (const Uint32* code = codes.get(); *code; ++code) {
+        if (*code < 0x80) continue;
+        event.ch = static_cast<char32_t>(*code);
+        if (first) {
+            injected_.push_back(event);
+        } else {
+            first = event;
+        }
+    }
+    return first;
+}
+
 std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
     Event event;
     event.time_ms = sdl.common.timestamp + clock_offset_ms_;
@@ -373,6 +400,12 @@ std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
             event.modifiers = modifiers_of(sdl.key.keysym.mod);
             if (event.vk == 0) return std::nullopt;
             break;
+        case SDL_TEXTINPUT: {
+            auto typed = translate_text(sdl.text, event);
+            if (!typed) return std::nullopt;
+            event = *typed;
+            break;
+        }
         default:
             return std::nullopt;
     }
@@ -476,7 +509,7 @@ std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::strin
         return nullptr;
     }
     if (backEnd == "x11") x11::InstallErrorHandlers(program);
-    SDL_StopTextInput();  // USER's TranslateMessage makes the characters
+    SDL_StartTextInput();  // characters beyond ASCII come as text; see translate_text
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
         mode.w = 1024;

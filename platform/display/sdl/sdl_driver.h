@@ -79,6 +79,7 @@ private:
     std::optional<Event> translate(const SDL_Event& sdl);
     std::optional<Event> translate_window_event(const SDL_WindowEvent& sdl, Event event);
     std::optional<Event> translate_system_event(const SDL_SysWMmsg& message);
+    std::optional<Event> translate_text(const SDL_TextInputEvent& text, Event event);
     void describe_to_window_manager(SDL_Window* window, const WindowDesc& desc);
 
     int screen_width_;
@@ -89,7 +90,7 @@ private:
     bool x11_ = false;                                 // exposed rectangles come from the X events themselves
     std::map<NativeWindowId, Window> windows_;
     NativeWindowId next_id_ = 1;
-    std::deque<Event> injected_;
+    std::deque<Event> injected_;  // events to give out before SDL's: injected ones, the rest of a typed text
     std::uint32_t clock_offset_ms_ = 0;
     std::unique_ptr<SDL_Cursor, CursorDeleter> cursor_;  // the program's own shape, while one is shown
 };
