@@ -1,0 +1,35 @@
+// What the owner of an owner-drawn control hears: WM_MEASUREITEM for an
+// item's size, WM_DRAWITEM to paint one, WM_DELETEITEM when one goes away.
+// Each goes to the control's parent with the control's id.
+#pragma once
+
+#include <windows.h>
+
+namespace gdisuite::user {
+
+struct OwnerDrawItem {
+    UINT type = ODT_BUTTON;  // ODT_*
+    UINT id = 0;             // the item's index (0 for buttons and statics)
+    UINT action = ODA_DRAWENTIRE;
+    UINT state = 0;  // ODS_*
+    RECT rect{};
+    ULONG_PTR data = 0;
+};
+
+// WM_DRAWITEM into `hdc`; the parent's answer. `control` is hwndItem and gives CtlID.
+LRESULT SendDrawItem(HWND control, HDC hdc, const OwnerDrawItem& item);
+
+// WM_DRAWITEM outside WM_PAINT, through the control's own DC: how a control
+// shows a change of selection or focus at once.
+void DrawItemNow(HWND control, const OwnerDrawItem& item);
+
+// WM_MEASUREITEM: the item's height the parent chose, `height` when it chose none.
+UINT SendMeasureItem(HWND control, UINT type, UINT itemID, UINT height, ULONG_PTR data);
+
+void SendDeleteItem(HWND control, UINT type, UINT itemID, ULONG_PTR data);
+
+// ODS_DISABLED when the control is disabled, ODS_FOCUS when `focused`,
+// ODS_SELECTED when `selected`.
+UINT OwnerDrawState(HWND control, bool selected, bool focused);
+
+}  // namespace gdisuite::user
