@@ -1,0 +1,175 @@
+// Owner drawing: what the parent of an owner-drawn button, static, list box or
+// combo box hears (WM_MEASUREITEM, WM_DRAWITEM, WM_DELETEITEM), in which order
+// and with which fields.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "window_test_support.h"
+
+namespace gdisuite::user {
+namespace {
+
+struct Drawn {
+    UINT type;
+    UINT ctlId;
+    UINT itemId;
+    UINT action;
+    UINT state;
+    HWND item;
+    RECT rect;
+    ULONG_PTR data;
+    bool operator==(const Drawn& o) const {
+        return type == o.type && ctlId == o.ctlId && itemId == o.itemId && action == o.action && state == o.state &&
+               item == o.item && EqualRect(&rect, &o.rect) && data == o.data;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Drawn& d) {
+    return out << "{type " << d.type << " ctl " << d.ctlId << " item " << d.itemId << " action " << d.action
+               << " state " << d.state << " rect " << d.rect.left << ',' << d.rect.top << ',' << d.rect.right << ','
+               << d.rect.bottom << " data " << d.data << '}';
+}
+
+class OwnerDrawTest : public testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        m_parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 300);
+        testing::MessageHandler() = [this](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            if (hwnd != m_parent) {
+                return false;
+            }
+            if (msg == WM_DRAWITEM) {
+                const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+                EXPECT_EQ(wParam, d->CtlID);
+                EXPECT_NE(d->hDC, nullptr);
+                m_drawn.push_back({d->CtlType, d->CtlID, d->itemID, d->itemAction, d->itemState, d->hwndItem, d->rcItem,
+                                   d->itemData});
+                result = TRUE;
+                return true;
+            }
+            if (msg == WM_MEASUREITEM) {
+                auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+                m_measured.push_back(*m);
+                m->itemHeight = m_itemHeight + (m_variable ? m->itemID : 0);
+                result = TRUE;
+                return true;
+            }
+            if (msg == WM_DELETEITEM) {
+                m_deleted.push_back(*reinterpret_cast<const DELETEITEMSTRUCT*>(lParam));
+                result = TRUE;
+                return true;
+            }
+            if (msg == WM_COMMAND) {
+                m_commands.push_back(HIWORD(wParam));
+            }
+            return false;
+        };
+    }
+
+    HWND Child(const char* cls, const char* text, DWORD style, int id, RECT r) {
+        HWND hwnd = CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                                    r.bottom - r.top, m_parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                    nullptr, nullptr);
+        Drain();
+        return hwnd;
+    }
+
+    void MouseAt(HWND control, display::Event::Kind kind, POINT client) {
+        Mouse(m_parent, kind, OnSurface(control, client));
+        Drain();
+    }
+
+    HWND m_parent = nullptr;
+    std::vector<Drawn> m_drawn;
+    std::vector<MEASUREITEMSTRUCT> m_measured;
+    std::vector<DELETEITEMSTRUCT> m_deleted;
+    std::vector<WORD> m_commands;
+    UINT m_itemHeight = 20;
+    bool m_variable = false;
+};
+
+TEST_F(OwnerDrawTest, ButtonIsDrawnWholeThenOnEachChangeOfSelectionAndFocus) {
+    HWND button = Child("BUTTON", "Go", BS_OWNERDRAW, 42, RECT{10, 10, 90, 40});
+    ASSERT_EQ(SendMessageA(button, WM_GETDLGCODE, 0, 0), DLGC_BUTTON);
+    const RECT rect{0, 0, 80, 30};
+    auto at = [&](UINT action, UINT state) { return Drawn{ODT_BUTTON, 42, 0, action, state, button, rect, 0}; };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<Drawn> expected;
+    };
+    EXPECT_EQ(m_drawn, std::vector<Drawn>{at(ODA_DRAWENTIRE, 0)});
+    const Step steps[] = {
+        {"pressed",
+         [&] {
+             MouseAt(button, display::Event::Kind::MouseDown, POINT{5, 5});
+         },
+         {at(ODA_FOCUS, ODS_FOCUS), at(ODA_SELECT, ODS_SELECTED | ODS_FOCUS)}},
+        {"dragged out",
+         [&] {
+             MouseAt(button, display::Event::Kind::MouseMove, POINT{200, 5});
+         },
+         {at(ODA_SELECT, ODS_FOCUS)}},
+        {"dragged back",
+         [&] {
+             MouseAt(button, display::Event::Kind::MouseMove, POINT{6, 6});
+         },
+         {at(ODA_SELECT, ODS_SELECTED | ODS_FOCUS)}},
+        {"released",
+         [&] {
+             MouseAt(button, display::Event::Kind::MouseUp, POINT{6, 6});
+         },
+         {at(ODA_SELECT, ODS_FOCUS)}},
+        {"pushed by BM_SETSTATE",
+         [&] { SendMessageA(button, BM_SETSTATE, TRUE, 0); },
+         {at(ODA_SELECT, ODS_SELECTED | ODS_FOCUS)}},
+        {"released by BM_SETSTATE", [&] { SendMessageA(button, BM_SETSTATE, FALSE, 0); }, {at(ODA_SELECT, ODS_FOCUS)}},
+        {"focus lost",
+         [&] {
+             SetFocus(m_parent);
+             Drain();
+         },
+         {at(ODA_FOCUS, 0)}},
+        {"disabled",
+         [&] {
+             EnableWindow(button, FALSE);
+             Drain();
+         },
+         {at(ODA_DRAWENTIRE, ODS_DISABLED)}},
+        {"repainted",
+         [&] {
+             InvalidateRect(button, nullptr, TRUE);
+             Drain();
+         },
+         {at(ODA_DRAWENTIRE, ODS_DISABLED)}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        m_drawn.clear();
+        step.act();
+        EXPECT_EQ(m_drawn, step.expected);
+    }
+    EXPECT_EQ(m_commands, std::vector<WORD>{BN_CLICKED});
+}
+
+TEST_F(OwnerDrawTest, ButtonPressedWithSpaceAndClickedByMessage) {
+    HWND button = Child("BUTTON", "Go", BS_OWNERDRAW, 7, RECT{10, 10, 90, 40});
+    SetFocus(button);
+    Drain();
+    m_drawn.clear();
+    Press(m_parent, VK_SPACE);
+    Drain();
+    ASSERT_EQ(m_drawn.size(), 2u);
+    EXPECT_EQ(m_drawn[0].state, UINT{ODS_SELECTED | ODS_FOCUS});
+    EXPECT_EQ(m_drawn[1].state, UINT{ODS_FOCUS});
+    SendMessageA(button, BM_CLICK, 0, 0);
+    EXPECT_EQ(m_commands, (std::vector<WORD>{BN_CLICKED, BN_CLICKED}));
+}
+
+}  // namespace
+}  // namespace gdisuite::user
