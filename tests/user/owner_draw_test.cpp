@@ -171,5 +171,16 @@ TEST_F(OwnerDrawTest, ButtonPressedWithSpaceAndClickedByMessage) {
     EXPECT_EQ(m_commands, (std::vector<WORD>{BN_CLICKED, BN_CLICKED}));
 }
 
+TEST_F(OwnerDrawTest, StaticIsDrawnWholeWithItsRectAndDisabledState) {
+    HWND label = Child("Static", "x", SS_OWNERDRAW, 9, RECT{5, 50, 105, 70});
+    const RECT rect{0, 0, 100, 20};
+    EXPECT_EQ(m_drawn, (std::vector<Drawn>{{ODT_STATIC, 9, 0, ODA_DRAWENTIRE, 0, label, rect, 0}}));
+    m_drawn.clear();
+    EnableWindow(label, FALSE);
+    InvalidateRect(label, nullptr, TRUE);
+    Drain();
+    EXPECT_EQ(m_drawn, (std::vector<Drawn>{{ODT_STATIC, 9, 0, ODA_DRAWENTIRE, ODS_DISABLED, label, rect, 0}}));
+}
+
 }  // namespace
 }  // namespace gdisuite::user

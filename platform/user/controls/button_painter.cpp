@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "user/controls/control_support.h"
+
 namespace gdisuite::user {
 namespace {
 
@@ -34,25 +36,6 @@ bool IsPushLike(const ButtonLook& look) {
 
 bool ImageOnly(const ButtonLook& look) {
     return (look.style & (BS_BITMAP | BS_ICON)) != 0;
-}
-
-SIZE BitmapSize(HBITMAP bitmap) {
-    BITMAP info{};
-    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info)) {
-        return {0, 0};
-    }
-    return {info.bmWidth, info.bmHeight};
-}
-
-SIZE IconSize(HICON icon) {
-    ICONINFO info{};
-    if (!icon || !GetIconInfo(icon, &info)) {
-        return {0, 0};
-    }
-    SIZE size = BitmapSize(info.hbmColor ? info.hbmColor : info.hbmMask);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    return size;
 }
 
 // BS_BITMAP shows only the bitmap and BS_ICON only the icon; without either
@@ -132,11 +115,7 @@ void DrawImage(HDC hdc, const ButtonLook& look, const RECT& rect) {
         DrawIconEx(hdc, rect.left, rect.top, look.icon, 0, 0, 0, nullptr, DI_NORMAL);
         return;
     }
-    HDC memory = CreateCompatibleDC(hdc);
-    HGDIOBJ old = SelectObject(memory, look.bitmap);
-    BitBlt(hdc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    DrawBitmap(hdc, look.bitmap, rect);
 }
 
 // Lays out and draws the caption; returns where its text went.
