@@ -182,5 +182,114 @@ TEST_F(OwnerDrawTest, StaticIsDrawnWholeWithItsRectAndDisabledState) {
     EXPECT_EQ(m_drawn, (std::vector<Drawn>{{ODT_STATIC, 9, 0, ODA_DRAWENTIRE, ODS_DISABLED, label, rect, 0}}));
 }
 
+TEST_F(OwnerDrawTest, FixedListBoxIsMeasuredOnceAndDrawnPerRowSelectionAndFocus) {
+    HWND list = Child("ListBox", "", LBS_OWNERDRAWFIXED | LBS_NOTIFY, 5, RECT{10, 100, 110, 200});
+    ASSERT_EQ(m_measured.size(), 1u);
+    EXPECT_EQ(m_measured[0].CtlType, UINT{ODT_LISTBOX});
+    EXPECT_EQ(m_measured[0].CtlID, 5u);
+    EXPECT_EQ(m_measured[0].itemID, 0u);
+    for (LPARAM data : {101, 102, 103}) {
+        SendMessageA(list, LB_ADDSTRING, 0, data);
+    }
+    EXPECT_EQ(m_measured.size(), 1u);
+    EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), 20);
+    ULONG_PTR data = 0;
+    EXPECT_EQ(SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(&data)), LRESULT{sizeof data});
+    EXPECT_EQ(data, 102u);
+    EXPECT_EQ(SendMessageA(list, LB_FINDSTRING, static_cast<WPARAM>(-1), 103), 2);
+    RECT client{};
+    GetClientRect(list, &client);
+    auto row = [&](int index, UINT action, UINT state) {
+        return Drawn{ODT_LISTBOX,
+                     5,
+                     static_cast<UINT>(index),
+                     action,
+                     state,
+                     list,
+                     RECT{0, 20 * index, client.right, 20 * index + 20},
+                     static_cast<ULONG_PTR>(101 + index)};
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<Drawn> expected;
+    };
+    const Step steps[] = {
+        {"painted",
+         [&] { Drain(); },
+         {row(0, ODA_DRAWENTIRE, 0), row(1, ODA_DRAWENTIRE, 0), row(2, ODA_DRAWENTIRE, 0)}},
+        {"clicked on the second row",
+         [&] {
+             MouseAt(list, display::Event::Kind::MouseDown, POINT{5, 25});
+         },
+         {row(0, ODA_FOCUS, ODS_FOCUS), row(0, ODA_SELECT, 0), row(1, ODA_SELECT, ODS_SELECTED | ODS_FOCUS)}},
+        {"released",
+         [&] {
+             MouseAt(list, display::Event::Kind::MouseUp, POINT{5, 25});
+         },
+         {}},
+        {"down key",
+         [&] {
+             Press(m_parent, VK_DOWN);
+             Drain();
+         },
+         {row(1, ODA_SELECT, 0), row(2, ODA_SELECT, ODS_SELECTED | ODS_FOCUS)}},
+        {"focus lost",
+         [&] {
+             SetFocus(m_parent);
+             Drain();
+         },
+         {row(2, ODA_FOCUS, ODS_SELECTED)}},
+    };
+    m_drawn.clear();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(m_drawn, step.expected);
+        m_drawn.clear();
+    }
+    SendMessageA(list, LB_DELETESTRING, 0, 0);
+    ASSERT_EQ(m_deleted.size(), 1u);
+    EXPECT_EQ(m_deleted[0].CtlType, UINT{ODT_LISTBOX});
+    EXPECT_EQ(m_deleted[0].itemID, 0u);
+    EXPECT_EQ(m_deleted[0].itemData, 101u);
+    EXPECT_EQ(m_deleted[0].hwndItem, list);
+    DestroyWindow(list);
+    ASSERT_EQ(m_deleted.size(), 3u);
+    EXPECT_EQ(m_deleted[1].itemData, 102u);
+    EXPECT_EQ(m_deleted[2].itemData, 103u);
+}
+
+TEST_F(OwnerDrawTest, VariableListBoxMeasuresEachItemAndStacksTheRows) {
+    m_variable = true;  // row n is 20 + n pixels high
+    HWND list = Child("ListBox", "", LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY, 6, RECT{10, 100, 110, 200});
+    EXPECT_TRUE(m_measured.empty());
+    for (const char* text : {"a", "b", "c"}) {
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    }
+    ASSERT_EQ(m_measured.size(), 3u);
+    for (UINT i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_measured[i].CtlType, UINT{ODT_LISTBOX});
+        EXPECT_EQ(m_measured[i].itemID, i);
+        EXPECT_EQ(m_measured[i].itemData, 0u);
+    }
+    char text[8] = {};
+    EXPECT_EQ(SendMessageA(list, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(text)), 1);
+    EXPECT_STREQ(text, "c");
+    EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 1, 0), 21);
+    RECT third{};
+    SendMessageA(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&third));
+    EXPECT_EQ(third.top, 41);
+    EXPECT_EQ(third.bottom, 63);
+    m_drawn.clear();
+    Drain();
+    ASSERT_EQ(m_drawn.size(), 3u);
+    EXPECT_EQ(m_drawn[1].rect.top, 20);
+    EXPECT_EQ(m_drawn[1].rect.bottom, 41);
+    MouseAt(list, display::Event::Kind::MouseDown, POINT{5, 45});
+    MouseAt(list, display::Event::Kind::MouseUp, POINT{5, 45});
+    EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 2);
+}
+
 }  // namespace
 }  // namespace gdisuite::user
