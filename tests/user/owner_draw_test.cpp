@@ -291,5 +291,54 @@ TEST_F(OwnerDrawTest, VariableListBoxMeasuresEachItemAndStacksTheRows) {
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 2);
 }
 
+TEST_F(OwnerDrawTest, ComboBoxSpeaksForItsListAndDrawsItsField) {
+    HWND combo = Child("ComboBox", "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, 8, RECT{150, 10, 270, 150});
+    ASSERT_EQ(m_measured.size(), 2u);
+    EXPECT_EQ(m_measured[0].itemID, static_cast<UINT>(-1));  // the selection field
+    EXPECT_EQ(m_measured[1].itemID, 0u);                     // the list's rows
+    for (const MEASUREITEMSTRUCT& m : m_measured) {
+        EXPECT_EQ(m.CtlType, UINT{ODT_COMBOBOX});
+        EXPECT_EQ(m.CtlID, 8u);
+    }
+    RECT window{};
+    GetWindowRect(combo, &window);
+    EXPECT_EQ(window.bottom - window.top, 20 + 8);
+    SendMessageA(combo, CB_ADDSTRING, 0, 201);
+    SendMessageA(combo, CB_ADDSTRING, 0, 202);
+    EXPECT_EQ(SendMessageA(combo, CB_GETITEMDATA, 1, 0), 202);
+    SendMessageA(combo, CB_SETCURSEL, 1, 0);
+    m_drawn.clear();
+    Drain();
+    ASSERT_EQ(m_drawn.size(), 1u);
+    EXPECT_EQ(m_drawn[0].type, UINT{ODT_COMBOBOX});
+    EXPECT_EQ(m_drawn[0].item, combo);
+    EXPECT_EQ(m_drawn[0].itemId, 1u);
+    EXPECT_EQ(m_drawn[0].state, UINT{ODS_COMBOBOXEDIT});
+    EXPECT_EQ(m_drawn[0].data, 202u);
+    m_drawn.clear();
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    Drain();
+    std::vector<Drawn> rows;
+    for (const Drawn& d : m_drawn) {
+        EXPECT_EQ(d.type, UINT{ODT_COMBOBOX});
+        EXPECT_EQ(d.item, combo);
+        EXPECT_EQ(d.ctlId, 8u);
+        if (!(d.state & ODS_COMBOBOXEDIT)) {
+            rows.push_back(d);
+        }
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].data, 201u);
+    EXPECT_EQ(rows[0].state & ODS_SELECTED, 0u);
+    EXPECT_EQ(rows[1].data, 202u);
+    EXPECT_EQ(rows[1].state & ODS_SELECTED, UINT{ODS_SELECTED});
+    EXPECT_EQ(rows[1].rect.top - rows[0].rect.top, 20);
+    DestroyWindow(combo);
+    ASSERT_EQ(m_deleted.size(), 2u);
+    EXPECT_EQ(m_deleted[0].CtlType, UINT{ODT_COMBOBOX});
+    EXPECT_EQ(m_deleted[0].hwndItem, combo);
+    EXPECT_EQ(m_deleted[1].itemData, 202u);
+}
+
 }  // namespace
 }  // namespace gdisuite::user

@@ -52,6 +52,11 @@ LRESULT CALLBACK ComboListWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
     return ControlWindowProc<ComboListState, HandleMessage>(hwnd, msg, wParam, lParam);
 }
 
+HWND ComboOfList(HWND list) {
+    const ComboListState* state = TableOf<ComboListState>().find(list);
+    return state ? state->combo : nullptr;
+}
+
 HWND CreateComboList(HWND combo, DWORD listStyle) {
     return CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "ComboLBox", "", WS_POPUP | listStyle, 0, 0, 10, 10, combo,
                            nullptr, nullptr, combo);

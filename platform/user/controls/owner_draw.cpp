@@ -1,5 +1,7 @@
 #include "user/controls/owner_draw.h"
 
+#include "user/controls/combo_list.h"
+
 namespace gdisuite::user {
 namespace {
 
@@ -7,20 +9,45 @@ UINT IdOf(HWND control) {
     return static_cast<UINT>(GetDlgCtrlID(control));
 }
 
+bool IsComboBox(HWND hwnd) {
+    char name[16] = {};
+    return hwnd && GetClassNameA(hwnd, name, sizeof name) > 0 && lstrcmpiA(name, "ComboBox") == 0;
+}
+
+// Who the owner hears of: the control itself, or the combo box whose list it is.
+struct Speaker {
+    HWND control;
+    UINT type;
+};
+Speaker SpeakerOf(HWND control, UINT type) {
+    if (type != ODT_LISTBOX) {
+        return {control, type};
+    }
+    if (HWND combo = ComboOfList(control)) {
+        return {combo, ODT_COMBOBOX};
+    }
+    HWND parent = GetParent(control);  // the list of a CBS_SIMPLE combo box is its child
+    if (IsComboBox(parent)) {
+        return {parent, ODT_COMBOBOX};
+    }
+    return {control, type};
+}
+
 }  // namespace
 
 LRESULT SendDrawItem(HWND control, HDC hdc, const OwnerDrawItem& item) {
-    HWND parent = GetParent(control);
+    Speaker speaker = SpeakerOf(control, item.type);
+    HWND parent = GetParent(speaker.control);
     if (!parent || !hdc) {
         return FALSE;
     }
     DRAWITEMSTRUCT draw{};
-    draw.CtlType = item.type;
-    draw.CtlID = IdOf(control);
+    draw.CtlType = speaker.type;
+    draw.CtlID = IdOf(speaker.control);
     draw.itemID = item.id;
     draw.itemAction = item.action;
     draw.itemState = item.state;
-    draw.hwndItem = control;
+    draw.hwndItem = speaker.control;
     draw.hDC = hdc;
     draw.rcItem = item.rect;
     draw.itemData = item.data;
@@ -45,10 +72,11 @@ void DrawItemNow(HWND control, const OwnerDrawItem& item) {
 }
 
 UINT SendMeasureItem(HWND control, UINT type, UINT itemID, UINT height, ULONG_PTR data) {
-    HWND parent = GetParent(control);
+    Speaker speaker = SpeakerOf(control, type);
+    HWND parent = GetParent(speaker.control);
     MEASUREITEMSTRUCT measure{};
-    measure.CtlType = type;
-    measure.CtlID = IdOf(control);
+    measure.CtlType = speaker.type;
+    measure.CtlID = IdOf(speaker.control);
     measure.itemID = itemID;
     measure.itemHeight = height;
     measure.itemData = data;
@@ -62,17 +90,52 @@ UINT SendMeasureItem(HWND control, UINT type, UINT itemID, UINT height, ULONG_PT
 }
 
 void SendDeleteItem(HWND control, UINT type, UINT itemID, ULONG_PTR data) {
-    HWND parent = GetParent(control);
+    Speaker speaker = SpeakerOf(control, type);
+    HWND parent = GetParent(speaker.control);
     if (!parent) {
         return;
     }
     DELETEITEMSTRUCT gone{};
-    gone.CtlType = type;
-    gone.CtlID = IdOf(control);
+    gone.CtlType = speaker.type;
+    gone.CtlID = IdOf(speaker.control);
     gone.itemID = itemID;
-    gone.hwndItem = control;
+    gone.hwndItem = speaker.control;
     gone.itemData = data;
     SendMessageA(parent, WM_DELETEITEM, gone.CtlID, reinterpret_cast<LPARAM>(&gone));
+}
+
+bool IsOwnerDrawnCombo(DWORD comboStyle) {
+    return (comboStyle & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+}
+
+DWORD ComboListOwnerDrawStyle(DWORD comboStyle, DWORD listStyle) {
+    if (!IsOwnerDrawnCombo(comboStyle)) {
+        return listStyle;
+    }
+    listStyle |= (comboStyle & CBS_OWNERDRAWVARIABLE) ? LBS_OWNERDRAWVARIABLE : LBS_OWNERDRAWFIXED;
+    return (comboStyle & CBS_HASSTRINGS) ? listStyle : listStyle & ~static_cast<DWORD>(LBS_HASSTRINGS);
+}
+
+bool ListHasStrings(HWND list) {
+    auto style = static_cast<DWORD>(GetWindowLongA(list, GWL_STYLE));
+    return !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (style & LBS_HASSTRINGS);
+}
+
+void DrawComboField(HWND combo, HWND list, HDC hdc, const RECT& rect, bool highlighted) {
+    auto selected = static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
+    OwnerDrawItem item;
+    item.type = ODT_COMBOBOX;
+    item.id = static_cast<UINT>(selected);
+    item.state = ODS_COMBOBOXEDIT | OwnerDrawState(combo, highlighted, highlighted);
+    item.rect = rect;
+    if (selected >= 0) {
+        item.data = static_cast<ULONG_PTR>(SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(selected), 0));
+    }
+    SendDrawItem(combo, hdc, item);
+}
+
+int MeasureComboField(HWND combo, int height) {
+    return static_cast<int>(SendMeasureItem(combo, ODT_COMBOBOX, static_cast<UINT>(-1), static_cast<UINT>(height), 0));
 }
 
 UINT OwnerDrawState(HWND control, bool selected, bool focused) {

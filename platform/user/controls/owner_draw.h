@@ -1,6 +1,7 @@
 // What the owner of an owner-drawn control hears: WM_MEASUREITEM for an
 // item's size, WM_DRAWITEM to paint one, WM_DELETEITEM when one goes away.
-// Each goes to the control's parent with the control's id.
+// Each goes to the control's parent with the control's id; a combo box's list
+// speaks for its combo box (ODT_COMBOBOX, the combo box's id and handle).
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,21 @@ void DrawItemNow(HWND control, const OwnerDrawItem& item);
 UINT SendMeasureItem(HWND control, UINT type, UINT itemID, UINT height, ULONG_PTR data);
 
 void SendDeleteItem(HWND control, UINT type, UINT itemID, ULONG_PTR data);
+
+// The list box style of a combo box's list for the combo box's style: owner-drawn
+// rows and strings as the combo box asks. `listStyle` is the plain list's style.
+DWORD ComboListOwnerDrawStyle(DWORD comboStyle, DWORD listStyle);
+bool IsOwnerDrawnCombo(DWORD comboStyle);
+// False for an owner-drawn list without LBS_HASSTRINGS: its items are data only.
+bool ListHasStrings(HWND list);
+
+// An owner-drawn combo box's selection field: WM_DRAWITEM for the selected item
+// (-1 for none) with ODS_COMBOBOXEDIT, selected and focused while `highlighted`.
+void DrawComboField(HWND combo, HWND list, HDC hdc, const RECT& rect, bool highlighted);
+
+// The height of an owner-drawn combo box's selection field (WM_MEASUREITEM for
+// item -1), `height` when the parent chose none.
+int MeasureComboField(HWND combo, int height);
 
 // ODS_DISABLED when the control is disabled, ODS_FOCUS when `focused`,
 // ODS_SELECTED when `selected`.
