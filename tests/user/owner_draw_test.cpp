@@ -56,6 +56,9 @@ protected:
                 auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
                 m_measured.push_back(*m);
                 m->itemHeight = m_itemHeight + (m_variable ? m->itemID : 0);
+                if (m->CtlType == ODT_MENU) {
+                    m->itemWidth = 100;
+                }
                 result = TRUE;
                 return true;
             }
@@ -338,6 +341,59 @@ TEST_F(OwnerDrawTest, ComboBoxSpeaksForItsListAndDrawsItsField) {
     EXPECT_EQ(m_deleted[0].CtlType, UINT{ODT_COMBOBOX});
     EXPECT_EQ(m_deleted[0].hwndItem, combo);
     EXPECT_EQ(m_deleted[1].itemData, 202u);
+}
+
+TEST_F(OwnerDrawTest, MenuItemsAreMeasuredAndDrawnByTheWindowThatTracksThem) {
+    HMENU popup = CreatePopupMenu();
+    AppendMenuA(popup, MF_OWNERDRAW | MF_CHECKED, 11, reinterpret_cast<LPCSTR>(0x51));
+    AppendMenuA(popup, MF_OWNERDRAW | MF_GRAYED, 12, reinterpret_cast<LPCSTR>(0x52));
+    AppendMenuA(popup, MF_STRING, 13, "Plain");
+    EXPECT_EQ(GetMenuState(popup, 11, MF_BYCOMMAND) & (MF_OWNERDRAW | MF_CHECKED), UINT{MF_OWNERDRAW | MF_CHECKED});
+    std::vector<unsigned> keys{VK_DOWN, VK_RETURN};
+    SetIdleHandler([&] {
+        if (keys.empty()) {
+            PostMessageA(m_parent, WM_CANCELMODE, 0, 0);
+            return;
+        }
+        display::Event e;
+        e.window = NativeWindowOf(m_parent);
+        e.kind = display::Event::Kind::KeyDown;
+        e.vk = keys.front();
+        keys.erase(keys.begin());
+        m_driver->inject(e);
+    });
+    POINT at{20, 20};
+    ClientToScreen(m_parent, &at);
+    BOOL chosen = TrackPopupMenu(popup, TPM_RETURNCMD, at.x, at.y, 0, m_parent, nullptr);
+    SetIdleHandler(nullptr);
+    EXPECT_EQ(chosen, 11);
+    ASSERT_EQ(m_measured.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(m_measured[i].CtlType, UINT{ODT_MENU});
+        EXPECT_EQ(m_measured[i].itemID, 11u + i);
+        EXPECT_EQ(m_measured[i].itemData, 0x51u + i);
+    }
+    auto states = [&](UINT id) {
+        std::vector<UINT> seen;
+        for (const Drawn& d : m_drawn) {
+            EXPECT_EQ(d.type, UINT{ODT_MENU});
+            EXPECT_EQ(d.item, reinterpret_cast<HWND>(popup));
+            EXPECT_EQ(d.rect.bottom - d.rect.top, 20);
+            EXPECT_GE(d.rect.right - d.rect.left, 100);
+            if (d.itemId == id) {
+                seen.push_back(d.state);
+            }
+        }
+        return seen;
+    };
+    std::vector<UINT> first = states(11);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first.front(), UINT{ODS_CHECKED});
+    EXPECT_EQ(first.back(), UINT{ODS_SELECTED | ODS_CHECKED});
+    std::vector<UINT> second = states(12);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front(), UINT{ODS_GRAYED});
+    DestroyMenu(popup);
 }
 
 }  // namespace

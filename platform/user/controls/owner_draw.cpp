@@ -37,24 +37,29 @@ Speaker SpeakerOf(HWND control, UINT type) {
 
 LRESULT SendDrawItem(HWND control, HDC hdc, const OwnerDrawItem& item) {
     Speaker speaker = SpeakerOf(control, item.type);
-    HWND parent = GetParent(speaker.control);
-    if (!parent || !hdc) {
+    OwnerDrawItem told = item;
+    told.type = speaker.type;
+    return DeliverDrawItem(GetParent(speaker.control), IdOf(speaker.control), speaker.control, hdc, told);
+}
+
+LRESULT DeliverDrawItem(HWND owner, UINT ctlId, HWND hwndItem, HDC hdc, const OwnerDrawItem& item) {
+    if (!owner || !hdc) {
         return FALSE;
     }
     DRAWITEMSTRUCT draw{};
-    draw.CtlType = speaker.type;
-    draw.CtlID = IdOf(speaker.control);
+    draw.CtlType = item.type;
+    draw.CtlID = ctlId;
     draw.itemID = item.id;
     draw.itemAction = item.action;
     draw.itemState = item.state;
-    draw.hwndItem = speaker.control;
+    draw.hwndItem = hwndItem;
     draw.hDC = hdc;
     draw.rcItem = item.rect;
     draw.itemData = item.data;
     // The owner may change the DC's objects and colours; the control's next
     // drawing must not inherit them.
     int saved = SaveDC(hdc);
-    LRESULT result = SendMessageA(parent, WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
+    LRESULT result = SendMessageA(owner, WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
     RestoreDC(hdc, saved);
     return result;
 }
@@ -83,10 +88,14 @@ UINT SendMeasureItem(HWND control, UINT type, UINT itemID, UINT height, ULONG_PT
     RECT client{};
     GetClientRect(control, &client);
     measure.itemWidth = static_cast<UINT>(client.right);
-    if (parent) {
-        SendMessageA(parent, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
-    }
+    DeliverMeasureItem(parent, measure);
     return measure.itemHeight;
+}
+
+void DeliverMeasureItem(HWND owner, MEASUREITEMSTRUCT& measure) {
+    if (owner) {
+        SendMessageA(owner, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
+    }
 }
 
 void SendDeleteItem(HWND control, UINT type, UINT itemID, ULONG_PTR data) {

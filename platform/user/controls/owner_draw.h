@@ -20,6 +20,12 @@ struct OwnerDrawItem {
 // WM_DRAWITEM into `hdc`; the parent's answer. `control` is hwndItem and gives CtlID.
 LRESULT SendDrawItem(HWND control, HDC hdc, const OwnerDrawItem& item);
 
+// WM_DRAWITEM to `owner` as it is: for items that are not a control's (menus).
+LRESULT DeliverDrawItem(HWND owner, UINT ctlId, HWND hwndItem, HDC hdc, const OwnerDrawItem& item);
+
+// WM_MEASUREITEM to `owner`: `measure` as the owner leaves it.
+void DeliverMeasureItem(HWND owner, MEASUREITEMSTRUCT& measure);
+
 // WM_DRAWITEM outside WM_PAINT, through the control's own DC: how a control
 // shows a change of selection or focus at once.
 void DrawItemNow(HWND control, const OwnerDrawItem& item);

@@ -23,7 +23,7 @@ constexpr UINT kNotFound = 0xFFFFFFFF;
 // handle with MF_POPUP) and a text.
 bool ItemFromFlags(UINT flags, UINT_PTR id, LPCSTR text, MenuItem& item) {
     item.state = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT);
-    item.type = flags & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY);
+    item.type = flags & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MF_OWNERDRAW);
     if (flags & MF_POPUP) {
         auto popup = reinterpret_cast<HMENU>(id);
         if (!FindMenuObject(popup)) {
@@ -261,7 +261,8 @@ BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEM
     }
     MenuItem& it = *ref.item();
     if (info->fMask & (MIIM_FTYPE | MIIM_TYPE)) {
-        it.type = info->fType & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK);
+        it.type = info->fType &
+                  (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK | MFT_OWNERDRAW);
     }
     if (info->fMask & MIIM_STATE) {
         it.state = info->fState & kStateBits;
@@ -275,7 +276,9 @@ BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEM
     if (info->fMask & MIIM_DATA) {
         it.data = info->dwItemData;
     }
-    bool setsText = (info->fMask & MIIM_STRING) || ((info->fMask & MIIM_TYPE) && !(info->fType & MF_SEPARATOR));
+    // With MIIM_TYPE only a string item's dwTypeData is text.
+    bool setsText = (info->fMask & MIIM_STRING) ||
+                    ((info->fMask & MIIM_TYPE) && !(info->fType & (MF_SEPARATOR | MF_BITMAP | MFT_OWNERDRAW)));
     if (setsText) {
         it.text = info->dwTypeData ? info->dwTypeData : "";
     }
