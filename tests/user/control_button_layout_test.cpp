@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <vector>
-
 #include "window_test_support.h"
 
 namespace gdisuite::user {
@@ -47,8 +45,7 @@ protected:
 
     // A 10 by 8 red bitmap.
     HBITMAP RedBitmap() {
-        std::vector<std::uint32_t> bits(10 * 8, 0x00FF0000u);
-        m_bitmap = CreateBitmap(10, 8, 1, 32, bits.data());
+        m_bitmap = SolidBitmap(10, 8, 0x00FF0000u);
         return m_bitmap;
     }
 

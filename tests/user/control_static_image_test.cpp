@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <vector>
-
 #include "window_test_support.h"
 
 namespace gdisuite::user {
@@ -18,8 +16,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         m_parent = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 300);
-        std::vector<std::uint32_t> bits(10 * 8, 0x00FF0000u);
-        m_bitmap = CreateBitmap(10, 8, 1, 32, bits.data());
+        m_bitmap = SolidBitmap(10, 8, 0x00FF0000u);
     }
     void TearDown() override {
         WindowTest::TearDown();

@@ -180,6 +180,12 @@ protected:
         return POINT{origin.x + client.x, origin.y + client.y};
     }
 
+    // A 32-bit bitmap of one colour (0x00RRGGBB); the caller deletes it.
+    static HBITMAP SolidBitmap(int width, int height, std::uint32_t pixel) {
+        std::vector<std::uint32_t> bits(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), pixel);
+        return CreateBitmap(width, height, 1, 32, bits.data());
+    }
+
     // The smallest rectangle, in the client coordinates of `hwnd`, holding every pixel of
     // `color` inside `within` (client coordinates too); empty when there is none.
     static RECT InkBox(HWND hwnd, COLORREF color, RECT within) {
