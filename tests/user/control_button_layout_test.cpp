@@ -179,5 +179,35 @@ TEST_F(ButtonLayoutTest, PushLikeCheckBoxLooksPushedWhileChecked) {
     EXPECT_TRUE(EqualRect(&ink, &down));
 }
 
+TEST_F(ButtonLayoutTest, FlatButtonsHaveAOnePixelFrameInsteadOfA3DEdge) {
+    auto colour = [](int index) {
+        COLORREF c = GetSysColor(index);
+        return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    };
+    struct Case {
+        DWORD style;
+        POINT corner;  // the outer corner of the frame or edge, in client coordinates
+        int outer;     // its colour
+        int inner;     // the colour one pixel in
+    };
+    const int boxTop = (kHeight - 13) / 2;
+    const Case cases[] = {
+        {BS_PUSHBUTTON, {0, 0}, COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT},
+        {BS_PUSHBUTTON | BS_FLAT, {0, 0}, COLOR_WINDOWFRAME, COLOR_BTNFACE},
+        {BS_AUTOCHECKBOX, {0, boxTop}, COLOR_BTNSHADOW, COLOR_3DDKSHADOW},
+        {BS_AUTOCHECKBOX | BS_FLAT, {0, boxTop}, COLOR_WINDOWFRAME, COLOR_WINDOW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        HWND button = Button("Hi", c.style);
+        const gdi::Surface* surface = TopLevelSurface(m_parent);
+        POINT outer = OnSurface(button, c.corner);
+        POINT inner = OnSurface(button, POINT{c.corner.x + 1, c.corner.y + 1});
+        EXPECT_EQ(surface->pixel(outer.x, outer.y) & 0xFFFFFFu, colour(c.outer));
+        EXPECT_EQ(surface->pixel(inner.x, inner.y) & 0xFFFFFFu, colour(c.inner));
+        DestroyWindow(button);
+    }
+}
+
 }  // namespace
 }  // namespace gdisuite::user

@@ -59,7 +59,7 @@ DWORD HorizontalAlignment(const ButtonLook& look) {
     if (align) {
         return align;
     }
-    bool push = look.type == BS_PUSHBUTTON || look.type == BS_DEFPUSHBUTTON || look.type == BS_OWNERDRAW;
+    bool push = look.type == BS_PUSHBUTTON || look.type == BS_DEFPUSHBUTTON;
     return push || IsPushLike(look) ? BS_CENTER : BS_LEFT;
 }
 
@@ -174,7 +174,12 @@ void PaintCheckMark(HDC hdc, int left, int top, int color) {
 
 void PaintCheckBox(HDC hdc, RECT box, const ButtonLook& look) {
     RECT inner = box;
-    DrawEdge(hdc, &inner, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    if (look.style & BS_FLAT) {
+        Frame(hdc, inner, COLOR_WINDOWFRAME);
+        InflateRect(&inner, -1, -1);
+    } else {
+        DrawEdge(hdc, &inner, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    }
     FillRect(hdc, &inner, GetSysColorBrush(look.pushed || !look.enabled ? COLOR_BTNFACE : COLOR_WINDOW));
     if (look.check == BST_CHECKED) {
         PaintCheckMark(hdc, box.left, box.top, look.enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
