@@ -294,6 +294,33 @@ TEST_F(OwnerDrawTest, VariableListBoxMeasuresEachItemAndStacksTheRows) {
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 2);
 }
 
+TEST_F(OwnerDrawTest, AVariableComboListIsHitWhereItsRowsAreDrawn) {
+    m_variable = true;  // row n is 20 + n pixels high
+    HWND combo =
+        Child("ComboBox", "", CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, 9, RECT{150, 10, 270, 200});
+    for (const char* text : {"a", "b", "c", "d"}) {
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    }
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    Drain();
+    HWND list = FindWindowA("ComboLBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    // The last pixel rows of rows 1 and 2, and the first of row 3: one row height would miss each.
+    struct Row {
+        int item;
+        bool lastRow;
+    };
+    for (const Row& row : {Row{1, true}, Row{2, true}, Row{3, false}}) {
+        RECT item{};
+        ASSERT_NE(SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row.item), reinterpret_cast<LPARAM>(&item)),
+                  LB_ERR);
+        const int y = row.lastRow ? item.bottom - 1 : item.top;
+        Mouse(list, display::Event::Kind::MouseMove, OnSurface(list, POINT{10, y}));
+        Drain();
+        EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), row.item) << "at y " << y;
+    }
+}
+
 TEST_F(OwnerDrawTest, ComboBoxSpeaksForItsListAndDrawsItsField) {
     HWND combo = Child("ComboBox", "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, 8, RECT{150, 10, 270, 150});
     ASSERT_EQ(m_measured.size(), 2u);

@@ -32,15 +32,24 @@ bool OnItems(HWND list, POINT point) {
     return Inside(list, point) && point.x < item.right;
 }
 
+// The item under a point, found by the items' own rects, so that rows of
+// owner-drawn variable heights are hit where they are drawn.
 int IndexAt(HWND list, POINT point) {
-    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
-    const int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
-    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
-    if (height <= 0 || !OnItems(list, point)) {
+    if (!OnItems(list, point)) {
         return -1;
     }
-    const int index = top + (point.y - OwnBorderWidth(list)) / height;
-    return index < count ? index : -1;
+    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int index = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0)); index < count; ++index) {
+        RECT item{};
+        if (SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) == LB_ERR ||
+            item.top > point.y) {
+            break;
+        }
+        if (point.y < item.bottom) {
+            return index;
+        }
+    }
+    return -1;
 }
 
 void Highlight(HWND list, POINT point) {
