@@ -51,6 +51,7 @@ public:
     void set_clipboard_text(const std::string& text) override;
 
     void activate(NativeWindowId id) override;
+    void set_capture(NativeWindowId id) override;
     Rect place_new_window(Rect wanted) override;
 
 private:
@@ -70,6 +71,7 @@ private:
         int width = 0;  // of the last presented surface, platform pixels
         int height = 0;
         bool enabled = true;
+        bool no_activate = false;
     };
 
     Window* find(NativeWindowId id);

@@ -17,8 +17,13 @@ void PollDriver() {
     if (!driver) {
         return;
     }
+    // The events after a press or a release wait until its message is handled: its
+    // handler may take or give up the capture (a thumb drag), which decides where they go.
     while (auto event = driver->wait_event(0)) {
         TranslateDriverEvent(*event);
+        if (event->kind == display::Event::Kind::MouseDown || event->kind == display::Event::Kind::MouseUp) {
+            return;
+        }
     }
 }
 
