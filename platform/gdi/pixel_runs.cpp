@@ -89,6 +89,12 @@ GDISUITE_ROW_CLONES void FillBox(const PixelBox& box, std::uint32_t value) {
 
 void ApplyPenMixToBox(const PixelBox& box, const PenMix& mix) {
     if (box.width == 0 || (mix.keep == kPixelMask && mix.set == 0)) return;
+    // Rows that follow one another in memory are one run: a full-width
+    // fill then starts on a cache line once rather than once a row.
+    if (box.stride == static_cast<std::ptrdiff_t>(box.width)) {
+        ApplyPenMix({box.first, box.width * box.rows}, mix);
+        return;
+    }
     // Wide rows are worth a call each; narrow ones are done together.
     if (box.width >= 4 * kRowLanes) {
         for (std::size_t r = 0; r < box.rows; ++r)

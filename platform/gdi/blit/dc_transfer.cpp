@@ -16,13 +16,21 @@ DcTransferTarget::DcTransferTarget(DcState& dc, std::uint8_t rop) : m_dc(dc), m_
     Surface* surface = m_draw.surface();
     if (!surface) return;
     const Region clip = EffectiveClip(dc);
-    for (const pixman_box32_t& b : clip.boxes()) {
-        RECT r{std::max(b.x1 + dc.origin.x, 0), std::max(b.y1 + dc.origin.y, 0),
-               std::min(b.x2 + dc.origin.x, surface->width()), std::min(b.y2 + dc.origin.y, surface->height())};
-        if (r.left < r.right && r.top < r.bottom) m_clip.push_back(r);
+    const std::span<const pixman_box32_t> boxes = clip.boxes();
+    auto onSurface = [&](const pixman_box32_t& b) {
+        return RECT{std::max(b.x1 + dc.origin.x, 0), std::max(b.y1 + dc.origin.y, 0),
+                    std::min(b.x2 + dc.origin.x, surface->width()), std::min(b.y2 + dc.origin.y, surface->height())};
+    };
+    auto inside = [](const RECT& r) { return r.left < r.right && r.top < r.bottom; };
+    if (boxes.size() == 1) {
+        m_clipBox = onSurface(boxes[0]);
+        if (inside(m_clipBox)) m_target.clip = {&m_clipBox, 1};
+    } else {
+        for (const pixman_box32_t& b : boxes)
+            if (const RECT r = onSurface(b); inside(r)) m_clip.push_back(r);
+        m_target.clip = m_clip;
     }
     m_target.surface = surface;
-    m_target.clip = m_clip;
 
     if (!RopUsesPattern(rop)) return;  // the brush plays no part
     if (const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush)) m_brush.emplace(dc, *brush);
@@ -73,7 +81,7 @@ void DcTransferTarget::transfer(const BlitRect& dst, const TransferSource& sourc
     }
     const DeviceRect bounds = Bounds(dst);
     std::vector<RECT> areas;
-    for (const RECT& c : m_clip) {
+    for (const RECT& c : m_target.clip) {
         const DeviceRect r = Intersect(FromRect(c), bounds);
         if (!IsEmpty(r)) areas.push_back({LONG(r.left), LONG(r.top), LONG(r.right), LONG(r.bottom)});
     }

@@ -34,6 +34,9 @@ public:
 private:
     DcState& m_dc;
     DrawTarget m_draw;
+    // The clip's boxes: the usual single box kept in place, without an
+    // allocation a call; more go to the vector.
+    RECT m_clipBox{};
     std::vector<RECT> m_clip;
     std::optional<BrushSampler> m_brush;
     std::optional<BrushRows> m_rows;  // P of a patterned brush, row by row

@@ -59,8 +59,9 @@ bool SolveRange(double k, double c, double lo, double hi, double& xl, double& xh
 }
 
 // The capsule of a segment cut by row y: the end discs and the band between them.
-// The capsule is convex, so the union is one interval.
-Interval CapsuleRow(const Segment& s, double y, double r) {
+// The capsule is convex, so the union is one interval. Inlined into the row
+// loops: a row's divisions then overlap the previous row's rounding.
+[[gnu::always_inline]] inline Interval CapsuleRow(const Segment& s, double y, double r) {
     Interval out;
     if (s.dy == 0 && s.len != 0) {
         // Level: both end discs meet the row alike, and the band lies between them.
