@@ -47,6 +47,15 @@ struct PixelView {
     int stride = 0;
 };
 
+// A pointer shape: pixels 0xAARRGGBB, top-down, and the pixel that points.
+struct PointerShape {
+    int width = 0;
+    int height = 0;
+    int hot_x = 0;
+    int hot_y = 0;
+    std::vector<std::uint32_t> argb;
+};
+
 enum class MouseButton { Left, Right, Middle };
 
 // Modifier bits, as held at the time of the event.
@@ -115,6 +124,9 @@ public:
     virtual void flash(NativeWindowId /*id*/, bool /*on*/) {}
     // Icon pixels 0xAARRGGBB, used by the window manager (title bar, task list).
     virtual void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) = 0;
+
+    // The pointer's shape over the program's windows; null: the desktop's arrow.
+    virtual void set_cursor(const PointerShape* /*shape*/) {}
 
     // Shows the surface; `dirty` is the part that changed (surface pixels).
     virtual void present(NativeWindowId id, PixelView surface, Rect dirty) = 0;

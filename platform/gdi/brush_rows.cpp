@@ -18,11 +18,11 @@ int Mod(std::int64_t v, int m) {
 
 }  // namespace
 
-BrushRows::BrushRows(int width, int height, POINT origin, Value value)
+BrushRows::BrushRows(int width, int height, POINT origin, RowValues values)
     : m_width(std::max(width, 1)),
       m_height(std::max(height, 1)),
       m_origin(origin),
-      m_value(std::move(value)),
+      m_values(std::move(values)),
       // A period that divides a vector is filled from one vector's worth of values.
       m_piece(kRowLanes % m_width == 0 ? kRowLanes : (kPieceAtLeast + m_width - 1) / m_width * m_width),
       m_length(m_piece + m_width),
@@ -32,7 +32,7 @@ BrushRows::BrushRows(int width, int height, POINT origin, Value value)
 const std::uint32_t* BrushRows::row(int v) {
     std::uint32_t* out = m_rows.data() + m_length * v;
     if (!m_built[v]) {
-        for (int u = 0; u < m_width; ++u) out[u] = m_value(u, v);
+        m_values(v, {out, static_cast<std::size_t>(m_width)});
         for (std::size_t done = m_width; done < m_length; done *= 2)  // doubling copies of what is there
             std::memcpy(out + done, out, std::min(done, m_length - done) * sizeof(std::uint32_t));
         m_built[v] = true;

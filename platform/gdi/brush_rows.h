@@ -15,10 +15,11 @@ namespace gdisuite::gdi {
 
 class BrushRows {
 public:
-    // `value(u, v)` gives pattern pixel (u, v), 0 <= u < width, 0 <= v < height;
-    // pattern pixel (0, 0) lies on device pixel `origin`.
-    using Value = std::function<std::uint32_t(int u, int v)>;
-    BrushRows(int width, int height, POINT origin, Value value);
+    // `values(v, out)` gives pattern row v, 0 <= v < height, its pixels
+    // (0, v) .. (width - 1, v) into `out` (width pixels); pattern pixel
+    // (0, 0) lies on device pixel `origin`.
+    using RowValues = std::function<void(int v, std::span<std::uint32_t> out)>;
+    BrushRows(int width, int height, POINT origin, RowValues values);
 
     // The values of device pixels (x, y) .. (x + out.size() - 1, y).
     void fill(std::int64_t x, std::int64_t y, std::span<std::uint32_t> out);
@@ -29,7 +30,7 @@ private:
     int m_width;
     int m_height;
     POINT m_origin;
-    Value m_value;
+    RowValues m_values;
     std::size_t m_piece;   // a whole number of periods, at least a vector's worth of pixels
     std::size_t m_length;  // m_piece + one period: a piece may start at any column
     std::vector<std::uint32_t> m_rows;

@@ -160,6 +160,19 @@ bool BrushSampler::sampleAt(int u, int v, std::uint32_t& p) const {
     }
 }
 
+void BrushSampler::patternRow(int v, std::span<std::uint32_t> out) const {
+    if (m_brush->style == BS_HATCHED) {  // the common patterned brush, without a switch a pixel
+        for (std::size_t u = 0; u < out.size(); ++u)
+            out[u] = HatchBit(m_brush->hatch, static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(v)) ? m_fore
+                                                                                                            : m_back;
+        return;
+    }
+    for (std::size_t u = 0; u < out.size(); ++u) {
+        out[u] = m_back;
+        sampleAt(static_cast<int>(u), v, out[u]);
+    }
+}
+
 DrawTarget::DrawTarget(DcState& dc) : m_surface(TargetSurface(dc)), m_bitmap(TargetBitmap(dc)), m_origin(dc.origin) {
     if (m_bitmap) {
         m_monochrome = m_bitmap->monochrome();

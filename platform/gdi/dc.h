@@ -180,6 +180,8 @@ public:
     POINT origin() const { return m_org; }
     // A transparent hatch's background pixels are the ones sample() leaves; they still have this colour.
     std::uint32_t background() const { return m_back; }
+    // Pattern row v of the period (period().cx pixels), pixels the brush leaves in background().
+    void patternRow(int v, std::span<std::uint32_t> out) const;
 
 private:
     const BrushObject* m_brush;

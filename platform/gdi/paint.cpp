@@ -104,8 +104,12 @@ void PaintBrush(DcState& dc, const Region& mask, const BrushObject& brush, int r
         return MixWithPen(rop2, mono ? NearestMonochrome(p) : p);
     };
     const SIZE period = sampler.period();
-    BrushRows keep(period.cx, period.cy, sampler.origin(), [&mixAt](int u, int v) { return mixAt(u, v).keep; });
-    BrushRows set(period.cx, period.cy, sampler.origin(), [&mixAt](int u, int v) { return mixAt(u, v).set; });
+    BrushRows keep(period.cx, period.cy, sampler.origin(), [&mixAt](int v, std::span<std::uint32_t> out) {
+        for (std::size_t u = 0; u < out.size(); ++u) out[u] = mixAt(static_cast<int>(u), v).keep;
+    });
+    BrushRows set(period.cx, period.cy, sampler.origin(), [&mixAt](int v, std::span<std::uint32_t> out) {
+        for (std::size_t u = 0; u < out.size(); ++u) out[u] = mixAt(static_cast<int>(u), v).set;
+    });
     // Whether a mode reads D does not depend on P; a transparent hatch's background leaves D.
     const bool transparentGaps = brush.style == BS_HATCHED && dc.attr.bkMode != OPAQUE;
     const bool overwrites = !transparentGaps && MixWithPen(rop2, 0).keep == 0 && MixWithPen(rop2, kPixelMask).keep == 0;

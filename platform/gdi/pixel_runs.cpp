@@ -9,9 +9,11 @@ namespace gdisuite::gdi {
 GDISUITE_ROW_CLONES void FillPixels(std::span<std::uint32_t> dst, std::uint32_t value) {
     const RowVector v = RowVector{} + value;
     std::uint32_t* out = dst.data();
-    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
-    for (std::size_t i = 0; i < whole; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
-    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = value;
+    const std::size_t count = dst.size();
+    std::size_t i = 0;
+    for (const std::size_t head = LineHead(out, count, RunKind::Stores); i < head; ++i) out[i] = value;
+    for (; i + kRowLanes <= count; i += kRowLanes) std::memcpy(out + i, &v, sizeof v);
+    for (; i < count; ++i) out[i] = value;
 }
 
 GDISUITE_ROW_CLONES void FillPeriodic(std::span<std::uint32_t> dst, const std::uint32_t* period) {
@@ -27,14 +29,17 @@ GDISUITE_ROW_CLONES void MixPixels(std::span<std::uint32_t> dst, std::uint32_t k
     const RowVector k = RowVector{} + keep;
     const RowVector s = RowVector{} + set;
     std::uint32_t* out = dst.data();
-    const std::size_t whole = dst.size() - dst.size() % kRowLanes;
-    for (std::size_t i = 0; i < whole; i += kRowLanes) {
+    const std::size_t count = dst.size();
+    std::size_t i = 0;
+    for (const std::size_t head = LineHead(out, count, RunKind::ReadsAndStores); i < head; ++i)
+        out[i] = (out[i] & keep) ^ set;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
         RowVector d;
         std::memcpy(&d, out + i, sizeof d);
         d = (d & k) ^ s;
         std::memcpy(out + i, &d, sizeof d);
     }
-    for (std::size_t i = whole; i < dst.size(); ++i) out[i] = (out[i] & keep) ^ set;
+    for (; i < count; ++i) out[i] = (out[i] & keep) ^ set;
 }
 
 GDISUITE_ROW_CLONES void MixPixelsWith(std::span<std::uint32_t> dst, const std::uint32_t* keep,

@@ -708,10 +708,16 @@ typedef struct {
 #define EM_GETSEL 0x00B0
 #define EM_SETSEL 0x00B1
 #define EM_GETRECT 0x00B2
+#define EM_SETRECT 0x00B3
+#define EM_SETRECTNP 0x00B4
+#define EM_SCROLL 0x00B5
+#define EM_LINESCROLL 0x00B6
 #define EM_SCROLLCARET 0x00B7
 #define EM_GETMODIFY 0x00B8
 #define EM_SETMODIFY 0x00B9
 #define EM_GETLINECOUNT 0x00BA
+#define EM_LINEINDEX 0x00BB
+#define EM_LINELENGTH 0x00C1
 #define EM_REPLACESEL 0x00C2
 #define EM_GETLINE 0x00C4
 #define SS_GRAYFRAME 0x00000008L
@@ -723,13 +729,21 @@ typedef struct {
 #define EM_SETLIMITTEXT EM_LIMITTEXT
 #define EM_CANUNDO 0x00C6
 #define EM_UNDO 0x00C7
+#define EM_FMTLINES 0x00C8
+#define EM_LINEFROMCHAR 0x00C9
+#define EM_SETTABSTOPS 0x00CB
+#define EM_GETFIRSTVISIBLELINE 0x00CE
 #define EM_SETREADONLY 0x00CF
 #define EM_GETLIMITTEXT 0x00D5
+#define EM_POSFROMCHAR 0x00D6
+#define EM_CHARFROMPOS 0x00D7
 #define EN_SETFOCUS 0x0100
 #define EN_KILLFOCUS 0x0200
 #define EN_CHANGE 0x0300
 #define EN_UPDATE 0x0400
 #define EN_MAXTEXT 0x0501
+#define EN_HSCROLL 0x0601
+#define EN_VSCROLL 0x0602
 
 // List box styles, messages and notifications
 #define LBS_NOTIFY 0x0001L
@@ -1123,6 +1137,8 @@ BOOL WINAPI GetCursorPos(LPPOINT point);
 BOOL WINAPI SetCursorPos(int x, int y);
 HCURSOR WINAPI SetCursor(HCURSOR cursor);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
+HCURSOR WINAPI LoadCursorFromFileA(LPCSTR name);
+BOOL WINAPI DestroyCursor(HCURSOR cursor);
 UINT WINAPI GetDoubleClickTime(void);
 BOOL WINAPI MessageBeep(UINT type);
 BOOL WINAPI CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
@@ -1265,6 +1281,7 @@ GDISUITE_END_C
 #define DispatchMessage GDISUITE_AW(DispatchMessage)
 #define DrawText GDISUITE_AW(DrawText)
 #define LoadCursor GDISUITE_AW(LoadCursor)
+#define LoadCursorFromFile GDISUITE_AW(LoadCursorFromFile)
 #define LoadMenu GDISUITE_AW(LoadMenu)
 #define LoadMenuIndirect GDISUITE_AW(LoadMenuIndirect)
 #define GetMenuString GDISUITE_AW(GetMenuString)
@@ -1414,6 +1431,7 @@ BOOL WINAPI PostThreadMessageW(DWORD thread, UINT msg, WPARAM wParam, LPARAM lPa
 LRESULT WINAPI DispatchMessageW(const MSG* msg);
 int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format);
 HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name);
+HCURSOR WINAPI LoadCursorFromFileW(LPCWSTR name);
 HMENU WINAPI LoadMenuW(HINSTANCE instance, LPCWSTR name);
 HMENU WINAPI LoadMenuIndirectW(const void* templ);
 int WINAPI GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int count, UINT flags);

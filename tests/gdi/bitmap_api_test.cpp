@@ -369,5 +369,54 @@ TEST(BitmapApi, LoadBitmapMakesAScreenBitmapFromAPackedDib) {
     EXPECT_EQ(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(7002)), nullptr);
 }
 
+// Loading one resource again hands out a bitmap of its own each time, made
+// from the resource's pixels whatever was done to the bitmaps before it.
+TEST(BitmapApi, EachLoadOfOneResourceIsABitmapOfItsOwn) {
+    const std::vector<std::uint32_t> table = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    const std::vector<std::vector<std::uint32_t>> indexes = {{1, 2}, {3, 0}};
+    Bytes packed = InfoBytes(2, 2, 8, BI_RGB, table, {}, 0, static_cast<DWORD>(table.size()));
+    const Bytes bits = PackRows(indexes, 8, false);
+    packed.insert(packed.end(), bits.begin(), bits.end());
+    static const Bytes res = ResImage(7003, packed);
+    kernel::RegisterResourceModule(kernel::ProgramModule(), res);
+    auto load = [] { return LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(7003)); };
+    auto expectResourcePixels = [&](HBITMAP bitmap, const char* which) {
+        MemoryDC memory(bitmap);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) {
+                const std::uint32_t c = table[indexes[y][x]];
+                EXPECT_EQ(GetPixel(memory.dc, x, y), RGB(c >> 16, (c >> 8) & 0xFF, c & 0xFF))
+                    << which << " " << x << "," << y;
+            }
+    };
+
+    HBITMAP first = load();
+    HBITMAP second = load();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    {
+        MemoryDC memory(first);  // drawn on: the others keep the resource's pixels
+        EXPECT_TRUE(PatBlt(memory.dc, 0, 0, 2, 2, WHITENESS));
+        EXPECT_EQ(GetPixel(memory.dc, 0, 0), RGB(255, 255, 255));
+    }
+    expectResourcePixels(second, "second");
+    HBITMAP third = load();
+    ASSERT_NE(third, nullptr);
+    expectResourcePixels(third, "third after drawing on the first");
+
+    EXPECT_TRUE(DeleteObject(first));
+    EXPECT_TRUE(DeleteObject(third));
+    BITMAP bm{};
+    EXPECT_EQ(GetObjectA(second, sizeof bm, &bm), static_cast<int>(sizeof bm));
+    EXPECT_EQ(bm.bmWidth, 2);
+    expectResourcePixels(second, "second after deleting the others");
+    EXPECT_TRUE(DeleteObject(second));
+    HBITMAP fourth = load();
+    ASSERT_NE(fourth, nullptr);
+    expectResourcePixels(fourth, "fourth after deleting all");
+    DeleteObject(fourth);
+}
+
 }  // namespace
 }  // namespace gdisuite::gdi

@@ -196,27 +196,27 @@ TEST_F(CommonControlTest, TabControlItemsSelectionAndNotifications) {
     EXPECT_EQ(SendMessageA(tabs, TCM_SETCURSEL, 9, 0), -1);
     EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 2);
     EXPECT_TRUE(m_notes.empty());
-    // Keys: asking, then telling, with the new selection in place when told.
+    // Keys: the key told, then asking, then telling, with the new selection in place when told.
     Key(VK_LEFT);
     EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 1);
-    EXPECT_EQ(m_notes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE}));
+    EXPECT_EQ(m_notes, (std::vector<UINT>{TCN_KEYDOWN, TCN_SELCHANGING, TCN_SELCHANGE}));
     EXPECT_EQ(m_selectedWhenNotified, 1);
     Key(VK_LEFT);
-    Key(VK_LEFT);  // already the first: nothing
+    Key(VK_LEFT);  // already the first: only the key is told
     EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);
-    EXPECT_EQ(m_notes.size(), 4u);
+    EXPECT_EQ(m_notes.size(), 7u);
     // A click on the third tab; then one the parent refuses.
     RECT third{};
     ASSERT_TRUE(SendMessageA(tabs, TCM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&third)));
     m_notes.clear();
     Click(POINT{(third.left + third.right) / 2, (third.top + third.bottom) / 2});
     EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 2);
-    EXPECT_EQ(m_notes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE}));
+    EXPECT_EQ(m_notes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE, NM_CLICK}));
     m_refuse = TRUE;
     m_notes.clear();
     Key(VK_LEFT);
     EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 2);
-    EXPECT_EQ(m_notes, std::vector<UINT>{TCN_SELCHANGING});
+    EXPECT_EQ(m_notes, (std::vector<UINT>{TCN_KEYDOWN, TCN_SELCHANGING}));
     // Items read back, in both forms, and deleting moves the selection.
     char text[4] = {};
     TCITEMA item{};

@@ -74,47 +74,11 @@ protected:
 
     HWND Edit(int id) const { return GetDlgItem(m_dialog, id); }
 
-    void Pump() {
-        MSG msg;
-        for (int i = 0; i < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-            if (msg.message != WM_QUIT && !IsDialogMessageA(m_dialog, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-    }
+    void Pump() { DrainDialog(m_dialog); }
 
     // Presses a key as a keyboard does: the modifiers go down first and up last.
     void Key(unsigned vk, unsigned modifiers = 0) {
-        struct Press {
-            unsigned vk;
-            display::Event::Kind kind;
-            unsigned modifiers;
-        };
-        std::vector<Press> presses;
-        auto modifierKeys = {std::make_pair(display::ModShift, VK_SHIFT), std::make_pair(display::ModCtrl, VK_CONTROL),
-                             std::make_pair(display::ModAlt, VK_MENU)};
-        for (auto [bit, key] : modifierKeys) {
-            if (modifiers & bit) {
-                presses.push_back({static_cast<unsigned>(key), display::Event::Kind::KeyDown, modifiers});
-            }
-        }
-        presses.push_back({vk, display::Event::Kind::KeyDown, modifiers});
-        presses.push_back({vk, display::Event::Kind::KeyUp, modifiers});
-        for (auto [bit, key] : modifierKeys) {
-            if (modifiers & bit) {
-                presses.push_back({static_cast<unsigned>(key), display::Event::Kind::KeyUp, 0});
-            }
-        }
-        for (const Press& press : presses) {
-            display::Event e;
-            e.kind = press.kind;
-            e.window = NativeWindowOf(m_dialog);
-            e.vk = press.vk;
-            e.modifiers = press.modifiers;
-            m_driver->inject(e);
-            Pump();
-        }
+        KeyChord(m_dialog, vk, modifiers, [this] { Pump(); });
     }
 
     // As the automation's "type": one WM_CHAR a byte to the focus.

@@ -60,15 +60,7 @@ protected:
         Drain();
     }
 
-    int RowHeight() {
-        HDC hdc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
-        TEXTMETRICA metrics{};
-        GetTextMetricsA(hdc, &metrics);
-        SelectObject(hdc, old);
-        DeleteDC(hdc);
-        return metrics.tmHeight;
-    }
+    int RowHeight() { return testing::SystemFontMetrics().tmHeight; }
 
     HWND m_parent = nullptr;
     HWND m_list = nullptr;

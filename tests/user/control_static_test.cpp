@@ -65,15 +65,7 @@ protected:
         return size;
     }
 
-    int Ascent() {
-        HDC hdc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
-        TEXTMETRICA metrics{};
-        GetTextMetricsA(hdc, &metrics);
-        SelectObject(hdc, old);
-        DeleteDC(hdc);
-        return metrics.tmAscent;
-    }
+    int Ascent() { return testing::SystemFontMetrics().tmAscent; }
 
     HWND m_parent = nullptr;
 };

@@ -65,6 +65,28 @@ inline const char* ViewClass() {
                           reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
 }
 
+// The system font's metrics and the width of a text in it: what a control
+// draws with when no WM_SETFONT chose another font.
+inline TEXTMETRICA SystemFontMetrics() {
+    HDC hdc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(hdc, &metrics);
+    SelectObject(hdc, old);
+    DeleteDC(hdc);
+    return metrics;
+}
+
+inline int SystemTextWidth(const std::string& text) {
+    HDC hdc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    SIZE size{};
+    GetTextExtentPoint32A(hdc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(hdc, old);
+    DeleteDC(hdc);
+    return size.cx;
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,6 +123,17 @@ protected:
             }
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
+        }
+    }
+
+    // As Drain, through the dialog keyboard interface of `dialog` as a modeless dialog's loop does.
+    void DrainDialog(HWND dialog) {
+        MSG msg;
+        for (int i = 0; i < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+            if (msg.message != WM_QUIT && !IsDialogMessageA(dialog, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
         }
     }
 
@@ -161,15 +194,43 @@ protected:
         m_driver->inject(e);
     }
 
+    // A key going down or up on a top-level window.
+    void KeyEvent(HWND top, display::Event::Kind kind, unsigned vk) {
+        display::Event e;
+        e.kind = kind;
+        e.window = NativeWindowOf(top);
+        e.vk = vk;
+        e.time_ms = m_driver->now_ms();
+        m_driver->inject(e);
+    }
+
     // A key going down and up on a top-level window.
     void Press(HWND top, unsigned vk) {
-        for (auto kind : {display::Event::Kind::KeyDown, display::Event::Kind::KeyUp}) {
+        KeyEvent(top, display::Event::Kind::KeyDown, vk);
+        KeyEvent(top, display::Event::Kind::KeyUp, vk);
+    }
+
+    // A key pressed on `top` as a keyboard does: the modifiers (display::ModShift
+    // etc.) go down first and up last; `pump` runs after each event.
+    void KeyChord(HWND top, unsigned vk, unsigned modifiers, const std::function<void()>& pump) {
+        const std::pair<unsigned, unsigned> modifierKeys[] = {
+            {display::ModShift, VK_SHIFT}, {display::ModCtrl, VK_CONTROL}, {display::ModAlt, VK_MENU}};
+        auto send = [&](unsigned key, display::Event::Kind kind, unsigned mods) {
             display::Event e;
             e.kind = kind;
             e.window = NativeWindowOf(top);
-            e.vk = vk;
-            e.time_ms = m_driver->now_ms();
+            e.vk = key;
+            e.modifiers = mods;
             m_driver->inject(e);
+            pump();
+        };
+        for (auto [bit, key] : modifierKeys) {
+            if (modifiers & bit) send(key, display::Event::Kind::KeyDown, modifiers);
+        }
+        send(vk, display::Event::Kind::KeyDown, modifiers);
+        send(vk, display::Event::Kind::KeyUp, modifiers);
+        for (auto [bit, key] : modifierKeys) {
+            if (modifiers & bit) send(key, display::Event::Kind::KeyUp, 0);
         }
     }
 

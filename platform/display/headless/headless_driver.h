@@ -48,6 +48,9 @@ public:
     void flash(NativeWindowId id, bool on) override;
     void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) override;
     void present(NativeWindowId id, PixelView surface, Rect dirty) override;
+    void set_cursor(const PointerShape* shape) override {
+        cursor_ = shape ? std::optional<PointerShape>(*shape) : std::nullopt;
+    }
 
     // The next queued event; with none, the clock moves by the timeout (when it
     // is not negative) and nothing is returned at once.
@@ -64,6 +67,8 @@ public:
     const HeadlessWindow* window(NativeWindowId id) const;
     std::vector<NativeWindowId> windows_bottom_to_top() const { return z_order_; }
     std::size_t queued_events() const { return queue_.size(); }
+    // The pointer shape last set, or null for the desktop's arrow.
+    const PointerShape* cursor() const { return cursor_ ? &*cursor_ : nullptr; }
     // The screen: the desktop colour with every visible window's last pixels
     // at its bounds, bottom to top. 1024 x 768, 0x00RRGGBB.
     std::vector<std::uint32_t> compose_screen(std::uint32_t desktop = 0x008080) const;
@@ -82,6 +87,7 @@ private:
     std::deque<Event> queue_;
     std::uint32_t clock_ms_ = 0;
     std::string clipboard_;
+    std::optional<PointerShape> cursor_;
 };
 
 std::unique_ptr<Driver> CreateHeadlessDriver();

@@ -52,6 +52,7 @@ SdlDriver::SdlDriver(int screen_width, int screen_height, int scale, std::string
 
 SdlDriver::~SdlDriver() {
     windows_.clear();
+    cursor_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
 }
@@ -182,6 +183,30 @@ void SdlDriver::set_icon(NativeWindowId id, int width, int height, std::span<con
     if (!icon) return;
     SDL_SetWindowIcon(w->window.get(), icon);
     SDL_FreeSurface(icon);
+}
+
+void SdlDriver::set_cursor(const PointerShape* shape) {
+    std::unique_ptr<SDL_Cursor, CursorDeleter> next;
+    if (shape && shape->width > 0 && shape->height > 0 &&
+        shape->argb.size() >= static_cast<std::size_t>(shape->width) * shape->height) {
+        // Each platform pixel is a scale x scale block on the display.
+        const int width = shape->width * scale_;
+        const int height = shape->height * scale_;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels[static_cast<std::size_t>(y) * width + x] =
+                    shape->argb[static_cast<std::size_t>(y / scale_) * shape->width + x / scale_];
+        SDL_Surface* image =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (image) {
+            next.reset(SDL_CreateColorCursor(image, shape->hot_x * scale_, shape->hot_y * scale_));
+            SDL_FreeSurface(image);
+        }
+    }
+    // The new shape is shown before the old one is freed.
+    SDL_SetCursor(next ? next.get() : SDL_GetDefaultCursor());
+    cursor_ = std::move(next);
 }
 
 void SdlDriver::present(NativeWindowId id, PixelView surface, Rect dirty) {

@@ -38,6 +38,7 @@ public:
     void raise(NativeWindowId id) override;
     void flash(NativeWindowId id, bool on) override;
     void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) override;
+    void set_cursor(const PointerShape* shape) override;
     void present(NativeWindowId id, PixelView surface, Rect dirty) override;
 
     std::optional<Event> wait_event(int timeout_ms) override;
@@ -55,6 +56,9 @@ public:
 private:
     struct SdlDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct CursorDeleter {
+        void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
     };
     struct Window {
         std::unique_ptr<SDL_Window, SdlDeleter> window;
@@ -85,6 +89,7 @@ private:
     NativeWindowId next_id_ = 1;
     std::deque<Event> injected_;
     std::uint32_t clock_offset_ms_ = 0;
+    std::unique_ptr<SDL_Cursor, CursorDeleter> cursor_;  // the program's own shape, while one is shown
 };
 
 }  // namespace gdisuite::display

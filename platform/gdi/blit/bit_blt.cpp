@@ -16,7 +16,7 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
     if (!dc) return FALSE;
     const std::uint8_t index = RopIndex(rop);
     if (!RopUsesSource(index)) {
-        DcTransferTarget target(*dc);
+        DcTransferTarget target(*dc, index);
         if (!target.valid()) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
         if (!target.patternUsable(index)) return TRUE;
         target.transfer(target.ToSurface(x, y, width, height), {}, index);
@@ -24,7 +24,7 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int 
     }
     DcState* sdc = ResolveDC(src);
     if (!sdc) return FALSE;
-    DcTransferTarget target(*dc);
+    DcTransferTarget target(*dc, index);
     if (!target.valid()) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     Surface* surface = TargetSurface(*sdc);
     if (!surface) return FailWith(ERROR_INVALID_PARAMETER, FALSE);

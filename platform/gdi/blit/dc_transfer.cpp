@@ -12,7 +12,7 @@ BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std
     return {a.x + dc.origin.x, a.y + dc.origin.y, b.x - a.x, b.y - a.y};
 }
 
-DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
+DcTransferTarget::DcTransferTarget(DcState& dc, std::uint8_t rop) : m_dc(dc), m_draw(dc) {
     Surface* surface = m_draw.surface();
     if (!surface) return;
     const Region clip = EffectiveClip(dc);
@@ -24,6 +24,7 @@ DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
     m_target.surface = surface;
     m_target.clip = m_clip;
 
+    if (!RopUsesPattern(rop)) return;  // the brush plays no part
     if (const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush)) m_brush.emplace(dc, *brush);
     if (!m_brush || m_brush->hollow()) return;
     const bool mono = m_draw.monochrome();
@@ -37,11 +38,12 @@ DcTransferTarget::DcTransferTarget(DcState& dc) : m_dc(dc), m_draw(dc) {
     m_target.patternRowPeriod = m_brush->period().cy;
     // A transparent hatch's background still gives P a value.
     const BrushSampler& sampler = *m_brush;
-    m_rows.emplace(sampler.period().cx, sampler.period().cy, sampler.origin(), [&sampler, mono](int u, int v) {
-        std::uint32_t p = sampler.background();
-        sampler.sampleAt(u, v, p);
-        return mono ? NearestMonochrome(p) : p;
-    });
+    m_rows.emplace(sampler.period().cx, sampler.period().cy, sampler.origin(),
+                   [&sampler, mono](int v, std::span<std::uint32_t> out) {
+                       sampler.patternRow(v, out);
+                       if (mono)
+                           for (std::uint32_t& p : out) p = NearestMonochrome(p);
+                   });
     const POINT origin = dc.origin;
     BrushRows* rows = &*m_rows;
     m_target.pattern = [rows, origin](int x, int y, std::span<std::uint32_t> out) {

@@ -14,7 +14,8 @@ namespace gdisuite::gdi {
 
 class DcTransferTarget {
 public:
-    explicit DcTransferTarget(DcState& dc);
+    // Its pattern is the DC's brush when `rop` uses one.
+    DcTransferTarget(DcState& dc, std::uint8_t rop);
 
     // False when the DC has nothing to draw on.
     bool valid() const { return m_target.surface != nullptr; }

@@ -114,17 +114,7 @@ public:
 
     void Box(const RECT& box) {
         if (!m_picture) {
-            const auto width = static_cast<std::size_t>(box.right - box.left);
-            const int stride = m_target.surface->stride();
-            const bool rowsAdjoin = box.left == 0 && box.right == (stride < 0 ? -stride : stride);
-            if (rowsAdjoin && (m_target.solidPattern || !RopUsesPattern(m_rop))) {
-                // Whole rows of one colour lie end to end: one run covers the box,
-                // from its bottom row on a bottom-up surface.
-                Draw(0, stride < 0 ? box.bottom - 1 : box.top, nullptr,
-                     width * static_cast<std::size_t>(box.bottom - box.top));
-                return;
-            }
-            for (int y = box.top; y < box.bottom; ++y) Draw(box.left, y, nullptr, width);
+            PatternBox(box);
             return;
         }
         MapColumns(box.left, box.right);
@@ -170,14 +160,53 @@ private:
         PickTable();
     }
 
+    // Whether P varies within a row for this code.
+    bool PatternRows() const { return !m_target.solidPattern && RopUsesPattern(m_rop); }
+
+    // One period of the pattern's rows for a box's row segments of `count`
+    // pixels from (x, top) on, into the kernel's row; false when the period
+    // is too long to lay out once.
+    bool LayOutPattern(int x, int top, RopRow& row) {
+        if (m_target.patternRowPeriod <= 0 || m_target.patternRowPeriod > kBoxPatternRows) return false;
+        const std::size_t count = row.dst.size();
+        row.patternRows = std::min(row.rows, static_cast<std::size_t>(m_target.patternRowPeriod));
+        m_pattern.resize(count * row.patternRows);
+        for (std::size_t r = 0; r < row.patternRows; ++r)
+            m_target.pattern(x, top + static_cast<int>(r), {m_pattern.data() + r * count, count});
+        row.pattern = m_pattern.data();
+        return true;
+    }
+
+    // A box without a source: its rows in one kernel call.
+    void PatternBox(const RECT& box) {
+        const auto width = static_cast<std::size_t>(box.right - box.left);
+        const int stride = m_target.surface->stride();
+        RopRow row;
+        row.patternColour = m_target.patternColour;
+        const bool rowsAdjoin = box.left == 0 && box.right == (stride < 0 ? -stride : stride);
+        if (rowsAdjoin && !PatternRows()) {
+            // Whole rows of one colour lie end to end: one run covers the box,
+            // from its bottom row on a bottom-up surface.
+            row.dst = {m_target.surface->row(stride < 0 ? box.bottom - 1 : box.top),
+                       width * static_cast<std::size_t>(box.bottom - box.top)};
+            ApplyRop3Row(m_rop, row);
+            return;
+        }
+        row.dst = {m_target.surface->row(box.top) + box.left, width};
+        row.rows = static_cast<std::size_t>(box.bottom - box.top);
+        row.dstStride = stride;
+        if (PatternRows() && !LayOutPattern(box.left, box.top, row)) {
+            for (int y = box.top; y < box.bottom; ++y) Draw(box.left, y, nullptr, width);
+            return;
+        }
+        ApplyRop3Row(m_rop, row);
+    }
+
     // A copy without stretching from a complete picture in memory, with one
     // pattern colour: the rows the source has, in one kernel call. False when
     // the box needs its rows one by one.
     bool DirectBox(const RECT& box) {
         if (!m_xs.Identity() || !m_ys.Identity() || !m_picture->Complete()) return false;
-        const bool patternRows = !m_target.solidPattern && RopUsesPattern(m_rop);
-        if (patternRows && (m_target.patternRowPeriod <= 0 || m_target.patternRowPeriod > kBoxPatternRows))
-            return false;
         const std::ptrdiff_t sourceStride = m_picture->DirectStride();
         if (sourceStride == 0) return false;
         const std::int64_t shift = m_ys.srcStart - m_ys.dstStart;
@@ -193,14 +222,7 @@ private:
         row.rows = static_cast<std::size_t>(bottom - top);
         row.dstStride = m_target.surface->stride();
         row.sourceStride = sourceStride;
-        if (patternRows) {  // one period of the pattern's rows, from the box's first row on
-            const std::size_t count = row.dst.size();
-            row.patternRows = std::min(row.rows, static_cast<std::size_t>(m_target.patternRowPeriod));
-            m_pattern.resize(count * row.patternRows);
-            for (std::size_t r = 0; r < row.patternRows; ++r)
-                m_target.pattern(m_validBegin, top + static_cast<int>(r), {m_pattern.data() + r * count, count});
-            row.pattern = m_pattern.data();
-        }
+        if (PatternRows() && !LayOutPattern(m_validBegin, top, row)) return false;
         ApplyRop3Row(m_rop, row);
         return true;
     }
@@ -315,7 +337,7 @@ private:
         row.dst = {m_target.surface->row(y) + x, count};
         row.source = source;
         row.patternColour = m_target.patternColour;
-        if (!m_target.solidPattern && RopUsesPattern(m_rop)) {
+        if (PatternRows()) {
             if (m_rop == 0xF0) {  // PATCOPY: the pattern row is the result
                 m_target.pattern(x, y, row.dst);
                 return;

@@ -59,7 +59,7 @@ int StretchDIBitsBounded(HDC hdc, int x, int y, int width, int height, int srcX,
     const std::uint8_t index = RopIndex(rop);
     const bool readsSource = RopUsesSource(index);
     if (readsSource && !bits) return FailWith(ERROR_INVALID_PARAMETER, 0);
-    DcTransferTarget target(*dc);
+    DcTransferTarget target(*dc, index);
     if (!target.valid()) return FailWith(ERROR_INVALID_PARAMETER, 0);
     if (!target.patternUsable(index)) return std::abs(srcHeight);
     Draw(target, target.ToSurface(x, y, width, height), *format,
@@ -76,7 +76,7 @@ int SetDIBitsToDeviceBounded(HDC hdc, int x, int y, DWORD width, DWORD height, i
     if (!info || !bits) return FailWith(ERROR_INVALID_PARAMETER, 0);
     const auto format = ParseDibInfo({reinterpret_cast<const std::uint8_t*>(info), infoBytes}, usage, kDefaultPalette);
     if (!format) return FailWith(ERROR_INVALID_PARAMETER, 0);
-    DcTransferTarget target(*dc);
+    DcTransferTarget target(*dc, kSourceCopy);
     if (!target.valid()) return FailWith(ERROR_INVALID_PARAMETER, 0);
 
     int scans = format->rows;

@@ -7,6 +7,7 @@
 
 #include "kernel/strings/ansi_code_page.h"
 #include "kernel/strings/letter_case.h"
+#include "kernel/strings/string_copy.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int WINAPI lstrlenA(LPCSTR text) {
 
 LPSTR WINAPI lstrcpyA(LPSTR dest, LPCSTR src) {
     if (!dest || !src) return nullptr;
-    return std::strcpy(dest, src);
+    return gdisuite::kernel::CopyString(dest, src);
 }
 
 LPSTR WINAPI lstrcpynA(LPSTR dest, LPCSTR src, int max) {
@@ -62,7 +63,7 @@ LPSTR WINAPI lstrcpynA(LPSTR dest, LPCSTR src, int max) {
 
 LPSTR WINAPI lstrcatA(LPSTR dest, LPCSTR src) {
     if (!dest || !src) return nullptr;
-    return std::strcat(dest, src);
+    return gdisuite::kernel::AppendString(dest, src);
 }
 
 int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) {

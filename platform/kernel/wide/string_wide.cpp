@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "kernel/strings/letter_case.h"
+#include "kernel/strings/string_copy.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int WINAPI lstrlenW(LPCWSTR text) {
 
 LPWSTR WINAPI lstrcpyW(LPWSTR dest, LPCWSTR src) {
     if (!dest || !src) return nullptr;
-    return std::wcscpy(dest, src);
+    return gdisuite::kernel::CopyString(dest, src);
 }
 
 LPWSTR WINAPI lstrcpynW(LPWSTR dest, LPCWSTR src, int max) {
@@ -39,7 +40,7 @@ LPWSTR WINAPI lstrcpynW(LPWSTR dest, LPCWSTR src, int max) {
 
 LPWSTR WINAPI lstrcatW(LPWSTR dest, LPCWSTR src) {
     if (!dest || !src) return nullptr;
-    return std::wcscat(dest, src);
+    return gdisuite::kernel::AppendString(dest, src);
 }
 
 int WINAPI lstrcmpW(LPCWSTR a, LPCWSTR b) {

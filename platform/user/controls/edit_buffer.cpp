@@ -35,6 +35,11 @@ void DropPartialCharacter(std::string& text) {
     if (startsSequence && kernel::DecodeAnsiChar(text, lead).length != text.size() - lead) text.resize(lead);
 }
 
+bool IsLineBreakAt(const std::string& text, int position) {
+    const auto at = static_cast<std::size_t>(position);
+    return at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n';
+}
+
 }  // namespace
 
 std::string EditBuffer::selectedText() const {
@@ -53,11 +58,13 @@ void EditBuffer::applyCase(std::string& text) const {
 int EditBuffer::nextChar(int position) const {
     const int pos = clamp(position);
     if (pos >= length()) return length();
+    if (m_rules.lineBreaks && IsLineBreakAt(m_text, pos)) return pos + 2;
     return pos + static_cast<int>(kernel::DecodeAnsiChar(m_text, static_cast<std::size_t>(pos)).length);
 }
 
 int EditBuffer::previousChar(int position) const {
     const int pos = clamp(position);
+    if (m_rules.lineBreaks && pos >= 2 && IsLineBreakAt(m_text, pos - 2)) return pos - 2;
     // The start of a UTF-8 character that ends here, else the byte before.
     for (int start = std::max(0, pos - 4); start < pos; ++start) {
         if (static_cast<int>(kernel::DecodeAnsiChar(m_text, static_cast<std::size_t>(start)).length) == pos - start) {
@@ -100,29 +107,41 @@ void EditBuffer::moveCaret(int position, bool extend) {
     }
 }
 
+std::string EditBuffer::cutInsert(std::string_view insert, std::size_t count) const {
+    std::string cut(insert.substr(0, count));
+    if (cut.size() == insert.size()) return cut;
+    DropPartialCharacter(cut);
+    if (m_rules.lineBreaks && !cut.empty() && cut.back() == '\r' && insert[cut.size()] == '\n') cut.pop_back();
+    return cut;
+}
+
 EditResult EditBuffer::replaceSelection(std::string_view text, bool undoable) {
-    std::string insert(text);
-    applyCase(insert);
+    std::string whole(text);
+    applyCase(whole);
     int start = selectionStart();
     int removed = selectionEnd() - start;
     int room = std::max(0, m_limit - (length() - removed));
-    bool truncated = static_cast<int>(insert.size()) > room;
-    if (truncated) {
-        insert.resize(static_cast<std::size_t>(room));
-        DropPartialCharacter(insert);
-    }
+    bool truncated = static_cast<int>(whole.size()) > room;
+    std::string insert = cutInsert(whole, std::min(whole.size(), static_cast<std::size_t>(room)));
 
-    std::string candidate = m_text;
-    candidate.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(removed), insert);
-    if (m_fits) {
-        // Without horizontal scrolling only what fits the width goes in.
-        while (!insert.empty() && !m_fits(candidate)) {
-            const std::size_t before = insert.size();
-            insert.pop_back();
-            DropPartialCharacter(insert);
-            candidate.erase(static_cast<std::size_t>(start) + insert.size(), before - insert.size());
-            truncated = true;
+    auto withInsert = [&](const std::string& part) {
+        std::string candidate = m_text;
+        candidate.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(removed), part);
+        return candidate;
+    };
+    std::string candidate = withInsert(insert);
+    if (m_fits && !insert.empty() && !m_fits(candidate)) {
+        // Only what fits goes in (the width without horizontal scrolling, the
+        // lines without vertical scrolling): the longest fitting start of the insert.
+        std::size_t fitting = 0;
+        std::size_t failing = insert.size();
+        while (failing - fitting > 1) {
+            const std::size_t middle = fitting + (failing - fitting) / 2;
+            (m_fits(withInsert(cutInsert(insert, middle))) ? fitting : failing) = middle;
         }
+        insert = cutInsert(insert, fitting);
+        candidate = withInsert(insert);
+        truncated = true;
     }
     if (insert.empty() && removed == 0) {
         return truncated ? EditResult::Truncated : EditResult::Unchanged;

@@ -14,6 +14,8 @@ struct EditRules {
     bool upperCase = false;
     bool lowerCase = false;
     bool readOnly = false;
+    // A multi-line text: "\r\n" is one step of the caret and is never cut in two.
+    bool lineBreaks = false;
 };
 
 enum class EditResult {
@@ -86,6 +88,8 @@ public:
 
 private:
     int clamp(int position) const;
+    // The first `count` bytes of `insert`, less a character or line break the cut split.
+    std::string cutInsert(std::string_view insert, std::size_t count) const;
     void applyCase(std::string& text) const;
     void remember();
     // Backspace (-1) and Delete (+1): the selection, else the character on that side.

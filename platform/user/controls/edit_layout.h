@@ -31,10 +31,10 @@ public:
     // The caret position nearest to `x` (text coordinates, scroll removed).
     int positionAt(std::string_view text, int x) const;
 
-private:
     // The width of the character that starts at `at`, and its length in bytes.
     std::pair<int, std::size_t> charAt(std::string_view text, std::size_t at) const;
 
+private:
     std::array<int, 256> m_widths{};
     MeasureFunction m_measure;
     mutable std::unordered_map<char32_t, int> m_measured;

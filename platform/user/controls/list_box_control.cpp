@@ -10,6 +10,7 @@
 #include "user/controls/control_table.h"
 #include "user/controls/list_box_model.h"
 #include "user/controls/scroll_bar_painter.h"
+#include "user/controls/scroll_command.h"
 #include "user/dialog/dialog_focus.h"
 
 namespace gdisuite::user {
@@ -222,21 +223,6 @@ void Scroll(HWND hwnd, ListBoxState& state, int code, int thumbPosition) {
             break;
         default:
             break;
-    }
-}
-
-int ScrollCodeOf(ScrollPart part) {
-    switch (part) {
-        case ScrollPart::LineUp:
-            return SB_LINEUP;
-        case ScrollPart::LineDown:
-            return SB_LINEDOWN;
-        case ScrollPart::PageUp:
-            return SB_PAGEUP;
-        case ScrollPart::PageDown:
-            return SB_PAGEDOWN;
-        default:
-            return SB_ENDSCROLL;
     }
 }
 

@@ -8,7 +8,9 @@
 #include "user/controls/control_procs.h"
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
+#include "user/controls/track_bar_extras.h"
 #include "user/controls/track_bar_geometry.h"
+#include "user/controls/track_bar_painter.h"
 
 namespace gdisuite::user {
 namespace {
@@ -23,6 +25,7 @@ struct TrackBarState {
     bool focused = false;
     bool dragging = false;
     int grab = 0;  // where in the thumb the mouse took it
+    TrackBarExtras extras;
 };
 
 DWORD StyleOf(HWND hwnd) {
@@ -33,7 +36,8 @@ TrackBarGeometry GeometryOf(HWND hwnd, const TrackBarState& state) {
     RECT client{};
     GetClientRect(hwnd, &client);
     TrackBarGeometry g;
-    g.vertical = (StyleOf(hwnd) & TBS_VERT) != 0;
+    g.ApplyStyle(StyleOf(hwnd));
+    g.thumbLength = state.extras.thumbLength;
     g.length = g.vertical ? client.bottom : client.right;
     g.breadth = g.vertical ? client.right : client.bottom;
     g.minimum = state.minimum;
@@ -62,7 +66,7 @@ void SetRange(HWND hwnd, TrackBarState& state, int minimum, int maximum, bool re
     state.minimum = minimum;
     state.maximum = std::max(minimum, maximum);
     if (!state.pageSizeSet) {
-        state.pageSize = std::max(1, (state.maximum - state.minimum) / 5);
+        state.pageSize = std::max(1, static_cast<int>((static_cast<long long>(state.maximum) - state.minimum) / 5));
     }
     SetPosition(hwnd, state, state.position, false);
     if (redraw) {
@@ -120,19 +124,9 @@ int CodeOfKey(WPARAM vk) {
 }
 
 void Paint(HWND hwnd, const TrackBarState& state, HDC hdc, const RECT& client) {
-    FillRect(hdc, &client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC));
     const TrackBarGeometry g = GeometryOf(hwnd, state);
-    RECT channel = g.Channel();
-    DrawEdge(hdc, &channel, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    FillRect(hdc, &channel, GetSysColorBrush(COLOR_WINDOW));
-    if (!(StyleOf(hwnd) & TBS_NOTHUMB)) {
-        RECT thumb = g.Thumb(state.position);
-        FillRect(hdc, &thumb, GetSysColorBrush(COLOR_3DFACE));
-        DrawEdge(hdc, &thumb, EDGE_RAISED, BF_RECT);
-    }
-    if (state.focused) {
-        DrawFocusRect(hdc, &client);
-    }
+    PaintTrackBar(hdc, client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC),
+                  TrackBarLook{g, state.extras, StyleOf(hwnd), state.position, state.focused});
 }
 
 int Along(const TrackBarGeometry& g, LPARAM lParam) {
@@ -256,6 +250,10 @@ LRESULT HandleMessage(HWND hwnd, TrackBarState& state, UINT msg, WPARAM wParam, 
             }
             return 0;
         default:
+            if (const auto answer =
+                    HandleTrackBarExtra(hwnd, state.extras, GeometryOf(hwnd, state), msg, wParam, lParam)) {
+                return *answer;
+            }
             return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }

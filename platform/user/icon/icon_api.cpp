@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "user/icon/icon_decode.h"
+#include "user/icon/icon_file.h"
 #include "user/icon/icon_group.h"
 #include "user/icon/icon_object.h"
 #include "user/icon/image_bitmap.h"
@@ -19,6 +20,13 @@ namespace {
 
 constexpr UINT kImageFlags = LR_MONOCHROME | LR_LOADFROMFILE | LR_LOADTRANSPARENT | LR_DEFAULTSIZE | LR_VGACOLOR |
                              LR_LOADMAP3DCOLORS | LR_CREATEDIBSECTION | LR_SHARED;
+
+// The largest size an icon or cursor is stretched to.
+constexpr int kMaxStretchedSide = 4 * kMaxIconSide;
+
+bool SizeAllowed(int cx, int cy) {
+    return cx >= 0 && cy >= 0 && cx <= kMaxStretchedSide && cy <= kMaxStretchedSide;
+}
 
 HICON IconFromResource(HINSTANCE instance, LPCSTR name, int cx, int cy) {
     auto group = ResourceBytes(instance, name, RT_GROUP_ICON);
@@ -89,7 +97,7 @@ HICON LoadIconSized(HINSTANCE instance, LPCSTR name, int cx, int cy, bool shared
 
 HICON WINAPI CreateIconFromResourceEx(BYTE* bits, DWORD size, BOOL icon, DWORD /*version*/, int cx, int cy,
                                       UINT flags) {
-    if (!bits || size == 0) {
+    if (!bits || size == 0 || !SizeAllowed(cx, cy)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
@@ -113,6 +121,14 @@ HICON WINAPI CreateIconFromResourceEx(BYTE* bits, DWORD size, BOOL icon, DWORD /
     return NewIconObject(Resized(*image, width, height));
 }
 
+HCURSOR WINAPI LoadCursorFromFileA(LPCSTR name) {
+    return static_cast<HCURSOR>(LoadImageA(nullptr, name, IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+}
+
+HCURSOR WINAPI LoadCursorFromFileW(LPCWSTR name) {
+    return static_cast<HCURSOR>(LoadImageW(nullptr, name, IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+}
+
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
     return LoadIconSized(instance, name, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), true);
 }
@@ -122,10 +138,13 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int
         SetLastError(ERROR_INVALID_FLAGS);
         return nullptr;
     }
-    if ((flags & LR_LOADFROMFILE) && type != IMAGE_BITMAP) {
-        // Icon and cursor files are not read: icons come from the module's resources.
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+    if ((flags & LR_LOADFROMFILE) && (type == IMAGE_ICON || type == IMAGE_CURSOR)) {
+        if (!name || !SizeAllowed(cx, cy)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
+        // A file is read afresh each time: LR_SHARED keeps only resources.
+        return LoadIconFile(name, type, cx, cy, flags);
     }
     switch (type) {
         case IMAGE_BITMAP:
@@ -176,9 +195,10 @@ BOOL WINAPI GetIconInfo(HICON icon, PICONINFO info) {
             }
         }
     }
-    info->fIcon = TRUE;
-    info->xHotspot = static_cast<DWORD>(w / 2);
-    info->yHotspot = static_cast<DWORD>(h / 2);
+    // An icon's hot spot is its centre.
+    info->fIcon = image->cursor ? FALSE : TRUE;
+    info->xHotspot = static_cast<DWORD>(image->cursor ? image->hotSpot.x : w / 2);
+    info->yHotspot = static_cast<DWORD>(image->cursor ? image->hotSpot.y : h / 2);
     info->hbmMask = CreateBitmap(w, h, 1, 1, mask.data());
     info->hbmColor = CreateBitmap(w, h, 1, 32, image->color.data());
     return info->hbmMask && info->hbmColor;

@@ -1,11 +1,12 @@
 #include "user/icon/icon_decode.h"
 
+#include <utility>
+
 #include "kernel/resources/byte_reader.h"
+#include "user/icon/icon_png.h"
 
 namespace gdisuite::user {
 namespace {
-
-constexpr int kMaxSide = 256;
 
 std::size_t RowBytes(int width, int bits) {
     return ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
@@ -42,9 +43,9 @@ std::uint32_t PixelOf(std::span<const std::uint8_t> row, int x, int bits, std::s
 }
 
 // A 32-bit image that carries alpha decides its own transparency: the
-// mask follows the alpha and hidden pixels turn black, so AND then XOR
-// leaves the screen there.
-void ApplyAlpha(IconImage& image, const std::vector<std::uint8_t>& alpha) {
+// mask follows the alpha (for the mask-only uses: GetIconInfo, DI_MASK) and
+// drawing blends with it. All-zero alpha is an old image that has none.
+void ApplyAlpha(IconImage& image, std::vector<std::uint8_t> alpha) {
     bool any = false;
     for (std::uint8_t a : alpha) {
         any = any || a != 0;
@@ -54,15 +55,16 @@ void ApplyAlpha(IconImage& image, const std::vector<std::uint8_t>& alpha) {
     }
     for (std::size_t i = 0; i < alpha.size(); ++i) {
         image.mask[i] = alpha[i] < 128 ? 1 : 0;
-        if (image.mask[i]) {
-            image.color[i] = 0;
-        }
     }
+    image.alpha = std::move(alpha);
 }
 
 }  // namespace
 
 std::optional<IconImage> DecodeIconImage(std::span<const std::uint8_t> bytes) {
+    if (IsPngImage(bytes)) {
+        return DecodePngIconImage(bytes);
+    }
     kernel::ByteReader in(bytes);
     std::uint32_t headerSize = in.u32();
     auto width = static_cast<std::int32_t>(in.u32());
@@ -74,8 +76,8 @@ std::optional<IconImage> DecodeIconImage(std::span<const std::uint8_t> bytes) {
     in.u32();
     in.u32();  // resolution
     std::uint32_t colorsUsed = in.u32();
-    if (!in.ok() || headerSize < 40 || compression != 0 || width <= 0 || width > kMaxSide || doubledHeight <= 0 ||
-        doubledHeight > 2 * kMaxSide || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) {
+    if (!in.ok() || headerSize < 40 || compression != 0 || width <= 0 || width > kMaxIconSide || doubledHeight < 2 ||
+        doubledHeight > 2 * kMaxIconSide || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) {
         return std::nullopt;
     }
     int height = doubledHeight / 2;
@@ -107,7 +109,7 @@ std::optional<IconImage> DecodeIconImage(std::span<const std::uint8_t> bytes) {
         }
     }
     if (bits == 32) {
-        ApplyAlpha(image, alpha);
+        ApplyAlpha(image, std::move(alpha));
     }
     return image;
 }

@@ -34,6 +34,7 @@ public:
     MemoryImage& operator=(const MemoryImage&) = delete;
     bool ok() const { return m_old != nullptr; }
     HDC dc() const { return m_dc; }
+    HBITMAP bitmap() const { return m_bitmap; }
 
 private:
     HDC m_dc;
@@ -49,7 +50,45 @@ std::vector<std::uint32_t> MaskPixels(const IconImage& image) {
     return pixels;
 }
 
+std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned alpha) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned top = (over >> shift) & 0xFF;
+        const unsigned bottom = (under >> shift) & 0xFF;
+        out |= ((top * alpha + bottom * (255 - alpha) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+// An image with alpha: the pixels beneath are read, each blended with the
+// stretched image's pixel by its opacity, and written back.
+BOOL ComposeBlended(HDC target, int x, int y, int cx, int cy, const IconImage& image) {
+    const IconImage sized = Resized(image, cx, cy);
+    std::vector<std::uint32_t> pixels(sized.color.size());
+    {
+        MemoryImage beneath(target, cx, cy, pixels.data());
+        if (!beneath.ok() || !BitBlt(beneath.dc(), 0, 0, cx, cy, target, x, y, SRCCOPY)) {
+            return FALSE;
+        }
+        const LONG bytes = static_cast<LONG>(pixels.size() * sizeof(std::uint32_t));
+        if (GetBitmapBits(beneath.bitmap(), bytes, pixels.data()) != bytes) {
+            return FALSE;
+        }
+    }
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = Blend(sized.color[i], pixels[i] & 0x00FFFFFFu, sized.alpha[i]);
+    }
+    MemoryImage blended(target, cx, cy, pixels.data());
+    return blended.ok() && BitBlt(target, x, y, cx, cy, blended.dc(), 0, 0, SRCCOPY);
+}
+
 BOOL Compose(HDC target, int x, int y, int cx, int cy, const IconImage& image, UINT flags) {
+    // Beyond that size (or mirrored) the mask that follows the alpha stands in for it.
+    constexpr int kMaxBlendedSide = 4096;
+    if (image.HasAlpha() && (flags & DI_IMAGE) && cx > 0 && cy > 0 && cx <= kMaxBlendedSide && cy <= kMaxBlendedSide) {
+        // The alpha decides: the mask is not drawn.
+        return ComposeBlended(target, x, y, cx, cy, image);
+    }
     bool both = (flags & DI_NORMAL) == DI_NORMAL;
     if (flags & DI_MASK) {
         std::vector<std::uint32_t> mask = MaskPixels(image);
@@ -60,7 +99,13 @@ BOOL Compose(HDC target, int x, int y, int cx, int cy, const IconImage& image, U
         }
     }
     if (flags & DI_IMAGE) {
-        MemoryImage source(target, image.width, image.height, image.color.data());
+        std::vector<std::uint32_t> color = image.color;
+        for (std::size_t i = 0; image.HasAlpha() && i < color.size(); ++i) {
+            if (image.mask[i]) {
+                color[i] = 0;  // hidden by its alpha: XOR leaves the screen
+            }
+        }
+        MemoryImage source(target, image.width, image.height, color.data());
         if (!source.ok() || !StretchBlt(target, x, y, cx, cy, source.dc(), 0, 0, image.width, image.height,
                                         both ? SRCINVERT : SRCCOPY)) {
             return FALSE;

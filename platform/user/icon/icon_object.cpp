@@ -21,14 +21,26 @@ IconImage Resized(const IconImage& image, int width, int height) {
     IconImage out;
     out.width = width;
     out.height = height;
-    out.color.resize(static_cast<std::size_t>(width) * height);
-    out.mask.resize(static_cast<std::size_t>(width) * height);
+    out.cursor = image.cursor;
+    out.hotSpot = POINT{static_cast<LONG>(std::int64_t{image.hotSpot.x} * width / image.width),
+                        static_cast<LONG>(std::int64_t{image.hotSpot.y} * height / image.height)};
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    out.color.resize(count);
+    out.mask.resize(count);
+    if (image.HasAlpha()) {
+        out.alpha.resize(count);
+    }
     for (int y = 0; y < height; ++y) {
-        int sy = y * image.height / height;
+        const int sy = static_cast<int>(std::int64_t{y} * image.height / height);
         for (int x = 0; x < width; ++x) {
-            int sx = x * image.width / width;
-            out.color[static_cast<std::size_t>(y) * width + x] = image.Color(sx, sy);
-            out.mask[static_cast<std::size_t>(y) * width + x] = image.Masked(sx, sy) ? 1 : 0;
+            const int sx = static_cast<int>(std::int64_t{x} * image.width / width);
+            const std::size_t at = static_cast<std::size_t>(y) * width + x;
+            const std::size_t from = static_cast<std::size_t>(sy) * image.width + sx;
+            out.color[at] = image.color[from];
+            out.mask[at] = image.mask[from];
+            if (image.HasAlpha()) {
+                out.alpha[at] = image.alpha[from];
+            }
         }
     }
     return out;
