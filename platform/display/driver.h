@@ -37,6 +37,9 @@ struct WindowDesc {
     // The position is the platform's default (CW_USEDEFAULT): the display may
     // place the window where the desktop puts new windows.
     bool default_position = false;
+    // Shown above the other windows and never given the input focus (a
+    // dropped list): the window that has the focus keeps it.
+    bool no_activate = false;
 };
 
 // A 32-bit image: width x height pixels, stride in pixels.
@@ -90,7 +93,7 @@ struct Event {
         MouseUp,
         KeyDown,  // vk: a Win32 virtual-key code
         KeyUp,
-        Char,     // ch: one character of typed text, delivered as WM_CHAR
+        Char,     // ch: one character of typed text (its code point), delivered as WM_CHAR
         Close,    // the user asked the window manager to close the window
         Exposed,  // part of the surface must be painted again (x, y, width, height)
         Resized,  // the user resized the surface to width x height
@@ -107,7 +110,7 @@ struct Event {
     int height = 0;
     MouseButton button = MouseButton::Left;
     unsigned vk = 0;
-    unsigned char ch = 0;
+    char32_t ch = 0;
     unsigned modifiers = 0;
     std::uint32_t time_ms = 0;
 };
@@ -171,6 +174,11 @@ public:
     // USER made the window the active one: the display gives it the keyboard
     // focus too. A backend whose input goes where USER says does nothing.
     virtual void activate(NativeWindowId /*id*/) {}
+    // USER's mouse capture is now on (a window of) this top-level window, or
+    // on none (0): the display sends that window the mouse wherever the
+    // pointer goes, beyond its edges too. A backend whose input goes where
+    // USER says does nothing.
+    virtual void set_capture(NativeWindowId /*id*/) {}
     // Where a new window with the platform's default position goes, from
     // USER's own cascade (surface bounds): a backend that sees other programs'
     // windows moves it off the place where one of them already stands.

@@ -44,6 +44,7 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WS_EX_STATICEDGE 0x00020000L
 #define WS_EX_CONTROLPARENT 0x00010000L
 #define WS_EX_APPWINDOW 0x00040000L
+#define WS_EX_NOACTIVATE 0x08000000L
 #define WS_EX_OVERLAPPEDWINDOW (WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE)
 
 // Class styles
@@ -128,6 +129,7 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
 #define WM_SYSCHAR 0x0106
+#define WM_SYSDEADCHAR 0x0107
 #define WM_KEYLAST 0x0109
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
@@ -511,6 +513,7 @@ typedef struct tagACCEL {
 #define MF_END 0x00000080L
 #define MFT_STRING MF_STRING
 #define MFT_SEPARATOR MF_SEPARATOR
+#define MFT_BITMAP MF_BITMAP
 #define MFS_GRAYED 0x00000003L
 #define MFS_DISABLED MFS_GRAYED
 #define MFS_CHECKED MF_CHECKED
@@ -926,6 +929,8 @@ typedef struct {
 
 // Clipboard formats
 #define CF_TEXT 1
+#define CF_BITMAP 2
+#define CF_UNICODETEXT 13
 
 // GetDCEx
 #define DCX_WINDOW 0x00000001L
@@ -1051,6 +1056,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
                             int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL WINAPI DestroyWindow(HWND hwnd);
 BOOL WINAPI IsWindow(HWND hwnd);
+BOOL WINAPI IsWindowUnicode(HWND hwnd);
 BOOL WINAPI IsWindowVisible(HWND hwnd);
 BOOL WINAPI IsWindowEnabled(HWND hwnd);
 BOOL WINAPI IsChild(HWND parent, HWND hwnd);
@@ -1191,6 +1197,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags);
 int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR text, int count, UINT flags);
 BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info);
 BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
+BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
 BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);
 BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
 BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
@@ -1304,6 +1311,7 @@ GDISUITE_END_C
 #define GetMenuString GDISUITE_AW(GetMenuString)
 #define GetMenuItemInfo GDISUITE_AW(GetMenuItemInfo)
 #define SetMenuItemInfo GDISUITE_AW(SetMenuItemInfo)
+#define InsertMenuItem GDISUITE_AW(InsertMenuItem)
 #define AppendMenu GDISUITE_AW(AppendMenu)
 #define InsertMenu GDISUITE_AW(InsertMenu)
 #define ModifyMenu GDISUITE_AW(ModifyMenu)
@@ -1324,6 +1332,9 @@ GDISUITE_END_C
 #define CreateDialogA(inst, templ, owner, proc) CreateDialogParamA(inst, templ, owner, proc, 0L)
 #define CreateDialogW(inst, templ, owner, proc) CreateDialogParamW(inst, templ, owner, proc, 0L)
 #define CreateDialog GDISUITE_AW(CreateDialog)
+#define CreateDialogIndirectA(inst, templ, owner, proc) CreateDialogIndirectParamA(inst, templ, owner, proc, 0L)
+#define CreateDialogIndirectW(inst, templ, owner, proc) CreateDialogIndirectParamW(inst, templ, owner, proc, 0L)
+#define CreateDialogIndirect GDISUITE_AW(CreateDialogIndirect)
 #define IsDialogMessage GDISUITE_AW(IsDialogMessage)
 #define DefDlgProc GDISUITE_AW(DefDlgProc)
 #define SendDlgItemMessage GDISUITE_AW(SendDlgItemMessage)
@@ -1454,6 +1465,7 @@ HMENU WINAPI LoadMenuIndirectW(const void* templ);
 int WINAPI GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int count, UINT flags);
 BOOL WINAPI GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOW info);
 BOOL WINAPI SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info);
+BOOL WINAPI InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info);
 BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
 BOOL WINAPI InsertMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCWSTR text);
 BOOL WINAPI ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCWSTR text);

@@ -24,6 +24,7 @@
 #include "support/pellorin_chart.h"
 #include "support/program_run.h"
 #include "support/reference_text.h"
+#include "desktop_fixture.h"
 #include "x_session.h"
 
 namespace {
@@ -36,38 +37,13 @@ constexpr std::uint32_t kFace = Rgb(192, 192, 192);
 constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
 constexpr std::uint32_t kRed = Rgb(255, 0, 0);
 
-struct Desktop {
-    const char* name;
-    bool managed;  // a window manager runs
-};
+using e2e::Desktop;
 
-void PrintTo(const Desktop& desktop, std::ostream* out) {
-    *out << desktop.name;
-}
-
-class OnTheDesktop : public ::testing::TestWithParam<Desktop> {
+class OnTheDesktop : public e2e::DesktopTest {
 protected:
-    void SetUp() override {
-        if (!e2e::ToolsPresent()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is missing";
-        if (GetParam().managed && !e2e::WindowManagerPresent()) GTEST_SKIP() << "fluxbox is missing";
-        m_x = std::make_unique<e2e::XServer>();
-        ASSERT_TRUE(m_x->running()) << "Xvfb did not start";
-        if (GetParam().managed) {
-            m_wm = std::make_unique<e2e::WindowManager>(*m_x);
-            ASSERT_TRUE(m_wm->running()) << "fluxbox did not start";
-        }
-    }
-    void TearDown() override {
-        m_wm.reset();
-        m_x.reset();
-    }
-
     std::string xprop(const std::string& window, const std::string& properties) const {
         return e2e::Capture(m_x->display(), "xprop -id " + window + " " + properties).value_or("");
     }
-
-    std::unique_ptr<e2e::XServer> m_x;
-    std::unique_ptr<e2e::WindowManager> m_wm;
 };
 
 BmpImage Photograph(e2e::RunningProgram& program, const std::string& name) {

@@ -2,6 +2,7 @@
 // popup window, and the CBN_ notifications the parent gets.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,17 @@ protected:
     }
     void Key(unsigned vk) {
         Press(m_parent, vk);
+        Drain();
+    }
+    // A typed character, `afterMs` after the one before.
+    void Type(char ch, DWORD afterMs) {
+        m_driver->advance_clock(afterMs);
+        display::Event e;
+        e.kind = display::Event::Kind::Char;
+        e.window = NativeWindowOf(m_parent);
+        e.ch = static_cast<unsigned char>(ch);
+        e.time_ms = m_driver->now_ms();
+        m_driver->inject(e);
         Drain();
     }
     int Selected() const { return static_cast<int>(SendMessageA(m_combo, CB_GETCURSEL, 0, 0)); }
@@ -129,6 +141,142 @@ TEST_F(ComboBoxTest, TheDroppedListIsAPopupBelowTheField) {
     EXPECT_EQ(Text(combo), "Yellow");
     EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(m_notes, (std::vector<int>{CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+}
+
+TEST_F(ComboBoxTest, LettersSelectTheNextMatchingItemClosedAndDropped) {
+    constexpr DWORD kPause = 1500;
+    constexpr char kDrop = 0;
+    struct Row {
+        char letter;  // kDrop: F4 drops the list
+        DWORD afterMs;
+        const char* unsorted;  // Red, Green, Blue, Yellow, Brown, Black
+        const char* sorted;    // Black, Blue, Brown, Green, Red, Yellow
+    };
+    const Row rows[] = {
+        {'b', kPause, "Blue", "Black"},  {'B', 100, "Brown", "Blue"},  // the same letter again steps on
+        {kDrop, 0, "Brown", "Blue"},     {'b', 100, "Black", "Brown"},
+        {'b', 100, "Blue", "Black"},                                   // round to the first
+        {'b', kPause, "Brown", "Blue"},  {'l', 100, "Black", "Blue"},  // "bl": a prefix
+        {'x', 100, "Black", "Blue"},                                   // "blx" matches nothing
+        {'g', kPause, "Green", "Green"},
+    };
+    for (DWORD sort : {0ul, static_cast<unsigned long>(CBS_SORT)}) {
+        SCOPED_TRACE(sort ? "sorted" : "unsorted");
+        HWND combo = Combo(CBS_DROPDOWNLIST | sort);
+        for (const char* name : {"Brown", "Black"})
+            SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+        std::string before = Text(combo);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.letter ? std::string(1, row.letter) : std::string("drop"));
+            m_notes.clear();
+            row.letter == kDrop ? Key(VK_F4) : Type(row.letter, row.afterMs);
+            const std::string expected = sort ? row.sorted : row.unsorted;
+            EXPECT_EQ(Text(combo), expected);
+            if (row.letter != kDrop) {
+                EXPECT_EQ(m_notes, expected != before ? std::vector<int>{CBN_SELCHANGE} : std::vector<int>{});
+            }
+            before = expected;
+        }
+        EXPECT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+        Key(VK_RETURN);
+        EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+        char chosen[16] = {};
+        SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(Selected()), reinterpret_cast<LPARAM>(chosen));
+        EXPECT_STREQ(chosen, "Green");
+        DestroyWindow(combo);
+    }
+}
+
+std::uint32_t Pixel(int sysColor) {
+    const COLORREF c = GetSysColor(sysColor);
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+TEST_F(ComboBoxTest, TheDroppedListIsFramedByAWindowFrameLineOnItsWholeWindow) {
+    Combo(CBS_DROPDOWNLIST);
+    Key(VK_F4);
+    HWND list = FindWindowA("ComboLBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    const display::HeadlessWindow* shown = m_driver->window(NativeWindowOf(list));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->visible);
+    EXPECT_TRUE(shown->desc.no_activate);
+    RECT window{};
+    GetWindowRect(list, &window);
+    // No window manager frames it: the display shows the whole window, border and all.
+    EXPECT_EQ(shown->desc.bounds.x, window.left);
+    EXPECT_EQ(shown->desc.bounds.y, window.top);
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    ASSERT_EQ(shown->width, width);
+    ASSERT_EQ(shown->height, height);
+    auto at = [&](int x, int y) { return shown->pixels[static_cast<std::size_t>(y) * width + x]; };
+    const std::uint32_t frame = Pixel(COLOR_WINDOWFRAME);
+    int wrong = 0;
+    for (int x = 0; x < width; ++x) wrong += (at(x, 0) != frame) + (at(x, height - 1) != frame);
+    for (int y = 0; y < height; ++y) wrong += (at(0, y) != frame) + (at(width - 1, y) != frame);
+    EXPECT_EQ(wrong, 0) << "the outer ring is COLOR_WINDOWFRAME";
+    // Just inside the ring, below the four items: the window colour.
+    EXPECT_EQ(at(1, height - 2), Pixel(COLOR_WINDOW));
+    EXPECT_EQ(at(width - 2, height - 2), Pixel(COLOR_WINDOW));
+    EXPECT_EQ(GetActiveWindow(), m_parent);
+    EXPECT_EQ(GetFocus(), m_combo);
+}
+
+TEST_F(ComboBoxTest, WhileDroppedTheListHasTheMouseAndAPressOutsideClosesIt) {
+    HWND combo = Combo(CBS_DROPDOWNLIST);
+    SendMessageA(combo, CB_SETCURSEL, 1, 0);
+    Key(VK_F4);
+    HWND list = FindWindowA("ComboLBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(GetCapture(), list);
+    const int itemHeight = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
+    // The mouse passes over the fourth item, then presses far outside the list.
+    m_notes.clear();
+    Mouse(list, display::Event::Kind::MouseMove, OnSurface(list, POINT{20, 1 + 3 * itemHeight + itemHeight / 2}));
+    Drain();
+    EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 3) << "the mouse highlights";
+    testing::MessageLog().clear();
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(m_parent, POINT{350, 250}));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(m_parent, POINT{350, 250}));
+    Drain();
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_FALSE(IsWindowVisible(list));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Selected(), 1) << "a highlight is no choice";
+    EXPECT_EQ(Text(combo), "Green");
+    EXPECT_EQ(m_notes, (std::vector<int>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    EXPECT_TRUE(OnlyThese(MessagesOf(m_parent), {WM_LBUTTONDOWN}).empty()) << "the press that closes is the list's";
+    // A press on the field drops it; dragging into the list and letting go on an item chooses it.
+    m_notes.clear();
+    m_driver->advance_clock(1000);
+    RECT field{};
+    GetWindowRect(combo, &field);
+    // The third item of the list that drops below the field, on the parent's surface.
+    POINT third{field.left + 20, field.bottom + 1 + 2 * itemHeight + 2};
+    ScreenToClient(m_parent, &third);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(combo, POINT{20, 8}));
+    Mouse(m_parent, display::Event::Kind::MouseMove, OnSurface(m_parent, third));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(m_parent, third));
+    Drain();
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_EQ(Text(combo), "Blue");
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(m_notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    // A press and release on the field leave it dropped; a press on the field closes it again.
+    m_notes.clear();
+    m_driver->advance_clock(1000);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(combo, POINT{20, 8}));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(combo, POINT{20, 8}));
+    Drain();
+    EXPECT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    m_driver->advance_clock(1000);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(combo, POINT{20, 8}));
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(combo, POINT{20, 8}));
+    Drain();
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_EQ(m_notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
 }
 
 TEST_F(ComboBoxTest, DropDownAndSimpleKeepTheirTextInAnEdit) {

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "window_test_support.h"
@@ -108,6 +109,19 @@ TEST_F(CommonControlTest, TrackBarKeysMoveTheThumbAndNotifyTheParent) {
     EXPECT_TRUE(m_scrolls.empty());
 }
 
+TEST_F(CommonControlTest, TrackBarDownIsLeftSwapsUpAndDownOnly) {
+    HWND bar = Control(TRACKBAR_CLASSA, TBS_HORZ | TBS_DOWNISLEFT, 200, 30);
+    ASSERT_NE(bar, nullptr);
+    SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 50));
+    SendMessageA(bar, TBM_SETPOS, TRUE, 20);
+    const std::pair<unsigned, int> rows[] = {{VK_DOWN, 19}, {VK_UP, 20}, {VK_RIGHT, 21}, {VK_LEFT, 20}};
+    for (const auto& [vk, position] : rows) {
+        SCOPED_TRACE(vk);
+        Key(vk);
+        EXPECT_EQ(SendMessageA(bar, TBM_GETPOS, 0, 0), position);
+    }
+}
+
 TEST_F(CommonControlTest, TrackBarMessagesClampAndAVerticalBarSendsVScroll) {
     HWND bar = Control(TRACKBAR_CLASSA, TBS_VERT, 30, 200);
     struct Row {
@@ -146,6 +160,26 @@ TEST_F(CommonControlTest, TrackBarMessagesClampAndAVerticalBarSendsVScroll) {
     EXPECT_EQ(m_scrolls[0].message, static_cast<UINT>(WM_VSCROLL));
 }
 
+TEST_F(CommonControlTest, TrackBarStepsAcrossTheWholeIntRangeStayInIt) {
+    HWND bar = Control(TRACKBAR_CLASSA, 0, 200, 30);
+    SendMessageA(bar, TBM_SETRANGEMIN, FALSE, INT_MIN);
+    SendMessageA(bar, TBM_SETRANGEMAX, FALSE, INT_MAX);
+    EXPECT_EQ(SendMessageA(bar, TBM_GETPAGESIZE, 0, 0), 858993459);  // a fifth of 2^32 - 1
+    SendMessageA(bar, TBM_SETPAGESIZE, 0, INT_MAX);
+    SendMessageA(bar, TBM_SETPOS, FALSE, INT_MAX - 1);
+    struct Row {
+        unsigned vk;
+        int position;
+    };
+    const Row rows[] = {{VK_NEXT, INT_MAX},      {VK_RIGHT, INT_MAX}, {VK_PRIOR, 0},
+                        {VK_PRIOR, INT_MIN + 1}, {VK_PRIOR, INT_MIN}, {VK_LEFT, INT_MIN}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.vk);
+        Key(row.vk);
+        EXPECT_EQ(SendMessageA(bar, TBM_GETPOS, 0, 0), row.position);
+    }
+}
+
 TEST_F(CommonControlTest, TrackBarClicksPageAndTheThumbDrags) {
     HWND bar = Control(TRACKBAR_CLASSA, 0, 200, 30);
     SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 100));
@@ -173,6 +207,39 @@ TEST_F(CommonControlTest, TrackBarClicksPageAndTheThumbDrags) {
     EXPECT_EQ(m_scrolls[0].position, 100);
     EXPECT_EQ(m_scrolls[m_scrolls.size() - 2].code, TB_THUMBPOSITION);
     EXPECT_EQ(m_scrolls.back().code, TB_ENDTRACK);
+}
+
+TEST_F(CommonControlTest, TrackBarThumbDragsPastTheWindowsEdges) {
+    // The parent's client area is 400 pixels wide and the bar stands at 10..210 in it.
+    HWND bar = Control(TRACKBAR_CLASSA, 0, 200, 30);
+    SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 100));
+    struct Row {
+        int x;  // bar client coordinates, beyond the top-level window at both ends
+        int y;
+        int position;
+    };
+    const Row rows[] = {{700, 15, 100}, {-300, 15, 0}, {650, -200, 100}, {-40, 500, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.x);
+        SendMessageA(bar, TBM_SETPOS, TRUE, 50);
+        RECT thumb{};
+        SendMessageA(bar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+        m_scrolls.clear();
+        m_driver->advance_clock(1000);
+        Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(bar, POINT{(thumb.left + thumb.right) / 2, 15}));
+        Mouse(m_parent, display::Event::Kind::MouseMove, OnSurface(bar, POINT{row.x, row.y}));
+        Drain();
+        EXPECT_EQ(GetCapture(), bar);
+        Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(bar, POINT{row.x, row.y}));
+        Drain();
+        EXPECT_EQ(SendMessageA(bar, TBM_GETPOS, 0, 0), row.position);
+        EXPECT_EQ(GetCapture(), nullptr);
+        ASSERT_EQ(m_scrolls.size(), 3u);
+        EXPECT_EQ(m_scrolls[0].code, TB_THUMBTRACK);
+        EXPECT_EQ(m_scrolls[0].position, row.position);
+        EXPECT_EQ(m_scrolls[1].code, TB_THUMBPOSITION);
+        EXPECT_EQ(m_scrolls[2].code, TB_ENDTRACK);
+    }
 }
 
 TEST_F(CommonControlTest, TabControlItemsSelectionAndNotifications) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "user/controls/list_box_model.h"
+#include "user/controls/list_type_ahead.h"
 
 namespace gdisuite::user {
 namespace {
@@ -16,6 +17,7 @@ ListBoxModel Fruits(bool sorted) {
 
 std::vector<std::string> Texts(const ListBoxModel& model) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(model.count()));
     for (int i = 0; i < model.count(); ++i) {
         out.push_back(model.item(i).text);
     }
@@ -59,9 +61,53 @@ TEST(ListBoxModelTest, FindIsCaseInsensitiveAndWrapsFromTheStart) {
     EXPECT_EQ(model.find(-1, "apple", true), 1);
     EXPECT_EQ(model.find(-1, "app", true), LB_ERR);
     EXPECT_EQ(model.find(-1, "z", false), LB_ERR);
-    EXPECT_EQ(model.findByLetter(1, 'b'), 2);
-    EXPECT_EQ(model.findByLetter(2, 'B'), 5);
-    EXPECT_EQ(model.findByLetter(5, 'b'), 2);
+}
+
+TEST(ListTypeAheadTest, LettersStepCycleAndQuickRunsMatchAPrefix) {
+    struct Row {
+        bool sorted;
+        char letter;
+        DWORD afterMs;
+        int selected;  // after the letter; -1 for none yet
+    };
+    const DWORD pause = ListTypeAhead::kPauseMs + 1;
+    const Row rows[] = {
+        // pear, Apple, banana, apricot, cherry, Blueberry
+        {false, 'b', pause, 2},
+        {false, 'B', 100, 5},  // the same letter again: the next one, case aside
+        {false, 'b', 100, 2},  // round to the first again
+        {false, 'a', pause, 3},
+        {false, 'p', 100, 3},  // "ap": the current item still matches
+        {false, 'p', 100, 1},  // "app"
+        {false, 'x', 100, 1},  // "appx" matches nothing: the selection stays
+        {false, 'c', pause, 4},
+        {false, 'z', pause, 4},
+        // Apple, apricot, banana, Blueberry, cherry, pear
+        {true, 'z', pause, -1},
+        {true, 'a', pause, 0},
+        {true, 'a', 100, 1},
+        {true, 'a', 100, 0},
+        {true, 'p', pause, 5},
+        {true, 'b', pause, 2},
+        {true, 'L', 100, 3},  // "bl"
+    };
+    ListBoxModel model;
+    ListTypeAhead typeAhead;
+    DWORD time = 0;
+    bool sorted = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(1, row.letter) + (row.sorted ? " sorted" : ""));
+        if (row.sorted != sorted || model.count() == 0) {
+            sorted = row.sorted;
+            model = Fruits(sorted);
+        }
+        time += row.afterMs;
+        const int found = typeAhead.type(model, row.letter, time);
+        if (found >= 0) {
+            model.select(found);
+        }
+        EXPECT_EQ(model.selection(), row.selected);
+    }
 }
 
 TEST(ListBoxModelTest, KeysMoveTheSelectionAndScroll) {

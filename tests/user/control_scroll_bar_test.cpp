@@ -72,5 +72,69 @@ TEST_F(ScrollBarControlTest, ArrowsAndPageAreasAskTheParent) {
     EXPECT_EQ(SendMessageA(m_bar, SBM_GETPOS, 0, 0), 5);  // the parent decides the position
 }
 
+TEST_F(ScrollBarControlTest, KeysAskTheParentWhileTheBarHasTheFocus) {
+    struct Row {
+        unsigned vk;
+        int code;
+    };
+    const Row rows[] = {
+        {VK_UP, SB_LINEUP},    {VK_LEFT, SB_LINEUP},   {VK_DOWN, SB_LINEDOWN}, {VK_RIGHT, SB_LINEDOWN},
+        {VK_PRIOR, SB_PAGEUP}, {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},      {VK_END, SB_BOTTOM},
+    };
+    EXPECT_EQ(SendMessageA(m_bar, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
+    SetFocus(m_bar);
+    Drain();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.vk);
+        m_requests.clear();
+        Press(m_parent, row.vk);
+        Drain();
+        EXPECT_EQ(m_requests, (std::vector<Request>{{WM_VSCROLL, row.code, 0}, {WM_VSCROLL, SB_ENDSCROLL, 0}}));
+    }
+    m_requests.clear();
+    Press(m_parent, 'A');
+    Drain();
+    EXPECT_TRUE(m_requests.empty());
+    EXPECT_EQ(SendMessageA(m_bar, SBM_GETPOS, 0, 0), 0);  // the parent decides the position
+}
+
+TEST_F(ScrollBarControlTest, TheThumbDragsPastTheWindowsEdges) {
+    // The parent is 300 pixels high; the bar stands at 10..210 of its client area.
+    struct Row {
+        int y;  // bar client coordinates, beyond the top-level window at both ends
+        int position;
+    };
+    const Row rows[] = {{500, 10}, {-200, 0}, {700, 10}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.y);
+        SendMessageA(m_bar, SBM_SETPOS, 5, TRUE);
+        m_requests.clear();
+        m_driver->advance_clock(1000);
+        Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(m_bar, POINT{8, 100}));
+        Mouse(m_parent, display::Event::Kind::MouseMove, OnSurface(m_bar, POINT{40, row.y}));
+        Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(m_bar, POINT{40, row.y}));
+        Drain();
+        EXPECT_EQ(m_requests, (std::vector<Request>{{WM_VSCROLL, SB_THUMBTRACK, row.position},
+                                                    {WM_VSCROLL, SB_THUMBPOSITION, row.position},
+                                                    {WM_VSCROLL, SB_ENDSCROLL, 0}}));
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+}
+
+TEST_F(ScrollBarControlTest, ADragEndsWhenAnotherWindowTakesTheCapture) {
+    SendMessageA(m_bar, SBM_SETPOS, 5, TRUE);  // the thumb in the middle
+    m_driver->advance_clock(1000);
+    Mouse(m_parent, display::Event::Kind::MouseDown, OnSurface(m_bar, POINT{8, 100}));
+    Drain();
+    ASSERT_EQ(GetCapture(), m_bar);
+    m_requests.clear();
+    SetCapture(m_parent);
+    EXPECT_EQ(GetCapture(), m_parent) << "the bar leaves the capture with the window that took it";
+    EXPECT_EQ(m_requests, (std::vector<Request>{{WM_VSCROLL, SB_THUMBPOSITION, 5}, {WM_VSCROLL, SB_ENDSCROLL, 0}}));
+    ReleaseCapture();
+    Mouse(m_parent, display::Event::Kind::MouseUp, OnSurface(m_bar, POINT{8, 100}));
+    Drain();
+}
+
 }  // namespace
 }  // namespace gdisuite::user

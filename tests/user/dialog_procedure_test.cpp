@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/resource_module.h"
+#include "res_image.h"
 #include "user/dialog/dialog_template_writer.h"
 #include "window_test_support.h"
 
@@ -70,28 +71,10 @@ INT_PTR CALLBACK ConventionProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPa
     }
 }
 
-// A .res image holding one RT_DIALOG entry, as the resource compiler writes it.
+// A .res image holding one RT_DIALOG entry.
 std::vector<std::uint8_t> ResImage(WORD id, const std::vector<DWORD>& dialog) {
-    std::vector<std::uint8_t> res;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) res.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        res.push_back(static_cast<std::uint8_t>(v));
-        res.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto entry = [&](std::uint32_t size, WORD type, WORD name) {
-        u32(size);
-        u32(32);
-        u16(0xFFFF), u16(type), u16(0xFFFF), u16(name);
-        u32(0), u16(0x30), u16(1033), u32(0), u32(0);
-    };
-    entry(0, 0, 0);
-    entry(static_cast<std::uint32_t>(dialog.size() * sizeof(DWORD)), 5, id);
-    for (DWORD word : dialog) {
-        u32(word);
-    }
-    return res;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(dialog.data());
+    return testing::ResImage(5, id, {bytes, dialog.size() * sizeof(DWORD)});
 }
 
 class DialogProcedureTest : public testing::WindowTest {};

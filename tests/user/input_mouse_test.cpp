@@ -135,6 +135,39 @@ TEST_F(InputMouse, CaptureTakesEveryMouseMessage) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(InputMouse, CaptureGetsMovesAndTheReleaseOutsideTheWindowInClientCoordinates) {
+    // The frame's surface is 400 x 300 less its frame; these points lie beyond it on every side.
+    const POINT outside[] = {{-30, -20}, {650, 40}, {120, 900}, {-5000, 7000}};
+    SetCapture(m_view);
+    for (POINT client : outside) {
+        SCOPED_TRACE(client.x);
+        MessageLog().clear();
+        Mouse(m_frame, Kind::MouseMove, OnSurface(m_view, client));
+        Mouse(m_frame, Kind::MouseUp, OnSurface(m_view, client));
+        Drain();
+        std::vector<LoggedMessage> got;
+        for (const LoggedMessage& m : MessageLog()) {
+            if (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP) {
+                EXPECT_EQ(m.hwnd, m_view);
+                got.push_back(m);
+            }
+        }
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].message, static_cast<UINT>(WM_MOUSEMOVE));
+        EXPECT_EQ(got[1].message, static_cast<UINT>(WM_LBUTTONUP));
+        for (const LoggedMessage& m : got) {
+            EXPECT_EQ(GET_X_LPARAM(m.lParam), client.x);
+            EXPECT_EQ(GET_Y_LPARAM(m.lParam), client.y);
+        }
+    }
+    EXPECT_EQ(GetCapture(), m_view) << "only ReleaseCapture ends a capture";
+    ReleaseCapture();
+    MessageLog().clear();
+    Mouse(m_frame, Kind::MouseMove, OnSurface(m_view, outside[0]));
+    Drain();
+    EXPECT_TRUE(OnlyThese(MessagesOf(m_view), {WM_MOUSEMOVE}).empty()) << "without a capture, outside is nobody's";
+}
+
 TEST_F(InputMouse, ClickInAnInactiveWindowActivatesIt) {
     HWND other = CreateTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100);
     Drain();

@@ -27,21 +27,13 @@ LRESULT CALLBACK WideProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-LPCWSTR WideClass() {
-    WNDCLASSW existing;
-    if (!GetClassInfoW(nullptr, L"UserTestWide", &existing)) {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = WideProc;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = L"UserTestWide";
-        EXPECT_NE(RegisterClassW(&wc), 0);
-    }
-    return L"UserTestWide";
+LPCWSTR WideTextClass() {
+    return WideClass(L"UserTestWide", WideProc);
 }
 
 TEST_F(WideText, AWideWindowGetsWideTextAndShowsItAsUtf8) {
-    HWND hwnd = CreateWindowExW(0, WideClass(), L"caf\u00e9 \u00fc", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100,
-                                nullptr, nullptr, nullptr, nullptr);
+    HWND hwnd = CreateWindowExW(0, WideTextClass(), L"caf\u00e9 \u00fc", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                                100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(hwnd);
     EXPECT_EQ(SeenCreateName(), L"caf\u00e9 \u00fc");
     // The caption the display shows is the A form: UTF-8.

@@ -57,6 +57,19 @@ inline const char* RecordingClass(const char* name, UINT style, HBRUSH backgroun
     return name;
 }
 
+// Registers (once) a class of the W form: its windows take W messages.
+inline LPCWSTR WideClass(LPCWSTR name, WNDPROC proc) {
+    WNDCLASSW existing;
+    if (!GetClassInfoW(nullptr, name, &existing)) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = proc;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = name;
+        EXPECT_NE(RegisterClassW(&wc), 0);
+    }
+    return name;
+}
+
 inline const char* PlainClass() {
     return RecordingClass("UserTestPlain", 0, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
 }

@@ -36,6 +36,13 @@ std::optional<MouseButton> button_of(Uint8 button) {
     }
 }
 
+int SDLCALL KeepAllButFocusChanges(void*, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 1;
+    const Uint8 kind = event->window.event;
+    return kind != SDL_WINDOWEVENT_FOCUS_GAINED && kind != SDL_WINDOWEVENT_FOCUS_LOST &&
+           kind != SDL_WINDOWEVENT_TAKE_FOCUS;
+}
+
 }  // namespace
 
 SdlDriver::SdlDriver(int screen_width, int screen_height, int scale, std::string wm_class,
@@ -114,12 +121,16 @@ NativeWindowId SdlDriver::create_window(const WindowDesc& desc) {
     // by the X server's shared-memory or plain image requests.
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    // A popup menu's X window is one that window managers leave alone: they
+    // neither frame it nor focus it.
+    if (desc.no_activate) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
     const Rect shown = ScaleUp(desc.bounds, scale_);
     Window window;
     window.window.reset(SDL_CreateWindow(desc.title.c_str(), shown.x, shown.y, std::max(shown.width, 1),
                                          std::max(shown.height, 1), flags));
     if (!window.window) return 0;
-    describe_to_window_manager(window.window.get(), desc);
+    window.no_activate = desc.no_activate;
+    if (!desc.no_activate) describe_to_window_manager(window.window.get(), desc);
     NativeWindowId id = next_id_++;
     windows_.emplace(id, std::move(window));
     return id;
@@ -145,10 +156,19 @@ void SdlDriver::set_bounds(NativeWindowId id, Rect bounds) {
 void SdlDriver::set_visible(NativeWindowId id, bool visible) {
     Window* w = find(id);
     if (!w) return;
-    if (visible)
-        SDL_ShowWindow(w->window.get());
-    else
+    if (!visible) {
         SDL_HideWindow(w->window.get());
+    } else if (const auto info = X11Info(w->window.get());
+               w->no_activate && info && desktop_ && !x11::WindowManagerRunning(desktop_->get())) {
+        // SDL gives every window it shows on a bare server the input focus:
+        // it goes back at once, and the windows do not hear of the round trip.
+        x11::KeepFocusWhile(info->info.x11.display, [&] { SDL_ShowWindow(w->window.get()); });
+        XSync(info->info.x11.display, False);
+        SDL_PumpEvents();
+        SDL_FilterEvents(KeepAllButFocusChanges, nullptr);
+    } else {
+        SDL_ShowWindow(w->window.get());
+    }
 }
 
 void SdlDriver::set_enabled(NativeWindowId id, bool enabled) {
@@ -169,6 +189,12 @@ void SdlDriver::activate(NativeWindowId id) {
         return;
     }
     SDL_RaiseWindow(w->window.get());
+}
+
+void SdlDriver::set_capture(NativeWindowId id) {
+    // SDL captures for the window under the pointer: the events come with its
+    // coordinates, which USER turns into the capture window's own.
+    SDL_CaptureMouse(find(id) ? SDL_TRUE : SDL_FALSE);
 }
 
 void SdlDriver::flash(NativeWindowId id, bool on) {
@@ -354,6 +380,33 @@ std::optional<Event> SdlDriver::translate_system_event(const SDL_SysWMmsg& messa
     return std::nullopt;
 }
 
+// Typed text beyond ASCII, one Char event per character (an input method may
+// commit several at once). ASCII comes from the key presses, which USER's
+// TranslateMessage turns into characters, so it is not given twice; a key whose
+// character lies beyond ASCII (é on a French keyboard) has no virtual key and
+// reaches USER only here.
+std::optional<Event> SdlDriver::translate_text(const SDL_TextInputEvent& text, Event event) {
+    event.kind = Event::Kind::Char;
+    event.window = native_id(text.windowID);
+    event.modifiers = modifiers_of(SDL_GetModState());
+    constexpr const char* kCodePoints = SDL_BYTEORDER == SDL_LIL_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+    std::unique_ptr<Uint32, decltype(&SDL_free)> codes(
+        reinterpret_cast<Uint32*>(SDL_iconv_string(kCodePoints, "UTF-8", text.text, SDL_strlen(text.text) + 1)),
+        &SDL_free);
+    if (!codes) return std::nullopt;
+    std::optional<Event> first;
+    for (const Uint32* code = codes.get(); *code; ++code) {
+        if (*code < 0x80) continue;
+        event.ch = static_cast<char32_t>(*code);
+        if (first) {
+            injected_.push_back(event);
+        } else {
+            first = event;
+        }
+    }
+    return first;
+}
+
 std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
     Event event;
     event.time_ms = sdl.common.timestamp + clock_offset_ms_;
@@ -394,6 +447,12 @@ std::optional<Event> SdlDriver::translate(const SDL_Event& sdl) {
             event.modifiers = modifiers_of(sdl.key.keysym.mod);
             if (event.vk == 0) return std::nullopt;
             break;
+        case SDL_TEXTINPUT: {
+            auto typed = translate_text(sdl.text, event);
+            if (!typed) return std::nullopt;
+            event = *typed;
+            break;
+        }
         default:
             return std::nullopt;
     }
@@ -457,6 +516,9 @@ std::string Lowercase(std::string text) {
 std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::string& error) {
     // USER decides double-clicks and the window manager quits nothing on its own.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A held button keeps the mouse with its window beyond the window's edges
+    // (a thumb drag), whatever the environment asks.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The window surface goes to the screen as it is: no OpenGL renderer (its
@@ -494,7 +556,7 @@ std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::strin
         return nullptr;
     }
     if (backEnd == "x11") x11::InstallErrorHandlers(program);
-    SDL_StopTextInput();  // USER's TranslateMessage makes the characters
+    SDL_StartTextInput();  // characters beyond ASCII come as text; see translate_text
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
         mode.w = 1024;

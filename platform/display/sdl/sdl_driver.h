@@ -52,6 +52,7 @@ public:
     void set_clipboard_text(const std::string& text) override;
 
     void activate(NativeWindowId id) override;
+    void set_capture(NativeWindowId id) override;
     Rect place_new_window(Rect wanted) override;
 
 private:
@@ -71,6 +72,7 @@ private:
         int width = 0;  // of the last presented surface, platform pixels
         int height = 0;
         bool enabled = true;
+        bool no_activate = false;
     };
 
     Window* find(NativeWindowId id);
@@ -78,6 +80,7 @@ private:
     std::optional<Event> translate(const SDL_Event& sdl);
     std::optional<Event> translate_window_event(const SDL_WindowEvent& sdl, Event event);
     std::optional<Event> translate_system_event(const SDL_SysWMmsg& message);
+    std::optional<Event> translate_text(const SDL_TextInputEvent& text, Event event);
     void describe_to_window_manager(SDL_Window* window, const WindowDesc& desc);
     // A cursor of the shape's pixels at the display scale, or null.
     SDL_Cursor* pixel_cursor(const PointerShape& shape) const;
@@ -90,7 +93,7 @@ private:
     bool x11_ = false;                                 // exposed rectangles come from the X events themselves
     std::map<NativeWindowId, Window> windows_;
     NativeWindowId next_id_ = 1;
-    std::deque<Event> injected_;
+    std::deque<Event> injected_;  // events to give out before SDL's: injected ones, the rest of a typed text
     std::uint32_t clock_offset_ms_ = 0;
     std::unique_ptr<SDL_Cursor, CursorDeleter> cursor_;  // the program's own shape, while one is shown
 };

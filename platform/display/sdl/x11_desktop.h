@@ -34,6 +34,20 @@ struct WindowRole {
 // decorations (_MOTIF_WM_HINTS) and WM_CLASS. Call before the window is mapped.
 void ApplyWindowRole(Display* display, ::Window window, const WindowRole& role);
 
+// Runs `action` and gives the input focus back to the window that had it
+// before, so that neither window hears of a change.
+template <typename Action>
+void KeepFocusWhile(Display* display, Action&& action) {
+    ::Window focused = 0;
+    int revert = RevertToPointerRoot;
+    XGetInputFocus(display, &focused, &revert);
+    action();
+    if (focused != 0) {
+        XSetInputFocus(display, focused, revert, CurrentTime);
+        XFlush(display);
+    }
+}
+
 // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK names a live window).
 bool WindowManagerRunning(Display* display);
 

@@ -14,6 +14,10 @@ struct AnsiChar {
     std::size_t length;  // bytes taken, at least 1
 };
 
+// How many bytes the UTF-8 sequence that `lead` starts takes when it is well
+// formed: 2 to 4, or 1 for ASCII and for bytes that start none.
+std::size_t Utf8SequenceLength(unsigned char lead);
+
 // The character that starts at `at` (< text.size()).
 AnsiChar DecodeAnsiChar(std::string_view text, std::size_t at);
 

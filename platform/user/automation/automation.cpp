@@ -13,9 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/strings/ansi_code_page.h"
 #include "user/automation/image_writer.h"
 #include "user/automation/window_dump.h"
 #include "user/menu/menu_automation.h"
+#include "user/message/message_queue.h"
 #include "user/platform_hooks.h"
 
 namespace gdisuite::user::automation {
@@ -312,8 +314,12 @@ void Automation::Type(const std::string& text) {
     if (!target) {
         return;
     }
-    for (char c : text) {
-        PostMessageA(target, WM_CHAR, static_cast<unsigned char>(c), 1);
+    // The text is UTF-8: each character goes as one message with its code
+    // point, which an A window's loop reads as its bytes.
+    for (std::size_t at = 0; at < text.size();) {
+        const kernel::AnsiChar ch = kernel::DecodeAnsiChar(text, at);
+        PostInForm(target, WM_CHAR, ch.code, 1, CharForm::Wide);
+        at += ch.length;
     }
 }
 

@@ -98,17 +98,27 @@ void Choose(HWND hwnd, ComboState& state, int index) {
     NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
-void CloseUp(HWND hwnd, ComboState& state, bool accept) {
+// How the dropped list closes: choosing its highlighted item (Enter, F4, a
+// click on an item), keeping what the field shows (a click outside, the focus
+// going elsewhere), or taking back what was chosen since it dropped (Escape).
+enum class Close { Choose, Keep, Cancel };
+
+void CloseUp(HWND hwnd, ComboState& state, Close how) {
     if (!state.dropped) {
         return;
     }
     state.dropped = false;
+    ReleaseOwnCapture(state.list);
     ShowWindow(state.list, SW_HIDE);
-    if (!accept && Selection(state) != state.selectionBeforeDrop) {
+    if (how == Close::Choose && Selection(state) >= 0) {
+        Choose(hwnd, state, Selection(state));
+    } else if (how == Close::Keep && Selection(state) != state.shown) {
+        SendMessageA(state.list, LB_SETCURSEL, static_cast<WPARAM>(state.shown), 0);
+    } else if (how == Close::Cancel && Selection(state) != state.selectionBeforeDrop) {
         SendMessageA(state.list, LB_SETCURSEL, static_cast<WPARAM>(state.selectionBeforeDrop), 0);
         ShowSelection(hwnd, state);
     }
-    NotifyParent(hwnd, accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    NotifyParent(hwnd, how == Close::Choose ? CBN_SELENDOK : CBN_SELENDCANCEL);
     NotifyParent(hwnd, CBN_CLOSEUP);
     InvalidateRect(hwnd, nullptr, FALSE);
 }
@@ -128,6 +138,7 @@ void DropDown(HWND hwnd, ComboState& state) {
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     state.selectionBeforeDrop = Selection(state);
     state.dropped = true;
+    SetCapture(state.list);
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
@@ -184,11 +195,11 @@ void Paint(HWND hwnd, const ComboState& state, HDC hdc, const RECT& client) {
 LRESULT HandleKey(HWND hwnd, ComboState& state, WPARAM vk) {
     const bool altDown = KeyDown(VK_MENU);
     if (vk == VK_F4 || (altDown && (vk == VK_DOWN || vk == VK_UP))) {
-        state.dropped ? CloseUp(hwnd, state, true) : DropDown(hwnd, state);
+        state.dropped ? CloseUp(hwnd, state, Close::Choose) : DropDown(hwnd, state);
         return 0;
     }
     if (state.dropped && (vk == VK_RETURN || vk == VK_ESCAPE)) {
-        CloseUp(hwnd, state, vk == VK_RETURN);
+        CloseUp(hwnd, state, vk == VK_RETURN ? Close::Choose : Close::Cancel);
         return 0;
     }
     const int selected = Selection(state);
@@ -216,6 +227,17 @@ LRESULT HandleKey(HWND hwnd, ComboState& state, WPARAM vk) {
             return 0;
         default:
             return DefWindowProcA(hwnd, WM_KEYDOWN, vk, 0);
+    }
+}
+
+// A letter typed on a field without an edit: the list finds the item, the field follows.
+void HandleChar(HWND hwnd, ComboState& state, WPARAM wParam, LPARAM lParam) {
+    if (state.edit) {
+        return;
+    }
+    SendMessageA(state.list, WM_CHAR, wParam, lParam);
+    if (const int found = Selection(state); found >= 0) {
+        Choose(hwnd, state, found);
     }
 }
 
@@ -282,11 +304,17 @@ LRESULT HandleMessage(HWND hwnd, ComboState& state, UINT msg, WPARAM wParam, LPA
         case WM_PAINT:
             PaintControl(hwnd, [&](HDC hdc, const RECT& client) { Paint(hwnd, state, hdc, client); });
             return 0;
+        case WM_NCCALCSIZE:
+            // WS_VSCROLL is the dropped list's: the field keeps the whole window.
+            return 0;
         case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | (state.dropped ? DLGC_WANTALLKEYS : 0);
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | (state.dropped ? DLGC_WANTALLKEYS : 0);
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             return HandleKey(hwnd, state, wParam);
+        case WM_CHAR:
+            HandleChar(hwnd, state, wParam, lParam);
+            return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             const RECT button = ButtonRect(hwnd);
@@ -295,7 +323,7 @@ LRESULT HandleMessage(HWND hwnd, ComboState& state, UINT msg, WPARAM wParam, LPA
                 return 0;
             }
             SetFocus(state.edit ? state.edit : hwnd);
-            state.dropped ? CloseUp(hwnd, state, true) : DropDown(hwnd, state);
+            state.dropped ? CloseUp(hwnd, state, Close::Keep) : DropDown(hwnd, state);
             return 0;
         }
         case WM_SETFOCUS:
@@ -308,7 +336,7 @@ LRESULT HandleMessage(HWND hwnd, ComboState& state, UINT msg, WPARAM wParam, LPA
             return 0;
         case WM_KILLFOCUS:
             FollowFocus(hwnd, msg, state.focused);
-            CloseUp(hwnd, state, true);
+            CloseUp(hwnd, state, Close::Keep);
             NotifyParent(hwnd, CBN_KILLFOCUS);
             return 0;
         case WM_COMMAND:
@@ -356,7 +384,7 @@ LRESULT HandleMessage(HWND hwnd, ComboState& state, UINT msg, WPARAM wParam, LPA
             ShowSelection(hwnd, state);
             return CB_OKAY;
         case CB_SHOWDROPDOWN:
-            wParam ? DropDown(hwnd, state) : CloseUp(hwnd, state, true);
+            wParam ? DropDown(hwnd, state) : CloseUp(hwnd, state, Close::Keep);
             return TRUE;
         case CB_GETDROPPEDSTATE:
             return state.dropped ? TRUE : FALSE;
@@ -389,7 +417,13 @@ void ComboListChose(HWND combo, int index) {
         return;
     }
     Choose(combo, *state, index);
-    CloseUp(combo, *state, true);
+    CloseUp(combo, *state, Close::Choose);
+}
+
+void ComboListDismissed(HWND combo) {
+    if (ComboState* state = TableOf<ComboState>().find(combo)) {
+        CloseUp(combo, *state, Close::Keep);
+    }
 }
 
 LRESULT CALLBACK ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -101,4 +101,10 @@ bool KeyDown(int vk) {
     return GetKeyState(vk) < 0;
 }
 
+void ReleaseOwnCapture(HWND control) {
+    if (GetCapture() == control) {
+        ReleaseCapture();
+    }
+}
+
 }  // namespace gdisuite::user

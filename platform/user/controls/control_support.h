@@ -49,4 +49,7 @@ bool FollowFont(HWND control, UINT msg, WPARAM wParam, LPARAM lParam, HFONT& fon
 
 bool KeyDown(int vk);
 
+// Ends the control's capture; a capture another window took already stays with it.
+void ReleaseOwnCapture(HWND control);
+
 }  // namespace gdisuite::user

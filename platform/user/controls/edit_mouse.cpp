@@ -3,7 +3,7 @@
 #include "user/controls/control_support.h"
 #include "user/controls/edit_actions.h"
 #include "user/controls/edit_view.h"
-#include "user/controls/scroll_command.h"
+#include "user/controls/scroll_steps.h"
 
 namespace gdisuite::user {
 namespace {
@@ -27,7 +27,7 @@ bool PressScrollBar(HWND hwnd, EditState& state, POINT point) {
         if (state.pressedPart == ScrollPart::Thumb) {
             state.thumbGrab = offset - geometry.thumbStart(position);
         } else {
-            ScrollBy(hwnd, state, vertical, ScrollCodeOf(state.pressedPart), 0);
+            ScrollBy(hwnd, state, vertical, ScrollCodeOfPart(state.pressedPart), 0);
             UpdateCaret(hwnd, state);
         }
         SetCapture(hwnd);

@@ -9,8 +9,9 @@
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
 #include "user/controls/list_box_model.h"
+#include "user/controls/list_type_ahead.h"
 #include "user/controls/scroll_bar_painter.h"
-#include "user/controls/scroll_command.h"
+#include "user/controls/scroll_steps.h"
 #include "user/dialog/dialog_focus.h"
 
 namespace gdisuite::user {
@@ -21,6 +22,7 @@ constexpr int kWheelRows = 3;
 
 struct ListBoxState {
     ListBoxModel model;
+    ListTypeAhead typeAhead;
     HFONT font = nullptr;
     int itemHeight = 16;
     bool focused = false;
@@ -196,34 +198,12 @@ void Paint(HWND hwnd, ListBoxState& state) {
 }
 
 void Scroll(HWND hwnd, ListBoxState& state, int code, int thumbPosition) {
-    int top = state.model.topIndex();
-    int page = state.model.pageSize();
-    switch (code) {
-        case SB_LINEUP:
-            ScrollTo(hwnd, state, top - 1);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(hwnd, state, top + 1);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(hwnd, state, top - page);
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(hwnd, state, top + page);
-            break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
-            ScrollTo(hwnd, state, thumbPosition);
-            break;
-        case SB_TOP:
-            ScrollTo(hwnd, state, 0);
-            break;
-        case SB_BOTTOM:
-            ScrollTo(hwnd, state, state.model.maxTopIndex());
-            break;
-        default:
-            break;
+    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+        ScrollTo(hwnd, state, thumbPosition);
+        return;
     }
+    const ScrollSteps steps{0, state.model.maxTopIndex(), 1, state.model.pageSize()};
+    ScrollTo(hwnd, state, SteppedPosition(code, state.model.topIndex(), steps));
 }
 
 bool PressScrollBar(HWND hwnd, ListBoxState& state, POINT point) {
@@ -240,7 +220,7 @@ bool PressScrollBar(HWND hwnd, ListBoxState& state, POINT point) {
     if (state.pressedPart == ScrollPart::Thumb) {
         state.thumbGrab = offset - geometry.thumbStart(state.model.topIndex());
     } else {
-        Scroll(hwnd, state, ScrollCodeOf(state.pressedPart), 0);
+        Scroll(hwnd, state, ScrollCodeOfPart(state.pressedPart), 0);
     }
     SetCapture(hwnd);
     Redraw(hwnd);
@@ -330,7 +310,7 @@ void HandleChar(HWND hwnd, ListBoxState& state, WPARAM ch) {
     if (ch <= ' ' || ch > 0xFF) {
         return;
     }
-    int index = state.model.findByLetter(state.model.selection(), static_cast<char>(ch));
+    int index = state.typeAhead.type(state.model, static_cast<char>(ch), static_cast<DWORD>(GetMessageTime()));
     if (index >= 0) {
         ChangeSelection(hwnd, state, index);
     }

@@ -86,10 +86,6 @@ int ListBoxModel::find(int start, std::string_view text, bool exact) const {
     return LB_ERR;
 }
 
-int ListBoxModel::findByLetter(int start, char letter) const {
-    return find(start, std::string_view(&letter, 1), false);
-}
-
 bool ListBoxModel::select(int index) {
     if (!valid(index)) {
         m_selection = -1;

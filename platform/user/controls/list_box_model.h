@@ -35,8 +35,6 @@ public:
     // LB_FINDSTRING / LB_FINDSTRINGEXACT: the first item after `start` (-1: from the
     // top) whose text begins with (or equals) `text`, case-insensitively, wrapping round.
     int find(int start, std::string_view text, bool exact) const;
-    // The next item after `start` whose text begins with the letter, wrapping round.
-    int findByLetter(int start, char letter) const;
 
     int selection() const { return m_selection; }
     // LB_SETCURSEL: -1 (or an index out of range) clears the selection; the item is

@@ -1,11 +1,14 @@
 // The "ScrollBar" class (SBS_HORZ, SBS_VERT): a range and a position, changed by
-// the parent on the WM_HSCROLL / WM_VSCROLL requests the bar sends it.
+// the parent on the WM_HSCROLL / WM_VSCROLL requests the bar sends it for the
+// mouse and, when it has the focus, for the arrows, Page Up and Down, Home and End.
 #include "user/controls/control_procs.h"
 
 #include <algorithm>
 
+#include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
 #include "user/controls/scroll_bar_painter.h"
+#include "user/controls/scroll_steps.h"
 
 namespace gdisuite::user {
 namespace {
@@ -43,19 +46,6 @@ void Request(HWND hwnd, int code, int position) {
     }
 }
 
-int CodeOf(ScrollPart part) {
-    switch (part) {
-        case ScrollPart::LineUp:
-            return SB_LINEUP;
-        case ScrollPart::LineDown:
-            return SB_LINEDOWN;
-        case ScrollPart::PageUp:
-            return SB_PAGEUP;
-        default:
-            return SB_PAGEDOWN;
-    }
-}
-
 void Paint(HWND hwnd, const ScrollBarState& state) {
     PAINTSTRUCT ps{};
     HDC hdc = BeginPaint(hwnd, &ps);
@@ -85,7 +75,7 @@ void Press(HWND hwnd, ScrollBarState& state, LPARAM lParam) {
         state.thumbGrab = offset - geometry.thumbStart(state.position);
         state.trackPosition = state.position;
     } else {
-        Request(hwnd, CodeOf(state.pressed), 0);
+        Request(hwnd, ScrollCodeOfPart(state.pressed), 0);
     }
     InvalidateRect(hwnd, nullptr, FALSE);
 }
@@ -96,7 +86,7 @@ void Release(HWND hwnd, ScrollBarState& state) {
     }
     bool thumb = state.pressed == ScrollPart::Thumb;
     state.pressed = ScrollPart::None;
-    ReleaseCapture();
+    ReleaseOwnCapture(hwnd);
     if (thumb) {
         Request(hwnd, SB_THUMBPOSITION, state.trackPosition);
     }
@@ -132,8 +122,15 @@ LRESULT HandleMessage(HWND hwnd, ScrollBarState& state, UINT msg, WPARAM wParam,
             }
             return 0;
         case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
             Release(hwnd, state);
             return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            // The parent moves the bar on each request.
+            return HandleScrollKey(hwnd, msg, wParam, lParam, [&](int code) { Request(hwnd, code, 0); });
         case SBM_SETPOS: {
             int old = state.position;
             SetPosition(hwnd, state, static_cast<int>(wParam), lParam != 0);

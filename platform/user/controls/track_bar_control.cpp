@@ -8,6 +8,7 @@
 #include "user/controls/control_procs.h"
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
+#include "user/controls/scroll_steps.h"
 #include "user/controls/track_bar_extras.h"
 #include "user/controls/track_bar_geometry.h"
 #include "user/controls/track_bar_painter.h"
@@ -66,7 +67,8 @@ void SetRange(HWND hwnd, TrackBarState& state, int minimum, int maximum, bool re
     state.minimum = minimum;
     state.maximum = std::max(minimum, maximum);
     if (!state.pageSizeSet) {
-        state.pageSize = std::max(1, static_cast<int>((static_cast<long long>(state.maximum) - state.minimum) / 5));
+        state.pageSize =
+            static_cast<int>(std::max<long long>(1, (static_cast<long long>(state.maximum) - state.minimum) / 5));
     }
     SetPosition(hwnd, state, state.position, false);
     if (redraw) {
@@ -76,51 +78,9 @@ void SetRange(HWND hwnd, TrackBarState& state, int minimum, int maximum, bool re
 
 // Moves the thumb as a key or a click asks and tells the parent.
 void MoveBy(HWND hwnd, TrackBarState& state, int code) {
-    int target = state.position;
-    switch (code) {
-        case TB_LINEUP:
-            target -= state.lineSize;
-            break;
-        case TB_LINEDOWN:
-            target += state.lineSize;
-            break;
-        case TB_PAGEUP:
-            target -= state.pageSize;
-            break;
-        case TB_PAGEDOWN:
-            target += state.pageSize;
-            break;
-        case TB_TOP:
-            target = state.minimum;
-            break;
-        default:
-            target = state.maximum;
-            break;
-    }
-    SetPosition(hwnd, state, target, true);
+    const ScrollSteps steps{state.minimum, state.maximum, state.lineSize, state.pageSize};
+    SetPosition(hwnd, state, SteppedPosition(code, state.position, steps), true);
     Notify(hwnd, code);
-}
-
-// The TB_ code of a key, or -1 for a key the track bar leaves alone.
-int CodeOfKey(WPARAM vk) {
-    switch (vk) {
-        case VK_LEFT:
-        case VK_UP:
-            return TB_LINEUP;
-        case VK_RIGHT:
-        case VK_DOWN:
-            return TB_LINEDOWN;
-        case VK_PRIOR:
-            return TB_PAGEUP;
-        case VK_NEXT:
-            return TB_PAGEDOWN;
-        case VK_HOME:
-            return TB_TOP;
-        case VK_END:
-            return TB_BOTTOM;
-        default:
-            return -1;
-    }
 }
 
 void Paint(HWND hwnd, const TrackBarState& state, HDC hdc, const RECT& client) {
@@ -164,7 +124,7 @@ void Release(HWND hwnd, TrackBarState& state) {
         return;
     }
     state.dragging = false;
-    ReleaseCapture();
+    ReleaseOwnCapture(hwnd);
     Notify(hwnd, TB_THUMBPOSITION, state.position);
     Notify(hwnd, TB_ENDTRACK);
 }
@@ -176,19 +136,14 @@ LRESULT HandleMessage(HWND hwnd, TrackBarState& state, UINT msg, WPARAM wParam, 
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
-        case WM_KEYDOWN: {
-            const int code = CodeOfKey(wParam);
-            if (code < 0) {
-                return DefWindowProcA(hwnd, msg, wParam, lParam);
-            }
-            MoveBy(hwnd, state, code);
-            return 0;
-        }
+        case WM_KEYDOWN:
         case WM_KEYUP:
-            if (CodeOfKey(wParam) >= 0) {
-                Notify(hwnd, TB_ENDTRACK);
+            // The release's TB_ENDTRACK moves nothing. TBS_DOWNISLEFT makes Down the
+            // key towards the minimum and Up the one towards the maximum.
+            if ((StyleOf(hwnd) & TBS_DOWNISLEFT) && (wParam == VK_UP || wParam == VK_DOWN)) {
+                wParam = wParam == VK_UP ? VK_DOWN : VK_UP;
             }
-            return 0;
+            return HandleScrollKey(hwnd, msg, wParam, lParam, [&](int code) { MoveBy(hwnd, state, code); });
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             Press(hwnd, state, lParam);

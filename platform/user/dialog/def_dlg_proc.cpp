@@ -5,6 +5,7 @@
 #include "user/controls/control_support.h"
 #include "user/dialog/dialog_focus.h"
 #include "user/dialog/dialog_state.h"
+#include "user/wide/message_text.h"
 
 namespace gdisuite::user {
 namespace {
@@ -132,12 +133,20 @@ LRESULT DefaultHandling(HWND dialog, DialogState* state, UINT msg, WPARAM wParam
     }
 }
 
-}  // namespace
-}  // namespace gdisuite::user
+// The dialog manager's own handling, in the A form.
+LRESULT CALLBACK DefaultDialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefaultHandling(dialog, FindDialog(dialog), msg, wParam, lParam);
+}
 
-LRESULT WINAPI DefDlgProcA(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
-    using namespace gdisuite::user;
+}  // namespace
+
+LRESULT DialogWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam, bool wide) {
     DialogState* state = FindDialog(dialog);
+    if (state && state->wide != wide) {
+        // The procedure takes the other form: the whole message goes over to it.
+        return wide ? CallWithAnsiText(DefDlgProcA, dialog, msg, wParam, lParam)
+                    : CallWithWideText(DefDlgProcW, dialog, msg, wParam, lParam);
+    }
     if (state && state->proc && msg != WM_NCDESTROY) {
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
         INT_PTR handled = state->proc(dialog, msg, wParam, lParam);
@@ -145,10 +154,16 @@ LRESULT WINAPI DefDlgProcA(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) 
             return ReturnsDirectly(msg) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
         }
         // The dialog procedure may have destroyed the dialog.
-        state = FindDialog(dialog);
         if (!IsWindow(dialog)) {
             return 0;
         }
     }
-    return DefaultHandling(dialog, state, msg, wParam, lParam);
+    return wide ? CallWithAnsiText(DefaultDialogProc, dialog, msg, wParam, lParam)
+                : DefaultDialogProc(dialog, msg, wParam, lParam);
+}
+
+}  // namespace gdisuite::user
+
+LRESULT WINAPI DefDlgProcA(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return gdisuite::user::DialogWindowProc(dialog, msg, wParam, lParam, false);
 }

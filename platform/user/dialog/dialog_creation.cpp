@@ -167,7 +167,7 @@ std::span<const std::byte> UnsizedTemplate(const void* templ) {
 }
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, std::span<const std::byte> bytes, HWND owner, DLGPROC proc,
-                              LPARAM param, bool modal) {
+                              LPARAM param, bool modal, bool wide) {
     std::optional<DialogTemplate> parsed = ParseDialogTemplate(bytes);
     if (!parsed) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -194,6 +194,11 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, std::span<const std::byte> byt
     }
     DialogState& state = AddDialog(dialog);
     state.proc = proc;
+    state.wide = wide;
+    if (wide && GetWindowLongPtrA(dialog, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&DefDlgProcA)) {
+        // The dialog class's own procedure, in the W form: IsWindowUnicode holds.
+        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefDlgProcW));
+    }
     state.instance = instance;
     state.font = font;
     state.ownedFont = font;
@@ -219,19 +224,23 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, std::span<const std::byte> byt
     return dialog;
 }
 
+HWND CreateDialogNamed(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param, bool wide) {
+    auto bytes = DialogResource(instance, name);
+    if (bytes.empty()) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    return CreateDialogFromTemplate(instance, bytes, owner, proc, param, false, wide);
+}
+
 }  // namespace gdisuite::user
 
 HWND WINAPI CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATE templ, HWND owner, DLGPROC proc,
                                        LPARAM param) {
     return gdisuite::user::CreateDialogFromTemplate(instance, gdisuite::user::UnsizedTemplate(templ), owner, proc,
-                                                    param, false);
+                                                    param, false, false);
 }
 
 HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templ, HWND owner, DLGPROC proc, LPARAM param) {
-    auto bytes = gdisuite::user::DialogResource(instance, templ);
-    if (bytes.empty()) {
-        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-        return nullptr;
-    }
-    return gdisuite::user::CreateDialogFromTemplate(instance, bytes, owner, proc, param, false);
+    return gdisuite::user::CreateDialogNamed(instance, templ, owner, proc, param, false);
 }

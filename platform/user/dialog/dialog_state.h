@@ -9,6 +9,7 @@ namespace gdisuite::user {
 
 struct DialogState {
     DLGPROC proc = nullptr;
+    bool wide = false;  // made by a W call: the procedure takes the W form of messages with text
     HINSTANCE instance = nullptr;
     HFONT font = nullptr;       // WM_GETFONT
     HFONT ownedFont = nullptr;  // made from the template; deleted with the dialog
@@ -25,5 +26,9 @@ struct DialogState {
 DialogState* FindDialog(HWND hwnd);
 DialogState& AddDialog(HWND hwnd);
 void RemoveDialog(HWND hwnd);
+
+// DefDlgProcA (`wide` false) and DefDlgProcW: the dialog procedure first, in the
+// form it takes, then the dialog manager's own handling.
+LRESULT DialogWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam, bool wide);
 
 }  // namespace gdisuite::user

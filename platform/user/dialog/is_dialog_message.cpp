@@ -7,6 +7,7 @@
 
 #include "user/controls/control_support.h"
 #include "user/dialog/dialog_focus.h"
+#include "user/dialog/dialog_message.h"
 #include "user/dialog/dialog_state.h"
 #include "user/dialog/mnemonic.h"
 
@@ -135,10 +136,8 @@ bool IsLetterOrDigit(unsigned key) {
 }
 
 }  // namespace
-}  // namespace gdisuite::user
 
-BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
-    using namespace gdisuite::user;
+BOOL DialogMessageIn(HWND dialog, LPMSG msg, bool wide) {
     if (!msg || !IsWindow(dialog) || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) {
         return FALSE;
     }
@@ -176,7 +175,17 @@ BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
     }
     if (!handled) {
         TranslateMessage(msg);
-        DispatchMessageA(msg);
+        if (wide) {
+            DispatchMessageW(msg);
+        } else {
+            DispatchMessageA(msg);
+        }
     }
     return TRUE;
+}
+
+}  // namespace gdisuite::user
+
+BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
+    return gdisuite::user::DialogMessageIn(dialog, msg, false);
 }

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "user/dialog/dialog_creation.h"
+#include "user/dialog/dialog_message.h"
 #include "user/dialog/dialog_state.h"
+#include "user/message/message_loop.h"
 
 namespace gdisuite::user {
 namespace {
@@ -13,17 +15,24 @@ bool Running(HWND dialog) {
     return state && !state->ended;
 }
 
-// Returns false when WM_QUIT ended the loop (it is posted again for the outer loop).
+// Returns false when WM_QUIT ended the loop (it is posted again for the outer
+// loop). A dialog of the W calls reads its messages in the W form.
 bool RunModalLoop(HWND dialog) {
+    const DialogState* state = FindDialog(dialog);
+    const bool wide = state && state->wide;
     MSG msg{};
     while (Running(dialog)) {
-        if (!GetMessageA(&msg, nullptr, 0, 0)) {
+        if (!GetMessageIn(&msg, nullptr, 0, 0, wide ? CharForm::Wide : CharForm::Ansi)) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
-        if (!IsDialogMessageA(dialog, &msg)) {
+        if (!DialogMessageIn(dialog, &msg, wide)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            if (wide) {
+                DispatchMessageW(&msg);
+            } else {
+                DispatchMessageA(&msg);
+            }
         }
     }
     return true;
@@ -62,24 +71,32 @@ HWND OwnerOf(HWND owner) {
 }
 
 }  // namespace
+
+INT_PTR DialogBoxFromTemplate(HINSTANCE instance, std::span<const std::byte> bytes, HWND owner, DLGPROC proc,
+                              LPARAM param, bool wide) {
+    HWND dialog = CreateDialogFromTemplate(instance, bytes, owner, proc, param, true, wide);
+    return RunModal(dialog, OwnerOf(owner));
+}
+
+INT_PTR DialogBoxNamed(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param, bool wide) {
+    auto bytes = DialogResource(instance, name);
+    if (bytes.empty()) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return -1;
+    }
+    return DialogBoxFromTemplate(instance, bytes, owner, proc, param, wide);
+}
+
 }  // namespace gdisuite::user
 
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATE templ, HWND owner, DLGPROC proc,
                                        LPARAM param) {
     using namespace gdisuite::user;
-    HWND dialog = CreateDialogFromTemplate(instance, UnsizedTemplate(templ), owner, proc, param, true);
-    return RunModal(dialog, OwnerOf(owner));
+    return DialogBoxFromTemplate(instance, UnsizedTemplate(templ), owner, proc, param, false);
 }
 
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR templ, HWND owner, DLGPROC proc, LPARAM param) {
-    using namespace gdisuite::user;
-    auto bytes = DialogResource(instance, templ);
-    if (bytes.empty()) {
-        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-        return -1;
-    }
-    HWND dialog = CreateDialogFromTemplate(instance, bytes, owner, proc, param, true);
-    return RunModal(dialog, OwnerOf(owner));
+    return gdisuite::user::DialogBoxNamed(instance, templ, owner, proc, param, false);
 }
 
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {

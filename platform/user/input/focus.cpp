@@ -62,6 +62,14 @@ void TellDisplay(HWND active) {
     }
 }
 
+// The display sends the mouse beyond the window's edges while it holds the capture.
+void TellDisplayOfCapture(HWND capture) {
+    Window* root = PeekWindowObject(RootHandle(capture));
+    if (display::Driver* driver = CurrentDriver()) {
+        driver->set_capture(root ? root->native : 0);
+    }
+}
+
 void Activate(HWND next, WORD how, bool fromDisplay = false) {
     FocusState& s = State();
     HWND old = s.active;
@@ -252,6 +260,7 @@ HWND WINAPI SetCapture(HWND hwnd) {
         return old;
     }
     s.capture = hwnd;
+    TellDisplayOfCapture(hwnd);
     if (old) {
         SendMessageA(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
     }
@@ -262,6 +271,9 @@ BOOL WINAPI ReleaseCapture(void) {
     FocusState& s = State();
     HWND old = s.capture;
     s.capture = nullptr;
+    if (old) {
+        TellDisplayOfCapture(nullptr);
+    }
     if (Alive(old)) {
         SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
     }

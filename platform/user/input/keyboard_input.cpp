@@ -25,7 +25,7 @@ void RouteKeyEvent(const display::Event& event) {
     Window* w = PeekWindowObject(target);
     if (event.kind == display::Event::Kind::Char) {
         if (w && IsReallyEnabled(*w)) {
-            PostInputToQueue(MSG{target, WM_CHAR, event.ch, 1, EventTime(event), CurrentCursorPos()});
+            PostInputToQueue(MSG{target, WM_CHAR, event.ch, 1, EventTime(event), CurrentCursorPos()}, CharForm::Wide);
         }
         return;
     }

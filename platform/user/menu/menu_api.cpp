@@ -208,12 +208,21 @@ int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR text, int count, UINT fla
     return static_cast<int>(copied);
 }
 
-BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) {
+namespace {
+
+// The item that GetMenuItemInfo and SetMenuItemInfo name; none without a description.
+MenuItemRef ItemOfInfoCall(HMENU menu, UINT item, BOOL byPosition, const void* info) {
     if (!info) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
+        return {};
     }
-    MenuItemRef ref = LocateMenuItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+    return LocateMenuItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+}
+
+}  // namespace
+
+BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) {
+    MenuItemRef ref = ItemOfInfoCall(menu, item, byPosition, info);
     if (!ref.menu) {
         return FALSE;
     }
@@ -247,60 +256,86 @@ BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMI
     return TRUE;
 }
 
-BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
-    if (!info) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
+namespace {
+
+// Fills the parts of `it` that the mask of `info` names; false for a submenu
+// handle that is no menu.
+bool FillItem(MenuItem& it, const MENUITEMINFOA& info) {
+    if ((info.fMask & MIIM_SUBMENU) && info.hSubMenu && !FindMenuObject(info.hSubMenu)) {
+        return false;
     }
-    MenuItemRef ref = LocateMenuItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
-    if (!ref.menu) {
-        return FALSE;
+    if (info.fMask & (MIIM_FTYPE | MIIM_TYPE)) {
+        it.type = info.fType & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK);
     }
-    if ((info->fMask & MIIM_SUBMENU) && info->hSubMenu && !FindMenuObject(info->hSubMenu)) {
-        return FALSE;
+    if (info.fMask & MIIM_STATE) {
+        it.state = info.fState & kStateBits;
     }
-    MenuItem& it = *ref.item();
-    if (info->fMask & (MIIM_FTYPE | MIIM_TYPE)) {
-        it.type = info->fType & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK);
+    if (info.fMask & MIIM_ID) {
+        it.id = info.wID;
     }
-    if (info->fMask & MIIM_STATE) {
-        it.state = info->fState & kStateBits;
+    if (info.fMask & MIIM_SUBMENU) {
+        it.popup = info.hSubMenu;
     }
-    if (info->fMask & MIIM_ID) {
-        it.id = info->wID;
+    if (info.fMask & MIIM_DATA) {
+        it.data = info.dwItemData;
     }
-    if (info->fMask & MIIM_SUBMENU) {
-        it.popup = info->hSubMenu;
+    if (MenuItemInfoCarriesText(info.fMask, info.fType)) {
+        it.text = info.dwTypeData ? info.dwTypeData : "";
     }
-    if (info->fMask & MIIM_DATA) {
-        it.data = info->dwItemData;
-    }
-    bool setsText = (info->fMask & MIIM_STRING) || ((info->fMask & MIIM_TYPE) && !(info->fType & MF_SEPARATOR));
-    if (setsText) {
-        it.text = info->dwTypeData ? info->dwTypeData : "";
-    }
-    return TRUE;
+    return true;
 }
 
-BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text) {
-    Menu* m = FindMenuObject(menu);
+// Where InsertMenu and InsertMenuItem put a new item: before the item at a
+// position (the end past the last), or before the item with a command id,
+// in whichever popup holds it.
+bool InsertionPoint(HMENU menu, UINT position, bool byPosition, Menu*& m, std::size_t& at) {
+    m = FindMenuObject(menu);
     if (!m) {
-        return FALSE;
+        return false;
     }
-    MenuItem item;
-    if (!ItemFromFlags(flags, id, text, item)) {
-        return FALSE;
-    }
-    std::size_t at = m->items.size();
-    if (flags & MF_BYPOSITION) {
+    at = m->items.size();
+    if (byPosition) {
         at = std::min<std::size_t>(position, m->items.size());
     } else if (position != kNotFound) {
         MenuItemRef ref = LocateMenuItem(menu, position, MF_BYCOMMAND);
         if (!ref.menu) {
-            return FALSE;
+            return false;
         }
         m = ref.menu;
         at = static_cast<std::size_t>(ref.position);
+    }
+    return true;
+}
+
+}  // namespace
+
+BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
+    MenuItemRef ref = ItemOfInfoCall(menu, item, byPosition, info);
+    return ref.menu && FillItem(*ref.item(), *info) ? TRUE : FALSE;
+}
+
+BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
+    if (!info) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    MenuItem made;
+    Menu* m = nullptr;
+    std::size_t at = 0;
+    if (!FillItem(made, *info) || !InsertionPoint(menu, item, byPosition != FALSE, m, at)) {
+        return FALSE;
+    }
+    m->items.insert(m->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(made));
+    return TRUE;
+}
+
+BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text) {
+    MenuItem item;
+    Menu* m = nullptr;
+    std::size_t at = 0;
+    if (!FindMenuObject(menu) || !ItemFromFlags(flags, id, text, item) ||
+        !InsertionPoint(menu, position, (flags & MF_BYPOSITION) != 0, m, at)) {
+        return FALSE;
     }
     m->items.insert(m->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
     return TRUE;

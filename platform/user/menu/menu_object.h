@@ -50,6 +50,12 @@ struct MenuItemRef {
     MenuItem* item() const { return menu ? &menu->items[static_cast<std::size_t>(position)] : nullptr; }
 };
 
+// Whether a MENUITEMINFO's dwTypeData is a string: with MIIM_STRING, or with
+// MIIM_TYPE for a text item (not a separator, bitmap or owner-drawn one).
+inline bool MenuItemInfoCarriesText(UINT mask, UINT type) {
+    return (mask & MIIM_STRING) || ((mask & MIIM_TYPE) && !(type & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)));
+}
+
 // MF_BYPOSITION: the item at that position. MF_BYCOMMAND: the first item with
 // that id, searching popups depth first, as the platform does.
 MenuItemRef LocateMenuItem(HMENU menu, UINT item, UINT flags);

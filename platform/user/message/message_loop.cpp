@@ -17,17 +17,22 @@ void PollDriver() {
     if (!driver) {
         return;
     }
+    // The events after a press or a release wait until its message is handled: its
+    // handler may take or give up the capture (a thumb drag), which decides where they go.
     while (auto event = driver->wait_event(0)) {
         TranslateDriverEvent(*event);
+        if (event->kind == display::Event::Kind::MouseDown || event->kind == display::Event::Kind::MouseUp) {
+            return;
+        }
     }
 }
 
-bool FindMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove) {
-    if (TakePostedMessage(out, filter, first, last, remove)) {
+bool FindMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove, CharForm form) {
+    if (TakePostedMessage(out, filter, first, last, remove, form)) {
         return true;
     }
     PollDriver();
-    if (TakePostedMessage(out, filter, first, last, remove)) {
+    if (TakePostedMessage(out, filter, first, last, remove, form)) {
         return true;
     }
     if (TakePaintMessage(out, filter, first, last, remove)) {
@@ -60,20 +65,16 @@ bool ValidFilter(HWND filter) {
 
 }  // namespace
 
-}  // namespace gdisuite::user
-
-using namespace gdisuite::user;
-
-BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
+BOOL GetMessageIn(LPMSG msg, HWND hwnd, UINT first, UINT last, CharForm form) {
     if (!msg || !ValidFilter(hwnd)) {
         return -1;
     }
     for (;;) {
-        if (FindMessage(*msg, hwnd, first, last, true)) {
+        if (FindMessage(*msg, hwnd, first, last, true, form)) {
             break;
         }
         RunIdlePoint();
-        if (FindMessage(*msg, hwnd, first, last, true)) {
+        if (FindMessage(*msg, hwnd, first, last, true, form)) {
             break;
         }
         if (!CurrentDriver()) {
@@ -90,14 +91,14 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
-BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
+BOOL PeekMessageIn(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove, CharForm form) {
     if (!msg || !ValidFilter(hwnd)) {
         return FALSE;
     }
     bool take = (remove & PM_REMOVE) != 0;
-    if (!FindMessage(*msg, hwnd, first, last, take)) {
+    if (!FindMessage(*msg, hwnd, first, last, take, form)) {
         RunIdlePoint();
-        if (!FindMessage(*msg, hwnd, first, last, take)) {
+        if (!FindMessage(*msg, hwnd, first, last, take, form)) {
             return FALSE;
         }
     }
@@ -105,6 +106,18 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remov
         RememberRetrieved(*msg);
     }
     return TRUE;
+}
+
+}  // namespace gdisuite::user
+
+using namespace gdisuite::user;
+
+BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
+    return GetMessageIn(msg, hwnd, first, last, CharForm::Ansi);
+}
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
+    return PeekMessageIn(msg, hwnd, first, last, remove, CharForm::Ansi);
 }
 
 BOOL WINAPI WaitMessage(void) {

@@ -4,9 +4,15 @@
 
 #include <windows.h>
 
+#include "user/message/message_queue.h"
+
 namespace gdisuite::user {
 
-bool FindMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove);
+bool FindMessage(MSG& out, HWND filter, UINT first, UINT last, bool remove, CharForm form = CharForm::Ansi);
+
+// GetMessage and PeekMessage, giving character messages in `form`.
+BOOL GetMessageIn(LPMSG msg, HWND hwnd, UINT first, UINT last, CharForm form);
+BOOL PeekMessageIn(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove, CharForm form);
 
 // Translates every driver event that is already waiting.
 void PollDriver();

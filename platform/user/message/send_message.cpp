@@ -3,6 +3,7 @@
 
 #include "user/message/message_queue.h"
 #include "user/wide/message_text.h"
+#include "user/wide/window_procedure.h"
 #include "user/window/window_table.h"
 
 using namespace gdisuite::user;
@@ -17,7 +18,7 @@ LRESULT WINAPI SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return proc ? proc(hwnd, msg, wParam, lParam) : 0;
+    return CallProcedureValue(reinterpret_cast<LONG_PTR>(proc), false, hwnd, msg, wParam, lParam);
 }
 
 BOOL WINAPI InSendMessage(void) {

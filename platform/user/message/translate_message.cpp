@@ -22,6 +22,6 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
     MSG character = *msg;
     character.message = system ? WM_SYSCHAR : WM_CHAR;
     character.wParam = static_cast<WPARAM>(ch);
-    PostToQueueFront(character);
+    PostToQueueFront(character, CharForm::Wide);
     return TRUE;
 }

@@ -38,7 +38,7 @@ RECT ToWindow(const Window& w, RECT r) {
 void PaintFrameParts(Window& w, HDC hdc) {
     DWORD ex = EffectiveExStyle(w);
     RECT inner = ToWindow(w, SurfaceRect(w));
-    if (w.IsChild() && (w.style & WS_BORDER) && !(w.style & (WS_DLGFRAME | WS_THICKFRAME))) {
+    if ((w.IsChild() || NeverActivates(w)) && (w.style & WS_BORDER) && !(w.style & (WS_DLGFRAME | WS_THICKFRAME))) {
         RECT whole = ToWindow(w, w.windowRect);
         HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         HGDIOBJ old = SelectObject(hdc, black);

@@ -1,9 +1,13 @@
-// The clipboard: CF_TEXT over the driver's clipboard text, data in global memory blocks.
+// The clipboard: CF_TEXT and CF_UNICODETEXT over the driver's clipboard text
+// (UTF-8), data in global memory blocks. Either format reads what the other
+// placed, converted, as the platform synthesizes one text format from another.
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 
+#include "kernel/strings/ansi_code_page.h"
 #include "user/platform_hooks.h"
 
 namespace {
@@ -41,6 +45,34 @@ void StoreText(const std::string& text) {
     } else {
         Clipboard().fallback = text;
     }
+}
+
+bool IsTextFormat(UINT format) {
+    return format == CF_TEXT || format == CF_UNICODETEXT;
+}
+
+// The text of a block in `format`, up to its terminator or its end.
+std::string TextOfBlock(UINT format, const void* bytes, std::size_t size) {
+    if (format == CF_TEXT) {
+        return std::string(static_cast<const char*>(bytes), strnlen(static_cast<const char*>(bytes), size));
+    }
+    const auto* wide = static_cast<const WCHAR*>(bytes);
+    return gdisuite::kernel::WideToAnsi(std::wstring_view(wide, wcsnlen(wide, size / sizeof(WCHAR))));
+}
+
+// A new block holding `text` in `format`, terminated.
+HGLOBAL BlockOfText(UINT format, const std::string& text) {
+    const std::wstring wide = format == CF_UNICODETEXT ? gdisuite::kernel::AnsiToWide(text) : std::wstring();
+    const std::size_t size = format == CF_TEXT ? text.size() + 1 : (wide.size() + 1) * sizeof(WCHAR);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    void* p = block ? GlobalLock(block) : nullptr;
+    if (!p) {
+        if (block) GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(p, format == CF_TEXT ? static_cast<const void*>(text.c_str()) : wide.c_str(), size);
+    GlobalUnlock(block);
+    return block;
 }
 
 bool RequireOpen() {
@@ -83,15 +115,14 @@ BOOL WINAPI EmptyClipboard(void) {
 }
 
 HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
-    if (!RequireOpen() || format != CF_TEXT || !data) {
+    if (!RequireOpen() || !IsTextFormat(format) || !data) {
         return nullptr;
     }
-    const char* text = static_cast<const char*>(GlobalLock(data));
-    if (!text) {
+    const void* bytes = GlobalLock(data);
+    if (!bytes) {
         return nullptr;
     }
-    std::size_t size = GlobalSize(data);
-    StoreText(std::string(text, strnlen(text, size)));
+    StoreText(TextOfBlock(format, bytes, GlobalSize(data)));
     GlobalUnlock(data);
     ClipboardState& c = Clipboard();
     if (c.given != data) {
@@ -102,7 +133,7 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
 }
 
 HANDLE WINAPI GetClipboardData(UINT format) {
-    if (!RequireOpen() || format != CF_TEXT) {
+    if (!RequireOpen() || !IsTextFormat(format)) {
         return nullptr;
     }
     std::string text = CurrentText();
@@ -111,17 +142,10 @@ HANDLE WINAPI GetClipboardData(UINT format) {
     }
     ClipboardState& c = Clipboard();
     FreeBlock(c.handed);
-    c.handed = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (!c.handed) {
-        return nullptr;
-    }
-    if (char* p = static_cast<char*>(GlobalLock(c.handed))) {
-        std::memcpy(p, text.c_str(), text.size() + 1);
-        GlobalUnlock(c.handed);
-    }
+    c.handed = BlockOfText(format, text);
     return c.handed;
 }
 
 BOOL WINAPI IsClipboardFormatAvailable(UINT format) {
-    return (format == CF_TEXT && !CurrentText().empty()) ? TRUE : FALSE;
+    return (IsTextFormat(format) && !CurrentText().empty()) ? TRUE : FALSE;
 }

@@ -5,30 +5,36 @@
 #include <string>
 
 #include "kernel/wide/wide_args.h"
+#include "user/dialog/dialog_creation.h"
+#include "user/dialog/dialog_message.h"
+#include "user/dialog/dialog_state.h"
 #include "user/wide/message_text.h"
 
 using gdisuite::kernel::AnsiArg;
+using namespace gdisuite::user;
 
+// A dialog made by a W call takes the W form: its procedure gets WCHAR text and
+// whole characters, and IsWindowUnicode says so.
 HWND WINAPI CreateDialogParamW(HINSTANCE instance, LPCWSTR templ, HWND owner, DLGPROC proc, LPARAM param) {
-    return CreateDialogParamA(instance, AnsiArg(templ), owner, proc, param);
+    return CreateDialogNamed(instance, AnsiArg(templ), owner, proc, param, true);
 }
 
 HWND WINAPI CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATE templ, HWND owner, DLGPROC proc,
                                        LPARAM param) {
-    return CreateDialogIndirectParamA(instance, templ, owner, proc, param);
+    return CreateDialogFromTemplate(instance, UnsizedTemplate(templ), owner, proc, param, false, true);
 }
 
 INT_PTR WINAPI DialogBoxParamW(HINSTANCE instance, LPCWSTR templ, HWND owner, DLGPROC proc, LPARAM param) {
-    return DialogBoxParamA(instance, AnsiArg(templ), owner, proc, param);
+    return DialogBoxNamed(instance, AnsiArg(templ), owner, proc, param, true);
 }
 
 INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATE templ, HWND owner, DLGPROC proc,
                                        LPARAM param) {
-    return DialogBoxIndirectParamA(instance, templ, owner, proc, param);
+    return DialogBoxFromTemplate(instance, UnsizedTemplate(templ), owner, proc, param, true);
 }
 
 LRESULT WINAPI DefDlgProcW(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return gdisuite::user::CallWithAnsiText(DefDlgProcA, dialog, msg, wParam, lParam);
+    return DialogWindowProc(dialog, msg, wParam, lParam, true);
 }
 
 LRESULT WINAPI SendDlgItemMessageW(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -6,6 +6,7 @@
 
 #include "kernel/strings/ansi_code_page.h"
 #include "kernel/wide/wide_args.h"
+#include "user/menu/menu_object.h"
 
 using gdisuite::kernel::AnsiArg;
 
@@ -52,6 +53,31 @@ MENUITEMINFOA AnsiInfo(const MENUITEMINFOW& wide) {
     ansi.dwItemData = wide.dwItemData;
     ansi.hbmpItem = wide.hbmpItem;
     return ansi;
+}
+
+// The A form of an item description; its text, when it carries one, is kept in `text`.
+MENUITEMINFOA AnsiInfoWithText(const MENUITEMINFOW& wide, std::string& text) {
+    MENUITEMINFOA ansi = AnsiInfo(wide);
+    if (gdisuite::user::MenuItemInfoCarriesText(wide.fMask, wide.fType) && wide.dwTypeData) {
+        text = gdisuite::kernel::WideToAnsi(wide.dwTypeData);
+        ansi.dwTypeData = text.data();
+        ansi.cch = static_cast<UINT>(text.size());
+    } else {
+        ansi.dwTypeData = reinterpret_cast<LPSTR>(wide.dwTypeData);
+    }
+    return ansi;
+}
+
+// Calls the A form of SetMenuItemInfo or InsertMenuItem with the description converted.
+BOOL WithAnsiInfo(BOOL(WINAPI* call)(HMENU, UINT, BOOL, LPCMENUITEMINFOA), HMENU menu, UINT item, BOOL byPosition,
+                  LPCMENUITEMINFOW info) {
+    if (!info) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::string text;
+    const MENUITEMINFOA ansi = AnsiInfoWithText(*info, text);
+    return call(menu, item, byPosition, &ansi);
 }
 
 }  // namespace
@@ -102,15 +128,11 @@ BOOL WINAPI GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMI
 }
 
 BOOL WINAPI SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info) {
-    if (!info) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    MENUITEMINFOA ansi = AnsiInfo(*info);
-    const std::string text = gdisuite::kernel::AnsiOf(info->dwTypeData);
-    ansi.dwTypeData = info->dwTypeData ? const_cast<LPSTR>(text.c_str()) : nullptr;
-    ansi.cch = static_cast<UINT>(text.size());
-    return SetMenuItemInfoA(menu, item, byPosition, &ansi);
+    return WithAnsiInfo(SetMenuItemInfoA, menu, item, byPosition, info);
+}
+
+BOOL WINAPI InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info) {
+    return WithAnsiInfo(InsertMenuItemA, menu, item, byPosition, info);
 }
 
 BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/strings/ansi_code_page.h"
@@ -105,6 +106,12 @@ UINT TextMessageOf(UINT lengthMsg) {
     }
 }
 
+// A list or combo box item that is not there: its length message answers the
+// error itself.
+bool NoSuchItem(WNDPROC proc, HWND hwnd, UINT lengthMsg, WPARAM index) {
+    return lengthMsg != WM_GETTEXTLENGTH && proc(hwnd, lengthMsg, index, 0) < 0;
+}
+
 // Copies `text` into the caller's buffer of `room` units (-1: as long as the
 // text), terminated unless the message is EM_GETLINE; the units written.
 template <class Char>
@@ -138,6 +145,29 @@ void CopyCreateStruct(const From& in, To& out) {
     out.dwExStyle = in.dwExStyle;
 }
 
+// A character of the A form comes as its UTF-8 bytes, one message each; the W
+// procedure gets one message when the last byte arrives. A byte that starts no
+// well-formed sequence, or one whose sequence breaks off, is its Windows-1252
+// character.
+LRESULT CallWithWholeCharacters(WNDPROC proc, HWND hwnd, UINT msg, unsigned char byte, LPARAM lParam) {
+    Window* w = FindWindowObject(hwnd);
+    std::string alone;
+    std::string& pending = w ? w->pendingCharBytes : alone;
+    LRESULT result = 0;
+    auto deliverAll = [&] {
+        const std::string bytes = std::exchange(pending, std::string());
+        for (std::size_t at = 0; at < bytes.size();) {
+            const kernel::AnsiChar ch = kernel::DecodeAnsiChar(bytes, at);
+            result = proc(hwnd, msg, ch.code, lParam);
+            at += ch.length;
+        }
+    };
+    if (!pending.empty() && (byte & 0xC0) != 0x80) deliverAll();
+    pending += static_cast<char>(byte);
+    if (pending.size() >= kernel::Utf8SequenceLength(static_cast<unsigned char>(pending[0]))) deliverAll();
+    return result;
+}
+
 }  // namespace
 
 LRESULT CallWithWideText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -156,7 +186,7 @@ LRESULT CallWithWideText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         }
         case TextRole::Length: {
             // Bytes of UTF-8, not WCHARs: measure the text itself.
-            if (msg == LB_GETTEXTLEN && proc(hwnd, LB_GETTEXTLEN, wParam, 0) < 0) break;
+            if (NoSuchItem(proc, hwnd, msg, wParam)) break;
             return static_cast<LRESULT>(WideToAnsi(TextFrom<WCHAR>(proc, hwnd, TextMessageOf(msg), wParam)).size());
         }
         case TextRole::Create: {
@@ -171,12 +201,9 @@ LRESULT CallWithWideText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
             out.lpszClass = IS_INTRESOURCE(in->lpszClass) ? reinterpret_cast<LPCWSTR>(in->lpszClass) : cls.c_str();
             return proc(hwnd, msg, wParam, reinterpret_cast<LPARAM>(&out));
         }
-        case TextRole::Char: {
-            // One byte of the A form: a character of its own below 0x80, else
-            // read as the older code page's character.
-            const std::string byte(1, static_cast<char>(wParam));
-            return proc(hwnd, msg, kernel::DecodeAnsiChar(byte, 0).code, lParam);
-        }
+        case TextRole::Char:
+            if (wParam > 0xFF) break;  // not a byte: a character already
+            return CallWithWholeCharacters(proc, hwnd, msg, static_cast<unsigned char>(wParam), lParam);
         case TextRole::None:
             break;
     }
@@ -198,7 +225,7 @@ LRESULT CallWithAnsiText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         }
         case TextRole::Length: {
             // WCHARs, not bytes: count them in the text itself.
-            if (msg == LB_GETTEXTLEN && proc(hwnd, LB_GETTEXTLEN, wParam, 0) < 0) break;
+            if (NoSuchItem(proc, hwnd, msg, wParam)) break;
             return static_cast<LRESULT>(AnsiToWide(TextFrom<char>(proc, hwnd, TextMessageOf(msg), wParam)).size());
         }
         case TextRole::Create: {

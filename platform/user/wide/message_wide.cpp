@@ -2,6 +2,9 @@
 // window procedure with its text converted, and the other way round.
 #include <windows.h>
 
+#include "user/dialog/dialog_message.h"
+#include "user/message/message_loop.h"
+#include "user/message/message_queue.h"
 #include "user/wide/message_text.h"
 #include "user/window/window_object.h"
 #include "user/window/window_table.h"
@@ -21,21 +24,22 @@ LRESULT WINAPI DispatchMessageW(const MSG* msg) {
     return SendMessageW(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-// The queue holds no text of its own: these are the A forms.
+// The queue's only text is typed characters: the W forms give and take them whole.
 BOOL WINAPI GetMessageW(LPMSG msg, HWND hwnd, UINT first, UINT last) {
-    return GetMessageA(msg, hwnd, first, last);
+    return GetMessageIn(msg, hwnd, first, last, CharForm::Wide);
 }
 
 BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
-    return PeekMessageA(msg, hwnd, first, last, remove);
+    return PeekMessageIn(msg, hwnd, first, last, remove, CharForm::Wide);
 }
 
 BOOL WINAPI PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return PostMessageA(hwnd, msg, wParam, lParam);
+    return PostInForm(hwnd, msg, wParam, lParam, CharForm::Wide);
 }
 
-BOOL WINAPI PostThreadMessageW(DWORD thread, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return PostThreadMessageA(thread, msg, wParam, lParam);
+BOOL WINAPI PostThreadMessageW(DWORD, UINT msg, WPARAM wParam, LPARAM lParam) {
+    PostToQueue(nullptr, msg, wParam, lParam, CharForm::Wide);
+    return TRUE;
 }
 
 int WINAPI TranslateAcceleratorW(HWND hwnd, HACCEL accel, LPMSG msg) {
@@ -43,5 +47,5 @@ int WINAPI TranslateAcceleratorW(HWND hwnd, HACCEL accel, LPMSG msg) {
 }
 
 BOOL WINAPI IsDialogMessageW(HWND dialog, LPMSG msg) {
-    return IsDialogMessageA(dialog, msg);
+    return DialogMessageIn(dialog, msg, true);
 }

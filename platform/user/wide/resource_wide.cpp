@@ -1,10 +1,13 @@
 // W forms of USER's resource calls and of DrawText.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "kernel/resources/string_resource.h"
 #include "kernel/strings/ansi_code_page.h"
 #include "kernel/wide/wide_args.h"
 
@@ -15,21 +18,21 @@ int WINAPI LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int size) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    // A string resource holds at most 65535 UTF-16 units; UTF-8 takes three bytes for each.
-    std::string ansi(65535 * 3 + 1, '\0');
-    const int length = LoadStringA(instance, id, ansi.data(), static_cast<int>(ansi.size()));
+    const std::wstring* text = gdisuite::kernel::KeptWideString(instance, id);
     if (size == 0) {
-        // The platform's answer to a size of 0 is a pointer to the text itself, which
-        // here is only the converted copy: there is none to hand out.
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
+        // The buffer takes a read-only pointer to the string itself: the
+        // module's converted copy, terminated, which lives as long as the module.
+        if (!text) return 0;
+        const LPCWSTR pointer = text->c_str();
+        std::memcpy(buffer, &pointer, sizeof pointer);
+        return static_cast<int>(text->size());
     }
-    if (length <= 0) {
-        buffer[0] = L'\0';
-        return 0;
-    }
-    ansi.resize(static_cast<std::size_t>(length));
-    return gdisuite::kernel::CopyToWide(ansi, buffer, size);
+    buffer[0] = L'\0';
+    if (!text) return 0;
+    const std::size_t length = std::min(text->size(), static_cast<std::size_t>(size) - 1);
+    std::wmemcpy(buffer, text->data(), length);
+    buffer[length] = L'\0';
+    return static_cast<int>(length);
 }
 
 HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name) {

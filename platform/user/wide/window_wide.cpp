@@ -10,10 +10,13 @@
 #include "kernel/strings/ansi_code_page.h"
 #include "kernel/wide/wide_args.h"
 #include "user/wide/message_text.h"
+#include "user/wide/window_procedure.h"
 #include "user/window/window_class.h"
+#include "user/window/window_table.h"
 
 using gdisuite::kernel::AnsiArg;
 using gdisuite::kernel::CopyToWide;
+using gdisuite::user::ProcedureValueFor;
 
 namespace {
 
@@ -23,7 +26,7 @@ ATOM RegisterWide(const WNDCLASSEXW& wide) {
     WNDCLASSEXA ansi{};
     ansi.cbSize = sizeof(ansi);
     ansi.style = wide.style;
-    ansi.lpfnWndProc = wide.lpfnWndProc;
+    ansi.lpfnWndProc = wide.lpfnWndProc;  // the class is marked wide below
     ansi.cbClsExtra = wide.cbClsExtra;
     ansi.cbWndExtra = wide.cbWndExtra;
     ansi.hInstance = wide.hInstance;
@@ -50,7 +53,8 @@ struct WideClassNames {
 template <class Wide>
 void FillWide(const WNDCLASSEXA& ansi, Wide& wide, WideClassNames& names) {
     wide.style = ansi.style;
-    wide.lpfnWndProc = ansi.lpfnWndProc;
+    wide.lpfnWndProc = reinterpret_cast<WNDPROC>(
+        gdisuite::user::ProcedureValueFor(reinterpret_cast<LONG_PTR>(ansi.lpfnWndProc), false, true));
     wide.cbClsExtra = ansi.cbClsExtra;
     wide.cbWndExtra = ansi.cbWndExtra;
     wide.hInstance = ansi.hInstance;
@@ -147,11 +151,14 @@ int WINAPI GetClassNameW(HWND hwnd, LPWSTR name, int count) {
 }
 
 ULONG_PTR WINAPI GetClassLongPtrW(HWND hwnd, int index) {
-    return GetClassLongPtrA(hwnd, index);
+    const auto value = static_cast<LONG_PTR>(GetClassLongPtrA(hwnd, index));
+    return static_cast<ULONG_PTR>(index == GCLP_WNDPROC ? ProcedureValueFor(value, false, true) : value);
 }
 
 ULONG_PTR WINAPI SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value) {
-    return SetClassLongPtrA(hwnd, index, value);
+    if (index != GCLP_WNDPROC) return SetClassLongPtrA(hwnd, index, value);
+    const auto old = static_cast<LONG_PTR>(SetClassLongPtrA(hwnd, index, ProcedureValueFor(value, true, false)));
+    return static_cast<ULONG_PTR>(ProcedureValueFor(old, false, true));
 }
 
 HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
@@ -165,21 +172,31 @@ HWND WINAPI FindWindowW(LPCWSTR className, LPCWSTR windowName) {
 }
 
 LONG WINAPI GetWindowLongW(HWND hwnd, int index) {
+    if (index == GWLP_WNDPROC) return static_cast<LONG>(GetWindowLongPtrW(hwnd, index));
     return GetWindowLongA(hwnd, index);
 }
 
 LONG WINAPI SetWindowLongW(HWND hwnd, int index, LONG value) {
-    return static_cast<LONG>(SetWindowLongPtrW(hwnd, index, value));
+    if (index == GWLP_WNDPROC) return static_cast<LONG>(SetWindowLongPtrW(hwnd, index, value));
+    return SetWindowLongA(hwnd, index, value);
 }
 
+// Only the window procedure differs between the forms: a W caller sees its
+// own procedures as they are and the A ones as values for CallWindowProcW.
 LONG_PTR WINAPI GetWindowLongPtrW(HWND hwnd, int index) {
-    return GetWindowLongPtrA(hwnd, index);
+    const LONG_PTR value = GetWindowLongPtrA(hwnd, index);
+    return index == GWLP_WNDPROC ? ProcedureValueFor(value, false, true) : value;
 }
 
 LONG_PTR WINAPI SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
-    const LONG_PTR old = SetWindowLongPtrA(hwnd, index, value);
-    if (index == GWLP_WNDPROC && IsWindow(hwnd)) gdisuite::user::SetWideWindow(hwnd, true);
-    return old;
+    if (index != GWLP_WNDPROC) return SetWindowLongPtrA(hwnd, index, value);
+    const LONG_PTR old = SetWindowLongPtrA(hwnd, index, ProcedureValueFor(value, true, false));
+    return ProcedureValueFor(old, false, true);
+}
+
+BOOL WINAPI IsWindowUnicode(HWND hwnd) {
+    const gdisuite::user::Window* w = gdisuite::user::FindWindowObject(hwnd);
+    return w && w->wide ? TRUE : FALSE;
 }
 
 BOOL WINAPI SetWindowTextW(HWND hwnd, LPCWSTR text) {
@@ -200,5 +217,5 @@ LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return proc ? proc(hwnd, msg, wParam, lParam) : 0;
+    return gdisuite::user::CallProcedureValue(reinterpret_cast<LONG_PTR>(proc), true, hwnd, msg, wParam, lParam);
 }

@@ -21,6 +21,7 @@ display::WindowDesc DescribeWindow(const Window& w) {
     desc.maximizable = overlapped && (w.style & WS_MAXIMIZEBOX) != 0;
     desc.has_close_box = (w.style & WS_SYSMENU) != 0;
     desc.popup = !overlapped;
+    desc.no_activate = NeverActivates(w);
     desc.default_position = w.defaultPosition;
     if (Window* owner = PeekWindowObject(w.owner)) {
         desc.owner = owner->native;

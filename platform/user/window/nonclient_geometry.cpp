@@ -56,7 +56,11 @@ RECT SurfaceRectFor(DWORD style, DWORD exStyle, const RECT& windowRect) {
 }
 
 RECT SurfaceRect(const Window& w) {
-    return SurfaceRectFor(w.style, EffectiveExStyle(w), w.windowRect);
+    return NeverActivates(w) ? w.windowRect : SurfaceRectFor(w.style, EffectiveExStyle(w), w.windowRect);
+}
+
+bool NeverActivates(const Window& w) {
+    return (w.style & WS_POPUP) && (w.exStyle & WS_EX_NOACTIVATE);
 }
 
 RECT MenuBarRect(const Window& w) {

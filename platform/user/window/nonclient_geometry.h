@@ -21,6 +21,9 @@ RECT ClientRectFor(const Window& w, const RECT& windowRect);
 // The part of a top-level window that a window manager does not draw (screen coordinates).
 RECT SurfaceRectFor(DWORD style, DWORD exStyle, const RECT& windowRect);
 RECT SurfaceRect(const Window& w);
+// A popup that never activates (a dropped list): no window manager frames it,
+// so its surface is the whole window and its border is the platform's to draw.
+bool NeverActivates(const Window& w);
 // The menu bar in screen coordinates (empty without a menu).
 RECT MenuBarRect(const Window& w);
 

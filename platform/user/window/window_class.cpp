@@ -5,6 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "user/wide/window_procedure.h"
 #include "user/window/system_classes.h"
 #include "user/window/window_table.h"
 
@@ -141,7 +142,8 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR name, LPWNDCLASSEXA wc) {
         return FALSE;
     }
     *wc = c->info;
-    return TRUE;
+    wc->lpfnWndProc = reinterpret_cast<WNDPROC>(ProcedureValue({c->info.lpfnWndProc, c->wide}, false));
+    return c->atom;  // nonzero: the class atom, as GetClassInfoEx answers
 }
 
 BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR name, LPWNDCLASSA wc) {
@@ -191,7 +193,7 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND hwnd, int index) {
         case GCLP_HMODULE:
             return reinterpret_cast<ULONG_PTR>(wc.hInstance);
         case GCLP_WNDPROC:
-            return reinterpret_cast<ULONG_PTR>(wc.lpfnWndProc);
+            return static_cast<ULONG_PTR>(ProcedureValue({wc.lpfnWndProc, c->wide}, false));
         case GCLP_MENUNAME:
             return reinterpret_cast<ULONG_PTR>(wc.lpszMenuName);
         case GCL_STYLE:
@@ -234,9 +236,12 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hwnd, int index, LONG_PTR value) {
         case GCLP_HCURSOR:
             wc.hCursor = reinterpret_cast<HCURSOR>(value);
             break;
-        case GCLP_WNDPROC:
-            wc.lpfnWndProc = reinterpret_cast<WNDPROC>(value);
+        case GCLP_WNDPROC: {
+            const Procedure procedure = ProcedureOfValue(value, false);
+            wc.lpfnWndProc = procedure.proc;
+            c->wide = procedure.wide;
             break;
+        }
         case GCL_STYLE:
             wc.style = static_cast<UINT>(value);
             break;

@@ -6,6 +6,7 @@
 
 #include "user/input/focus.h"
 #include "user/platform_hooks.h"
+#include "user/wide/window_procedure.h"
 #include "user/window/native_window.h"
 #include "user/window/window_table.h"
 
@@ -39,7 +40,7 @@ LONG_PTR ReadLong(Window& w, int index, bool pointerSized) {
         case GWL_EXSTYLE:
             return static_cast<LONG>(w.exStyle);
         case GWLP_WNDPROC:
-            return reinterpret_cast<LONG_PTR>(w.proc);
+            return ProcedureValue({w.proc, w.wide}, false);
         case GWLP_HINSTANCE:
             return reinterpret_cast<LONG_PTR>(w.instance);
         case GWLP_USERDATA:
@@ -91,10 +92,12 @@ LONG_PTR WriteLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized) {
         case GWL_EXSTYLE:
             ChangeStyle(hwnd, index, static_cast<DWORD>(value));
             return old;
-        case GWLP_WNDPROC:
-            w->proc = reinterpret_cast<WNDPROC>(value);
-            w->wide = false;  // SetWindowLongPtrW marks it wide again
+        case GWLP_WNDPROC: {
+            const Procedure procedure = ProcedureOfValue(value, false);
+            w->proc = procedure.proc;
+            w->wide = procedure.wide;
             return old;
+        }
         case GWLP_HINSTANCE:
             w->instance = reinterpret_cast<HINSTANCE>(value);
             return old;

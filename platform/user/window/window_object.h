@@ -20,7 +20,8 @@ struct Window {
     HWND handle = nullptr;
     std::shared_ptr<WindowClass> windowClass;
     WNDPROC proc = nullptr;
-    bool wide = false;  // proc takes the W form of messages with text
+    bool wide = false;             // proc takes the W form of messages with text
+    std::string pendingCharBytes;  // the first UTF-8 bytes of a character sent to a W proc in the A form
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
