@@ -108,4 +108,31 @@ TEST(DrawTextLayout, PathEllipsisKeepsTheLastComponent) {
     EXPECT_LE(lines[0].width, 96);
 }
 
+TEST(DrawTextLayout, EachEllipsisMarksTheLinesItShould) {
+    // 6 px a character, 48 px a line: "abcde..." is 48 px.
+    struct Case {
+        const char* text;
+        UINT format;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"abcdefghij", DT_SINGLELINE | DT_WORD_ELLIPSIS, {"abcde..."}},
+        {"abcdefgh", DT_SINGLELINE | DT_WORD_ELLIPSIS, {"abcdefgh"}},
+        // Wrapped: the end ellipsis marks only the line the text ends on; a long word
+        // before it is cut by the clip without one. The word ellipsis marks both.
+        {"abcdefghijk xyz abcdefghijk", DT_WORDBREAK | DT_END_ELLIPSIS, {"abcdefghijk", "xyz", "abcde..."}},
+        {"abcdefghijk xyz abcdefghijk", DT_WORDBREAK | DT_WORD_ELLIPSIS, {"abcde...", "xyz", "abcde..."}},
+        {"abcdefghijk xyz", DT_WORDBREAK | DT_END_ELLIPSIS, {"abcdefghijk", "xyz"}},
+        {"ab\\cdefgh\\ij", DT_SINGLELINE | DT_PATH_ELLIPSIS, {"ab...\\ij"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto lines = LayoutText(c.text, c.format, 48, Measure());
+        EXPECT_EQ(Texts(lines), c.lines);
+        for (const TextLine& line : lines) {
+            EXPECT_EQ(line.shortened, line.text.find("...") != std::string::npos) << line.text;
+        }
+    }
+}
+
 }  // namespace

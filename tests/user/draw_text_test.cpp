@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "gdi/surface.h"
 #include "gdi/surface_dc.h"
@@ -114,6 +115,37 @@ TEST_F(DrawTextReal, PrefixUnderlinesTheMarkedCharacterAndCalcRectMeasures) {
     DrawTextA(dc, "Couldn't find backgrnd.bmp.", -1, &single, DT_CALCRECT | DT_NOPREFIX);
     EXPECT_EQ(single.right, Extent("Couldn't find backgrnd.bmp.").cx);
     EXPECT_EQ(single.bottom, tm.tmHeight);
+}
+
+// DT_MODIFYSTRING hands back the text drawn, ellipsis included, when one was added.
+TEST_F(DrawTextReal, ModifyStringGivesBackTheShortenedText) {
+    const std::string text = "A label far too long";
+    int room = Extent("A label...").cx;
+    ASSERT_LT(room, Extent("A label f...").cx);
+    struct Case {
+        UINT format;
+        int width;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, room, "A label..."},
+        {DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING | DT_CALCRECT, room, "A label..."},
+        {DT_SINGLELINE | DT_END_ELLIPSIS, room, "A label far too long"},
+        {DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, 200, "A label far too long"},
+        {DT_SINGLELINE | DT_MODIFYSTRING, room, "A label far too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        char buffer[64] = {};
+        text.copy(buffer, text.size());
+        RECT rect{0, 0, c.width, 20};
+        DrawTextA(dc, buffer, -1, &rect, c.format);
+        EXPECT_STREQ(buffer, c.expected);
+    }
+    wchar_t wide[64] = L"A label far too long";
+    RECT rect{0, 0, room, 20};
+    DrawTextW(dc, wide, -1, &rect, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING);
+    EXPECT_STREQ(wide, L"A label...");
 }
 
 TEST_F(DrawTextReal, BadArgumentsDrawNothingAndSayWhy) {

@@ -254,6 +254,42 @@ protected:
         return POINT{origin.x + client.x, origin.y + client.y};
     }
 
+    // A 32-bit bitmap of one colour (0x00RRGGBB); the caller deletes it.
+    static HBITMAP SolidBitmap(int width, int height, std::uint32_t pixel) {
+        std::vector<std::uint32_t> bits(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), pixel);
+        return CreateBitmap(width, height, 1, 32, bits.data());
+    }
+
+    // The smallest rectangle, in the client coordinates of `hwnd`, holding every pixel of
+    // `color` inside `within` (client coordinates too); empty when there is none.
+    static RECT InkBox(HWND hwnd, COLORREF color, RECT within) {
+        HWND top = GetAncestor(hwnd, GA_ROOT);
+        const gdi::Surface* surface = TopLevelSurface(top);
+        RECT box{};
+        if (!surface) {
+            return box;
+        }
+        std::uint32_t wanted = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+        POINT origin = OnSurface(hwnd, POINT{0, 0});
+        bool found = false;
+        for (int y = within.top; y < within.bottom; ++y) {
+            for (int x = within.left; x < within.right; ++x) {
+                if ((surface->pixel(origin.x + x, origin.y + y) & 0xFFFFFFu) != wanted) {
+                    continue;
+                }
+                if (!found) {
+                    box = {x, y, x + 1, y + 1};
+                    found = true;
+                }
+                box.left = std::min<LONG>(box.left, x);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.top = std::min<LONG>(box.top, y);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+        }
+        return box;
+    }
+
     display::HeadlessDriver* m_driver = nullptr;
 };
 

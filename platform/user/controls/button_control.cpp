@@ -1,4 +1,5 @@
-// The "Button" class: push buttons, check boxes, radio buttons and group boxes.
+// The "Button" class: push buttons, check boxes, radio buttons, group boxes and
+// owner-drawn buttons (the parent paints them on WM_DRAWITEM).
 // A click is a press and a release inside the button (the mouse is captured in
 // between), the Space key, or BM_CLICK.
 #include "user/controls/control_procs.h"
@@ -6,6 +7,7 @@
 #include "user/controls/button_painter.h"
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
+#include "user/controls/owner_draw.h"
 #include "user/dialog/dialog_focus.h"
 
 namespace gdisuite::user {
@@ -18,6 +20,8 @@ struct ButtonState {
     bool focused = false;
     bool mouseTracking = false;
     bool spaceHeld = false;
+    HBITMAP bitmap = nullptr;  // the program's (BM_SETIMAGE): never deleted here
+    HICON icon = nullptr;
 };
 
 DWORD StyleOf(HWND hwnd) {
@@ -41,9 +45,27 @@ void Redraw(HWND hwnd) {
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
+bool IsOwnerDrawn(HWND hwnd) {
+    return TypeOf(hwnd) == BS_OWNERDRAW;
+}
+
+OwnerDrawItem DrawItemOf(HWND hwnd, const ButtonState& state, UINT action) {
+    OwnerDrawItem item;
+    item.type = ODT_BUTTON;
+    item.action = action;
+    item.state = OwnerDrawState(hwnd, state.pushed, state.focused);
+    GetClientRect(hwnd, &item.rect);
+    return item;
+}
+
 void SetPushed(HWND hwnd, ButtonState& state, bool pushed) {
-    if (state.pushed != pushed) {
-        state.pushed = pushed;
+    if (state.pushed == pushed) {
+        return;
+    }
+    state.pushed = pushed;
+    if (IsOwnerDrawn(hwnd)) {
+        DrawItemNow(hwnd, DrawItemOf(hwnd, state, ODA_SELECT));
+    } else {
         Redraw(hwnd);
     }
 }
@@ -96,7 +118,21 @@ void Click(HWND hwnd, ButtonState& state) {
     NotifyParent(hwnd, BN_CLICKED);
 }
 
+void PaintOwnerDrawn(HWND hwnd, const ButtonState& state) {
+    PAINTSTRUCT ps{};
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (!hdc) {
+        return;
+    }
+    SendDrawItem(hwnd, hdc, DrawItemOf(hwnd, state, ODA_DRAWENTIRE));
+    EndPaint(hwnd, &ps);
+}
+
 void Paint(HWND hwnd, const ButtonState& state) {
+    if (IsOwnerDrawn(hwnd)) {
+        PaintOwnerDrawn(hwnd, state);
+        return;
+    }
     PAINTSTRUCT ps{};
     HDC hdc = BeginPaint(hwnd, &ps);
     if (!hdc) {
@@ -107,6 +143,9 @@ void Paint(HWND hwnd, const ButtonState& state) {
     DWORD style = StyleOf(hwnd);
     ButtonLook look;
     look.type = style & BS_TYPEMASK;
+    look.style = style;
+    look.bitmap = state.bitmap;
+    look.icon = state.icon;
     look.leftText = (style & BS_LEFTTEXT) != 0;
     look.isDefault = look.type == BS_DEFPUSHBUTTON;
     look.pushed = state.pushed;
@@ -204,7 +243,37 @@ LRESULT HandleFocus(HWND hwnd, ButtonState& state, bool gained) {
     if (StyleOf(hwnd) & BS_NOTIFY) {
         NotifyParent(hwnd, gained ? BN_SETFOCUS : BN_KILLFOCUS);
     }
+    if (IsOwnerDrawn(hwnd)) {
+        DrawItemNow(hwnd, DrawItemOf(hwnd, state, ODA_FOCUS));
+    } else {
+        Redraw(hwnd);
+    }
+    return 0;
+}
+
+// BM_SETIMAGE: the previous image of that kind.
+LRESULT SetImage(HWND hwnd, ButtonState& state, WPARAM kind, LPARAM image) {
+    HANDLE old = nullptr;
+    if (kind == IMAGE_BITMAP) {
+        old = state.bitmap;
+        state.bitmap = reinterpret_cast<HBITMAP>(image);
+    } else if (kind == IMAGE_ICON || kind == IMAGE_CURSOR) {
+        old = state.icon;
+        state.icon = reinterpret_cast<HICON>(image);
+    } else {
+        return 0;
+    }
     Redraw(hwnd);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT GetImage(const ButtonState& state, WPARAM kind) {
+    if (kind == IMAGE_BITMAP) {
+        return reinterpret_cast<LRESULT>(state.bitmap);
+    }
+    if (kind == IMAGE_ICON || kind == IMAGE_CURSOR) {
+        return reinterpret_cast<LRESULT>(state.icon);
+    }
     return 0;
 }
 
@@ -266,6 +335,10 @@ LRESULT HandleMessage(HWND hwnd, ButtonState& state, UINT msg, WPARAM wParam, LP
         case BM_SETSTYLE:
             SetStyle(hwnd, wParam, lParam);
             return 0;
+        case BM_SETIMAGE:
+            return SetImage(hwnd, state, wParam, lParam);
+        case BM_GETIMAGE:
+            return GetImage(state, wParam);
         case WM_GETDLGCODE:
             return DialogCode(hwnd);
         case WM_SETFONT:

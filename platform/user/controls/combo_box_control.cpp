@@ -10,6 +10,7 @@
 #include "user/controls/control_procs.h"
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
+#include "user/controls/owner_draw.h"
 
 namespace gdisuite::user {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr int kEditId = 1001;
 constexpr int kListId = 1000;
 constexpr int kVisibleItems = 8;  // of a dropped list whose height the program left to us
+constexpr int kFieldMargin = 8;   // the field's frame and padding around its text
 
 struct ComboState {
     HWND edit = nullptr;
@@ -41,7 +43,7 @@ int FieldHeight(HFONT font) {
     GetTextMetricsA(hdc, &tm);
     SelectObject(hdc, old);
     ReleaseDC(nullptr, hdc);
-    return tm.tmHeight + 8;
+    return tm.tmHeight + kFieldMargin;
 }
 
 RECT ButtonRect(HWND hwnd) {
@@ -56,6 +58,9 @@ int Selection(const ComboState& state) {
 }
 
 std::string ItemText(const ComboState& state, int index) {
+    if (!ListHasStrings(state.list)) {
+        return {};
+    }
     const LRESULT length = SendMessageA(state.list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 0) {
         return {};
@@ -144,9 +149,13 @@ void DropDown(HWND hwnd, ComboState& state) {
 
 void Create(HWND hwnd, ComboState& state, const CREATESTRUCTA& cs) {
     const DWORD kind = KindOf(hwnd);
-    const int field = FieldHeight(state.font);
-    const DWORD listStyle = WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT |
-                            ((cs.style & CBS_SORT) ? LBS_SORT : 0);
+    int field = FieldHeight(state.font);
+    if (IsOwnerDrawnCombo(cs.style)) {
+        field = MeasureComboField(hwnd, field - kFieldMargin) + kFieldMargin;
+    }
+    const DWORD listStyle =
+        ComboListOwnerDrawStyle(cs.style, WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT |
+                                              ((cs.style & CBS_SORT) ? LBS_SORT : 0));
     if (kind != CBS_DROPDOWNLIST) {
         const int width = kind == CBS_SIMPLE ? cs.cx : cs.cx - GetSystemMetrics(SM_CXVSCROLL) - 2;
         state.edit = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, width,
@@ -178,6 +187,10 @@ void Paint(HWND hwnd, const ComboState& state, HDC hdc, const RECT& client) {
         return;
     }
     RECT text{field.left + 1, field.top + 1, button.left - 1, field.bottom - 1};
+    if (IsOwnerDrawnCombo(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)))) {
+        DrawComboField(hwnd, state.list, hdc, text, state.focused && !state.dropped);
+        return;
+    }
     if (state.focused && !state.dropped) {
         FillRect(hdc, &text, GetSysColorBrush(COLOR_HIGHLIGHT));
         SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));

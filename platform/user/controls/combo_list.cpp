@@ -117,6 +117,11 @@ LRESULT CALLBACK ComboListWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
     return ControlWindowProc<ComboListState, HandleMessage>(hwnd, msg, wParam, lParam);
 }
 
+HWND ComboOfList(HWND list) {
+    const ComboListState* state = TableOf<ComboListState>().find(list);
+    return state ? state->combo : nullptr;
+}
+
 HWND CreateComboList(HWND combo, DWORD listStyle) {
     // Never activated, so the combo box keeps the focus and its window the activation.
     return CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, "ComboLBox", "", WS_POPUP | listStyle,

@@ -11,6 +11,9 @@ namespace gdisuite::user {
 // A hidden list for `combo`, of list box style `listStyle`.
 HWND CreateComboList(HWND combo, DWORD listStyle);
 
+// The combo box whose dropped list `list` is; nullptr for any other window.
+HWND ComboOfList(HWND list);
+
 // The combo box's side: the user chose `index` in its dropped list.
 void ComboListChose(HWND combo, int index);
 // The user closed the dropped list without choosing (a press outside it).

@@ -26,6 +26,12 @@ void DrawOwnBorder(HWND control, HDC hdc, RECT& client);
 
 std::string WindowTextOf(HWND hwnd);
 
+// The size of an image a control shows; 0 by 0 for none or a wrong handle.
+SIZE BitmapSize(HBITMAP bitmap);
+SIZE IconSize(HICON icon);
+// The whole bitmap into `dest`, stretched when the sizes differ.
+void DrawBitmap(HDC hdc, HBITMAP bitmap, const RECT& dest);
+
 // WM_PAINT: `draw(hdc, client)` between BeginPaint and EndPaint.
 template <typename Draw>
 void PaintControl(HWND control, Draw&& draw) {

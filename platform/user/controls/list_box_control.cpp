@@ -1,15 +1,18 @@
 // The "ListBox" class, single selection: strings with item data, optional
-// sorting, keyboard and mouse selection, notifications, and a vertical scroll
-// bar drawn inside the control when WS_VSCROLL asks for one.
+// sorting, keyboard and mouse selection, notifications, a vertical scroll bar
+// drawn inside the control when WS_VSCROLL asks for one, and owner-drawn items
+// (LBS_OWNERDRAWFIXED, LBS_OWNERDRAWVARIABLE) that the parent measures and paints.
 #include "user/controls/control_procs.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
 #include "user/controls/list_box_model.h"
 #include "user/controls/list_type_ahead.h"
+#include "user/controls/owner_draw.h"
 #include "user/controls/scroll_bar_painter.h"
 #include "user/controls/scroll_steps.h"
 #include "user/dialog/dialog_focus.h"
@@ -28,8 +31,30 @@ struct ListBoxState {
     bool focused = false;
     bool mouseSelecting = false;
     ScrollPart pressedPart = ScrollPart::None;
-    int thumbGrab = 0;  // where the thumb was caught, pixels from its start
+    int thumbGrab = 0;       // where the thumb was caught, pixels from its start
+    DWORD ownerDraw = 0;     // LBS_OWNERDRAWFIXED or LBS_OWNERDRAWVARIABLE, from the creation style
+    bool hasStrings = true;  // an owner-drawn list without LBS_HASSTRINGS keeps only item data
+    bool measured = false;   // an owner-drawn list's row height is its parent's, asked once
 };
+
+// Variable heights win when a program asks for both kinds.
+DWORD OwnerDrawKind(DWORD style) {
+    if (style & LBS_OWNERDRAWVARIABLE) {
+        return LBS_OWNERDRAWVARIABLE;
+    }
+    return style & LBS_OWNERDRAWFIXED;
+}
+
+bool IsVariable(const ListBoxState& state) {
+    return state.ownerDraw == LBS_OWNERDRAWVARIABLE;
+}
+
+int RowHeight(const ListBoxState& state, int index) {
+    if (IsVariable(state) && state.model.valid(index) && state.model.item(index).height > 0) {
+        return state.model.item(index).height;
+    }
+    return state.itemHeight;
+}
 
 DWORD StyleOf(HWND hwnd) {
     return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
@@ -72,18 +97,53 @@ ScrollBarGeometry BarGeometry(HWND hwnd, const ListBoxState& state) {
                                    std::max(0, state.model.count() - 1), state.model.pageSize());
 }
 
+// Rows between the top row and `index`, in pixels (negative above the top row).
+int OffsetFromTop(const ListBoxState& state, int index) {
+    int top = state.model.topIndex();
+    if (!IsVariable(state)) {
+        return (index - top) * state.itemHeight;
+    }
+    int offset = 0;
+    for (int i = top; i < index; ++i) {
+        offset += RowHeight(state, i);
+    }
+    for (int i = index; i < top; ++i) {
+        offset -= RowHeight(state, i);
+    }
+    return offset;
+}
+
 RECT ItemRect(HWND hwnd, const ListBoxState& state, int index) {
     RECT items = ItemsRect(hwnd, state);
-    int top = items.top + (index - state.model.topIndex()) * state.itemHeight;
-    return {items.left, top, items.right, top + state.itemHeight};
+    int top = items.top + OffsetFromTop(state, index);
+    return {items.left, top, items.right, top + RowHeight(state, index)};
+}
+
+// Whole rows shown from the top row down.
+int RowsThatFit(const ListBoxState& state, int height) {
+    if (!IsVariable(state)) {
+        return height / std::max(1, state.itemHeight);
+    }
+    int rows = 0;
+    for (int i = state.model.topIndex(); i < state.model.count(); ++i) {
+        height -= RowHeight(state, i);
+        if (height < 0) {
+            break;
+        }
+        ++rows;
+    }
+    return std::max(rows, 1);
 }
 
 void UpdatePage(HWND hwnd, ListBoxState& state) {
     RECT inner = InnerRect(hwnd);
-    state.model.setPageSize((inner.bottom - inner.top) / std::max(1, state.itemHeight));
+    state.model.setPageSize(RowsThatFit(state, inner.bottom - inner.top));
 }
 
 void Measure(HWND hwnd, ListBoxState& state) {
+    if (state.measured) {
+        return;
+    }
     if (HDC hdc = GetDC(hwnd)) {
         HGDIOBJ old = SelectObject(hdc, FontOrSystem(state.font));
         TEXTMETRICA metrics{};
@@ -92,11 +152,16 @@ void Measure(HWND hwnd, ListBoxState& state) {
         ReleaseDC(hwnd, hdc);
         state.itemHeight = std::max(1, static_cast<int>(metrics.tmHeight));
     }
+    if (state.ownerDraw == LBS_OWNERDRAWFIXED) {
+        UINT height = SendMeasureItem(hwnd, ODT_LISTBOX, 0, static_cast<UINT>(state.itemHeight), 0);
+        state.itemHeight = std::max(1, static_cast<int>(height));
+    }
+    state.measured = state.ownerDraw != 0;
 }
 
 // Shrinks the control to whole rows unless LBS_NOINTEGRALHEIGHT, as the classic control does.
 void FitWholeRows(HWND hwnd, const ListBoxState& state) {
-    if (StyleOf(hwnd) & LBS_NOINTEGRALHEIGHT) {
+    if ((StyleOf(hwnd) & LBS_NOINTEGRALHEIGHT) || IsVariable(state)) {
         return;
     }
     RECT inner = InnerRect(hwnd);
@@ -122,14 +187,48 @@ void Redraw(HWND hwnd) {
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
+// The row the focus rectangle marks.
+int CaretIndex(const ListBoxState& state) {
+    return state.model.selection() >= 0 ? state.model.selection() : state.model.topIndex();
+}
+
+OwnerDrawItem DrawItemOf(HWND hwnd, const ListBoxState& state, int index, UINT action) {
+    OwnerDrawItem item;
+    item.type = ODT_LISTBOX;
+    item.action = action;
+    item.rect = ItemRect(hwnd, state, index);
+    if (!state.model.valid(index)) {
+        // An empty list still shows where its focus is.
+        item.id = static_cast<UINT>(-1);
+        item.state = OwnerDrawState(hwnd, false, state.focused);
+        return item;
+    }
+    item.id = static_cast<UINT>(index);
+    item.state = OwnerDrawState(hwnd, index == state.model.selection(), state.focused && index == CaretIndex(state));
+    item.data = static_cast<ULONG_PTR>(state.model.item(index).data);
+    return item;
+}
+
+// An owner-drawn list shows a new selection by redrawing at once the row that
+// had the selection and focus and the row that has them now.
+void DrawSelectionChange(HWND hwnd, const ListBoxState& state, int previous) {
+    if (state.model.valid(previous) && previous != state.model.selection()) {
+        DrawItemNow(hwnd, DrawItemOf(hwnd, state, previous, ODA_SELECT));
+    }
+    DrawItemNow(hwnd, DrawItemOf(hwnd, state, state.model.selection(), ODA_SELECT));
+}
+
 void ChangeSelection(HWND hwnd, ListBoxState& state, int index) {
     if (!state.model.valid(index)) {
         return;
     }
     int top = state.model.topIndex();
+    int previous = CaretIndex(state);
     bool changed = state.model.selection() != index;
     state.model.select(index);
-    if (changed || top != state.model.topIndex()) {
+    if (changed && state.ownerDraw && top == state.model.topIndex()) {
+        DrawSelectionChange(hwnd, state, previous);
+    } else if (changed || top != state.model.topIndex()) {
         Redraw(hwnd);
     }
     if (changed && Notifies(hwnd)) {
@@ -145,11 +244,30 @@ void ScrollTo(HWND hwnd, ListBoxState& state, int top) {
     }
 }
 
+void PaintOwnerDrawnItems(HWND hwnd, HDC hdc, const ListBoxState& state, const RECT& items) {
+    const ListBoxModel& model = state.model;
+    for (int index = model.topIndex(); index < model.count(); ++index) {
+        OwnerDrawItem item = DrawItemOf(hwnd, state, index, ODA_DRAWENTIRE);
+        if (item.rect.top >= items.bottom) {
+            break;
+        }
+        SendDrawItem(hwnd, hdc, item);
+    }
+    if (model.count() == 0 && state.focused) {
+        SendDrawItem(hwnd, hdc, DrawItemOf(hwnd, state, -1, ODA_FOCUS));
+    }
+}
+
 void PaintItems(HWND hwnd, HDC hdc, const ListBoxState& state, HBRUSH background) {
     RECT items = ItemsRect(hwnd, state);
     FillRect(hdc, &items, background);
     int saved = SaveDC(hdc);
     IntersectClipRect(hdc, items.left, items.top, items.right, items.bottom);
+    if (state.ownerDraw) {
+        PaintOwnerDrawnItems(hwnd, hdc, state, items);
+        RestoreDC(hdc, saved);
+        return;
+    }
     HGDIOBJ oldFont = SelectObject(hdc, FontOrSystem(state.font));
     SetBkMode(hdc, TRANSPARENT);
     COLORREF normalText = IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
@@ -168,8 +286,7 @@ void PaintItems(HWND hwnd, HDC hdc, const ListBoxState& state, HBRUSH background
         TextOutA(hdc, rect.left + kTextIndent, rect.top, text.c_str(), static_cast<int>(text.size()));
     }
     if (state.focused) {
-        int caret = model.selection() >= 0 ? model.selection() : model.topIndex();
-        RECT focus = ItemRect(hwnd, state, caret);
+        RECT focus = ItemRect(hwnd, state, CaretIndex(state));
         DrawFocusRect(hdc, &focus);
     }
     SelectObject(hdc, oldFont);
@@ -238,12 +355,29 @@ int IndexAt(HWND hwnd, const ListBoxState& state, POINT point) {
     if (point.y < items.top) {
         return state.model.topIndex() - 1;
     }
-    return state.model.topIndex() + (point.y - items.top) / state.itemHeight;
+    if (!IsVariable(state)) {
+        return state.model.topIndex() + (point.y - items.top) / state.itemHeight;
+    }
+    int index = state.model.topIndex();
+    for (int y = items.top; index < state.model.count() && y + RowHeight(state, index) <= point.y; ++index) {
+        y += RowHeight(state, index);
+    }
+    return index;
 }
 
 void SelectAtPoint(HWND hwnd, ListBoxState& state, POINT point) {
     int index = std::clamp(IndexAt(hwnd, state, point), 0, state.model.count() - 1);
     ChangeSelection(hwnd, state, index);
+}
+
+// The end of a mouse press; only a pressed scroll bar part looks different after it.
+void EndPress(HWND hwnd, ListBoxState& state) {
+    bool barPressed = state.pressedPart != ScrollPart::None;
+    state.mouseSelecting = false;
+    state.pressedPart = ScrollPart::None;
+    if (barPressed) {
+        Redraw(hwnd);
+    }
 }
 
 void HandleMouse(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -281,10 +415,8 @@ void HandleMouse(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wParam, LPARAM
             return;
         case WM_LBUTTONUP:
             if (state.mouseSelecting || state.pressedPart != ScrollPart::None) {
-                state.mouseSelecting = false;
-                state.pressedPart = ScrollPart::None;
+                EndPress(hwnd, state);
                 ReleaseCapture();
-                Redraw(hwnd);
             }
             return;
         case WM_MOUSEWHEEL: {
@@ -323,7 +455,11 @@ void HandleFocus(HWND hwnd, ListBoxState& state, bool gained) {
     } else {
         state.mouseSelecting = false;
     }
-    Redraw(hwnd);
+    if (state.ownerDraw) {
+        DrawItemNow(hwnd, DrawItemOf(hwnd, state, state.model.count() > 0 ? CaretIndex(state) : -1, ODA_FOCUS));
+    } else {
+        Redraw(hwnd);
+    }
     if (Notifies(hwnd)) {
         NotifyParent(hwnd, gained ? LBN_SETFOCUS : LBN_KILLFOCUS);
     }
@@ -339,10 +475,63 @@ LRESULT AfterContentChange(HWND hwnd, ListBoxState& state, LRESULT result) {
     return result;
 }
 
+// LB_ADDSTRING (`index` -1 and sorted where LBS_SORT asks) and LB_INSERTSTRING. A
+// list without strings keeps lParam as the item's data, in the order given; a
+// variable-height list asks its parent for the new row's height.
+LRESULT AddItem(HWND hwnd, ListBoxState& state, int index, bool sorted, LPARAM lParam) {
+    ListBoxModel& model = state.model;
+    int at = 0;
+    if (!state.hasStrings) {
+        at = model.insert(index, "");
+        model.setData(at, lParam);
+    } else {
+        at = sorted ? model.add(TextParam(lParam)) : model.insert(index, TextParam(lParam));
+    }
+    if (at >= 0 && IsVariable(state)) {
+        auto data = static_cast<ULONG_PTR>(model.item(at).data);
+        model.setHeight(at, static_cast<int>(SendMeasureItem(hwnd, ODT_LISTBOX, static_cast<UINT>(at),
+                                                             static_cast<UINT>(state.itemHeight), data)));
+    }
+    return AfterContentChange(hwnd, state, at);
+}
+
+// The parent hears of every item with data that goes away.
+void TellDeleted(HWND hwnd, const ListBoxState& state, int index) {
+    if (state.model.valid(index) && state.model.item(index).data) {
+        SendDeleteItem(hwnd, ODT_LISTBOX, static_cast<UINT>(index),
+                       static_cast<ULONG_PTR>(state.model.item(index).data));
+    }
+}
+
+void TellAllDeleted(HWND hwnd, const ListBoxState& state) {
+    for (int index = 0; index < state.model.count(); ++index) {
+        TellDeleted(hwnd, state, index);
+    }
+}
+
+// LB_FINDSTRING in a list without strings: the next item whose data is lParam.
+int FindData(const ListBoxModel& model, int start, LPARAM data) {
+    int n = model.count();
+    int first = model.valid(start) ? start + 1 : 0;
+    for (int step = 0; step < n; ++step) {
+        int index = (first + step) % n;
+        if (model.item(index).data == data) {
+            return index;
+        }
+    }
+    return LB_ERR;
+}
+
 LRESULT GetText(const ListBoxState& state, WPARAM index, LPARAM lParam) {
     int i = static_cast<int>(index);
     if (!state.model.valid(i) || !lParam) {
         return LB_ERR;
+    }
+    if (!state.hasStrings) {
+        // What a list without strings holds is its data; the buffer gets that.
+        auto data = static_cast<ULONG_PTR>(state.model.item(i).data);
+        std::memcpy(reinterpret_cast<void*>(lParam), &data, sizeof data);
+        return sizeof data;
     }
     const std::string& text = state.model.item(i).text;
     std::copy(text.begin(), text.end(), reinterpret_cast<char*>(lParam));
@@ -350,17 +539,35 @@ LRESULT GetText(const ListBoxState& state, WPARAM index, LPARAM lParam) {
     return static_cast<LRESULT>(text.size());
 }
 
+// LB_SETITEMHEIGHT: one row's height in a variable-height list, every row's otherwise.
+LRESULT SetItemHeight(HWND hwnd, ListBoxState& state, int index, LPARAM lParam) {
+    int height = LOWORD(lParam);
+    if (height <= 0 || height > 255) {
+        return LB_ERR;
+    }
+    if (IsVariable(state)) {
+        if (!state.model.setHeight(index, height)) {
+            return LB_ERR;
+        }
+    } else {
+        state.itemHeight = height;
+    }
+    return AfterContentChange(hwnd, state, LB_OKAY);
+}
+
 LRESULT HandleListMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wParam, LPARAM lParam) {
     ListBoxModel& model = state.model;
     int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (msg) {
         case LB_ADDSTRING:
-            return AfterContentChange(hwnd, state, model.add(TextParam(lParam)));
+            return AddItem(hwnd, state, -1, true, lParam);
         case LB_INSERTSTRING:
-            return AfterContentChange(hwnd, state, model.insert(index, TextParam(lParam)));
+            return AddItem(hwnd, state, index, false, lParam);
         case LB_DELETESTRING:
+            TellDeleted(hwnd, state, index);
             return AfterContentChange(hwnd, state, model.remove(index));
         case LB_RESETCONTENT:
+            TellAllDeleted(hwnd, state);
             model.reset();
             return AfterContentChange(hwnd, state, 0);
         case LB_GETCOUNT:
@@ -368,7 +575,11 @@ LRESULT HandleListMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wPara
         case LB_GETTEXT:
             return GetText(state, wParam, lParam);
         case LB_GETTEXTLEN:
-            return model.valid(index) ? static_cast<LRESULT>(model.item(index).text.size()) : LB_ERR;
+            if (!model.valid(index)) {
+                return LB_ERR;
+            }
+            return state.hasStrings ? static_cast<LRESULT>(model.item(index).text.size())
+                                    : static_cast<LRESULT>(sizeof(ULONG_PTR));
         case LB_SETCURSEL: {
             bool ok = model.select(index);
             Redraw(hwnd);
@@ -389,9 +600,11 @@ LRESULT HandleListMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wPara
             return found >= 0 ? found : LB_ERR;
         }
         case LB_FINDSTRING:
-            return model.find(index, TextParam(lParam), false);
         case LB_FINDSTRINGEXACT:
-            return model.find(index, TextParam(lParam), true);
+            if (!state.hasStrings) {
+                return FindData(model, index, lParam);
+            }
+            return model.find(index, TextParam(lParam), msg == LB_FINDSTRINGEXACT);
         case LB_GETTOPINDEX:
             return model.topIndex();
         case LB_SETTOPINDEX:
@@ -407,7 +620,9 @@ LRESULT HandleListMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wPara
             *reinterpret_cast<RECT*>(lParam) = ItemRect(hwnd, state, index);
             return LB_OKAY;
         case LB_GETITEMHEIGHT:
-            return state.itemHeight;
+            return RowHeight(state, index);
+        case LB_SETITEMHEIGHT:
+            return SetItemHeight(hwnd, state, index, lParam);
         case LB_GETITEMDATA:
             return model.valid(index) ? model.item(index).data : LB_ERR;
         case LB_SETITEMDATA:
@@ -421,9 +636,15 @@ LRESULT HandleMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wParam, L
     switch (msg) {
         case WM_NCCREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-            state.model = ListBoxModel((static_cast<DWORD>(create->style) & LBS_SORT) != 0);
+            auto style = static_cast<DWORD>(create->style);
+            state.model = ListBoxModel((style & LBS_SORT) != 0);
+            state.ownerDraw = OwnerDrawKind(style);
+            state.hasStrings = !state.ownerDraw || (style & LBS_HASSTRINGS);
             return DefWindowProcA(hwnd, msg, wParam, lParam);
         }
+        case WM_DESTROY:
+            TellAllDeleted(hwnd, state);
+            return 0;
         case WM_CREATE:
             Relayout(hwnd, state);
             return 0;
@@ -439,9 +660,7 @@ LRESULT HandleMessage(HWND hwnd, ListBoxState& state, UINT msg, WPARAM wParam, L
             return 0;
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lParam) != hwnd) {
-                state.mouseSelecting = false;
-                state.pressedPart = ScrollPart::None;
-                Redraw(hwnd);
+                EndPress(hwnd, state);
             }
             return 0;
         case WM_VSCROLL:

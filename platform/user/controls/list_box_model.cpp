@@ -25,6 +25,14 @@ bool ListBoxModel::setData(int index, LPARAM data) {
     return true;
 }
 
+bool ListBoxModel::setHeight(int index, int height) {
+    if (!valid(index)) {
+        return false;
+    }
+    m_items[static_cast<std::size_t>(index)].height = height;
+    return true;
+}
+
 int ListBoxModel::add(std::string_view text) {
     if (!m_sorted) {
         return insert(-1, text);

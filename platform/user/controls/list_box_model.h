@@ -15,6 +15,7 @@ public:
     struct Item {
         std::string text;
         LPARAM data = 0;
+        int height = 0;  // rows of their own height (LBS_OWNERDRAWVARIABLE); 0 otherwise
     };
 
     explicit ListBoxModel(bool sorted = false) : m_sorted(sorted) {}
@@ -23,6 +24,7 @@ public:
     bool valid(int index) const { return index >= 0 && index < count(); }
     const Item& item(int index) const { return m_items[static_cast<std::size_t>(index)]; }
     bool setData(int index, LPARAM data);
+    bool setHeight(int index, int height);
 
     // LB_ADDSTRING: at the end, or in case-insensitive order for LBS_SORT. Returns the index.
     int add(std::string_view text);

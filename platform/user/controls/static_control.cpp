@@ -1,5 +1,6 @@
-// The "Static" class: labels (with "&" access keys unless SS_NOPREFIX), icons,
-// bitmaps, filled rectangles and frames.
+// The "Static" class: labels (with "&" access keys unless SS_NOPREFIX, shortened
+// with an ellipsis by the SS_*ELLIPSIS styles), icons, bitmaps, filled rectangles,
+// frames, and owner-drawn statics that the parent paints on WM_DRAWITEM.
 #include "user/controls/control_procs.h"
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "user/controls/control_support.h"
 #include "user/controls/control_table.h"
+#include "user/controls/owner_draw.h"
 
 namespace gdisuite::user {
 namespace {
@@ -17,8 +19,32 @@ struct StaticState {
     HBITMAP bitmap = nullptr;  // the program's: SS_BITMAP shows it and never deletes it
 };
 
+DWORD StyleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
 DWORD TypeOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & SS_TYPEMASK;
+    return StyleOf(hwnd) & SS_TYPEMASK;
+}
+
+// The control keeps its own size for an image when it centres the image, shows
+// it at its real size (clipped), or stretches it to the control.
+bool KeepsItsSize(HWND hwnd) {
+    return (StyleOf(hwnd) & (SS_CENTERIMAGE | SS_REALSIZEIMAGE | SS_REALSIZECONTROL)) != 0;
+}
+
+// Where an image of `size` goes: the top left corner, the centre with
+// SS_CENTERIMAGE, the whole client area with SS_REALSIZECONTROL.
+RECT ImagePlace(HWND hwnd, SIZE size, const RECT& client) {
+    DWORD style = StyleOf(hwnd);
+    if (style & SS_REALSIZECONTROL) {
+        return client;
+    }
+    if (style & SS_CENTERIMAGE) {
+        int x = (client.right - size.cx) / 2;
+        int y = (client.bottom - size.cy) / 2;
+        return {x, y, x + size.cx, y + size.cy};
+    }
+    return {0, 0, size.cx, size.cy};
 }
 
 // "#128" or a plain resource name.
@@ -32,16 +58,16 @@ HICON LoadNamedIcon(HINSTANCE instance, const char* name) {
     return LoadIconA(instance, name);
 }
 
-void SizeToIcon(HWND hwnd) {
-    SetWindowPos(hwnd, nullptr, 0, 0, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+void SizeTo(HWND hwnd, SIZE size) {
+    SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HICON SetIcon(HWND hwnd, StaticState& state, HICON icon) {
     HICON old = state.icon;
     state.icon = icon;
-    if (icon) {
-        SizeToIcon(hwnd);
+    SIZE size = IconSize(icon);
+    if (size.cx > 0 && !KeepsItsSize(hwnd)) {
+        SizeTo(hwnd, size);
     }
     InvalidateRect(hwnd, nullptr, TRUE);
     return old;
@@ -59,10 +85,9 @@ HBITMAP LoadNamedBitmap(HINSTANCE instance, const char* name) {
 HBITMAP SetBitmap(HWND hwnd, StaticState& state, HBITMAP bitmap) {
     HBITMAP old = state.bitmap;
     state.bitmap = bitmap;
-    BITMAP info{};
-    if (bitmap && GetObjectA(bitmap, sizeof info, &info) &&
-        !(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & SS_CENTERIMAGE)) {
-        SetWindowPos(hwnd, nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE size = BitmapSize(bitmap);
+    if (size.cx > 0 && !KeepsItsSize(hwnd)) {
+        SizeTo(hwnd, size);
     }
     InvalidateRect(hwnd, nullptr, TRUE);
     return old;
@@ -70,21 +95,27 @@ HBITMAP SetBitmap(HWND hwnd, StaticState& state, HBITMAP bitmap) {
 
 void PaintBitmap(HWND hwnd, HDC hdc, const StaticState& state, const RECT& client) {
     FillRect(hdc, &client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC));
-    BITMAP info{};
-    if (!state.bitmap || !GetObjectA(state.bitmap, sizeof info, &info)) {
+    if (SIZE size = BitmapSize(state.bitmap); size.cx > 0) {
+        DrawBitmap(hdc, state.bitmap, ImagePlace(hwnd, size, client));
+    }
+}
+
+void PaintIcon(HWND hwnd, HDC hdc, const StaticState& state, const RECT& client) {
+    FillRect(hdc, &client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC));
+    if (!state.icon) {
         return;
     }
-    int x = 0;
-    int y = 0;
-    if (static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & SS_CENTERIMAGE) {
-        x = (client.right - info.bmWidth) / 2;
-        y = (client.bottom - info.bmHeight) / 2;
-    }
-    HDC memory = CreateCompatibleDC(hdc);
-    HGDIOBJ old = SelectObject(memory, state.bitmap);
-    BitBlt(hdc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    RECT place = ImagePlace(hwnd, IconSize(state.icon), client);
+    DrawIconEx(hdc, place.left, place.top, state.icon, place.right - place.left, place.bottom - place.top, 0, nullptr,
+               DI_NORMAL);
+}
+
+OwnerDrawItem DrawItemOf(HWND hwnd, const RECT& client) {
+    OwnerDrawItem item;
+    item.type = ODT_STATIC;
+    item.state = OwnerDrawState(hwnd, false, false);
+    item.rect = client;
+    return item;
 }
 
 UINT TextFormat(DWORD style) {
@@ -107,7 +138,17 @@ UINT TextFormat(DWORD style) {
     if (style & SS_NOPREFIX) {
         format |= DT_NOPREFIX;
     }
-    return format;
+    // A shortened label stays on one line so that its ellipsis shows.
+    switch (style & SS_ELLIPSISMASK) {
+        case SS_ENDELLIPSIS:
+            return (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_END_ELLIPSIS;
+        case SS_PATHELLIPSIS:
+            return (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_PATH_ELLIPSIS;
+        case SS_WORDELLIPSIS:
+            return (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_WORD_ELLIPSIS;
+        default:
+            return format;
+    }
 }
 
 void PaintText(HWND hwnd, HDC hdc, const StaticState& state, RECT client) {
@@ -160,10 +201,10 @@ void Paint(HWND hwnd, StaticState& state) {
     DWORD type = TypeOf(hwnd);
     switch (type) {
         case SS_ICON:
-            FillRect(hdc, &client, ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC));
-            if (state.icon) {
-                DrawIcon(hdc, 0, 0, state.icon);
-            }
+            PaintIcon(hwnd, hdc, state, client);
+            break;
+        case SS_OWNERDRAW:
+            SendDrawItem(hwnd, hdc, DrawItemOf(hwnd, client));
             break;
         case SS_BITMAP:
             PaintBitmap(hwnd, hdc, state, client);

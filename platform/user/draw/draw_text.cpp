@@ -59,6 +59,20 @@ void Underline(HDC hdc, int x, int y, const TextLine& line, const TextMeasure& m
     DeleteObject(brush);
 }
 
+// DT_MODIFYSTRING: the caller's buffer gets the shortened single line. It has
+// room for the text and four more characters, the terminating zero included.
+void WriteBackShortened(LPCSTR text, std::size_t length, const std::vector<TextLine>& lines, UINT format) {
+    if (!(format & DT_MODIFYSTRING) || !(format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) || lines.size() != 1 ||
+        !lines[0].shortened) {
+        return;
+    }
+    const std::string& shown = lines[0].text;
+    std::size_t size = std::min(shown.size(), length + 3);
+    char* buffer = const_cast<char*>(text);
+    std::memcpy(buffer, shown.data(), size);
+    buffer[size] = '\0';
+}
+
 }  // namespace
 
 int WINAPI DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
@@ -75,6 +89,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) 
     bool expandTabs = (format & DT_EXPANDTABS) != 0;
     int width = rect->right - rect->left;
     std::vector<TextLine> lines = LayoutText(source, format, width, measure);
+    WriteBackShortened(text, source.size(), lines, format);
     int lineHeight = tm.tmHeight;
     int height = lineHeight * static_cast<int>(lines.size());
 

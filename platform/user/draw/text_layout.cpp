@@ -168,17 +168,24 @@ std::vector<TextLine> LayoutText(std::string_view text, UINT format, int maxWidt
         pieces = std::move(wrapped);
     }
     std::vector<TextLine> lines;
-    for (const Piece& p : pieces) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
         TextLine line{p.text, -1, 0};
         int u = stripped.underline - static_cast<int>(p.start);
         if (stripped.underline >= 0 && u >= 0 && u < static_cast<int>(p.text.size())) {
             line.underline = u;
         }
         if (LineWidth(line.text, measure, expandTabs) > maxWidth) {
+            // An end ellipsis marks only the end of the text; a word ellipsis
+            // marks every line whose words do not fit.
+            bool last = i + 1 == pieces.size();
+            line.shortened = true;
             if (format & DT_PATH_ELLIPSIS) {
                 PathEllipsis(line, maxWidth, measure, expandTabs);
-            } else if (format & DT_END_ELLIPSIS) {
+            } else if ((format & DT_WORD_ELLIPSIS) || ((format & DT_END_ELLIPSIS) && last)) {
                 EndEllipsis(line, maxWidth, measure, expandTabs);
+            } else {
+                line.shortened = false;
             }
         }
         line.width = LineWidth(line.text, measure, expandTabs);

@@ -29,6 +29,7 @@ struct TextLine {
     std::string text;
     int underline = -1;  // index into text, or -1
     int width = 0;
+    bool shortened = false;  // an ellipsis took the place of part of the text
 };
 
 // Width of a line, tabs moving to the next stop when expandTabs is set.

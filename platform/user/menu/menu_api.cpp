@@ -23,7 +23,7 @@ constexpr UINT kNotFound = 0xFFFFFFFF;
 // handle with MF_POPUP) and a text.
 bool ItemFromFlags(UINT flags, UINT_PTR id, LPCSTR text, MenuItem& item) {
     item.state = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT);
-    item.type = flags & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY);
+    item.type = flags & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MF_OWNERDRAW);
     if (flags & MF_POPUP) {
         auto popup = reinterpret_cast<HMENU>(id);
         if (!FindMenuObject(popup)) {
@@ -265,7 +265,8 @@ bool FillItem(MenuItem& it, const MENUITEMINFOA& info) {
         return false;
     }
     if (info.fMask & (MIIM_FTYPE | MIIM_TYPE)) {
-        it.type = info.fType & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK);
+        it.type = info.fType &
+                  (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY | MFT_RADIOCHECK | MFT_OWNERDRAW);
     }
     if (info.fMask & MIIM_STATE) {
         it.state = info.fState & kStateBits;

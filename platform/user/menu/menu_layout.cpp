@@ -62,12 +62,20 @@ BarLayout LayoutMenuBar(const Menu& menu, int barWidth, int rowHeight, const Tex
     return layout;
 }
 
-PopupLayout LayoutPopup(const Menu& menu, int cellHeight, const TextMeasure& measure) {
+PopupLayout LayoutPopup(const Menu& menu, int cellHeight, const TextMeasure& measure, const OwnerItemSize& ownerSize) {
     PopupLayout layout;
     int widestLabel = 0;
     int widestAccelerator = 0;
-    for (const MenuItem& item : menu.items) {
-        if (item.IsSeparator()) {
+    const int textHeight = cellHeight + kTextItemExtra;
+    // An owner-drawn item's size is its owner's, asked once per layout.
+    std::vector<SIZE> ownerSizes(menu.items.size(), SIZE{0, textHeight});
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        const MenuItem& item = menu.items[i];
+        if (item.IsOwnerDrawn() && ownerSize) {
+            ownerSizes[i] = ownerSize(item, textHeight);
+            widestLabel = std::max(widestLabel, static_cast<int>(ownerSizes[i].cx));
+        }
+        if (item.IsSeparator() || item.IsOwnerDrawn()) {
             continue;
         }
         ItemLabel parts = SplitLabel(item.text);
@@ -77,8 +85,12 @@ PopupLayout LayoutPopup(const Menu& menu, int cellHeight, const TextMeasure& mea
     int inner =
         kCheckColumn + widestLabel + (widestAccelerator > 0 ? kAcceleratorGap + widestAccelerator : 0) + kArrowColumn;
     int y = kPopupBorder;
-    for (const MenuItem& item : menu.items) {
-        int height = item.IsSeparator() ? kSeparatorHeight : cellHeight + kTextItemExtra;
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        const MenuItem& item = menu.items[i];
+        int height = item.IsSeparator() ? kSeparatorHeight : textHeight;
+        if (item.IsOwnerDrawn()) {
+            height = static_cast<int>(ownerSizes[i].cy);
+        }
         layout.items.push_back(RECT{kPopupBorder, y, kPopupBorder + inner, y + height});
         y += height;
     }

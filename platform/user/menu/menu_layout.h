@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,10 @@ struct PopupLayout {
     std::vector<RECT> items;
     int acceleratorRight = 0;  // right edge of the right-aligned accelerator texts
 };
-PopupLayout LayoutPopup(const Menu& menu, int cellHeight, const TextMeasure& measure);
+// The size an owner-drawn item asks for (its owner's answer to WM_MEASUREITEM).
+using OwnerItemSize = std::function<SIZE(const MenuItem&, int defaultHeight)>;
+PopupLayout LayoutPopup(const Menu& menu, int cellHeight, const TextMeasure& measure,
+                        const OwnerItemSize& ownerSize = {});
 
 // The index of the item at a point (layout coordinates), or -1.
 int ItemAt(const std::vector<RECT>& items, POINT p);

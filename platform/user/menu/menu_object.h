@@ -24,6 +24,7 @@ struct MenuItem {
     bool IsDisabled() const { return (state & (MF_GRAYED | MF_DISABLED)) != 0; }
     bool IsChecked() const { return (state & MF_CHECKED) != 0; }
     bool IsRadio() const { return (type & MFT_RADIOCHECK) != 0; }
+    bool IsOwnerDrawn() const { return (type & MFT_OWNERDRAW) != 0; }
 };
 
 struct Menu {

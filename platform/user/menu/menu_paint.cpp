@@ -107,14 +107,20 @@ void PaintBar(HDC hdc, const Menu& menu, const BarLayout& layout, const RECT& ba
     }
 }
 
-void PaintPopup(HDC hdc, const Menu& menu, const PopupLayout& layout, POINT origin, int hot) {
+void PaintPopup(HDC hdc, const Menu& menu, const PopupLayout& layout, POINT origin, int hot,
+                const OwnerItemPaint& ownerDraw) {
     MenuTextState state(hdc);
     RECT frame{origin.x, origin.y, origin.x + layout.size.cx, origin.y + layout.size.cy};
     DrawEdge(hdc, &frame, EDGE_RAISED, BF_RECT | BF_MIDDLE);
     for (std::size_t i = 0; i < menu.items.size() && i < layout.items.size(); ++i) {
         RECT r = layout.items[i];
         OffsetRect(&r, origin.x, origin.y);
-        PaintPopupItem(hdc, menu.items[i], r, layout.acceleratorRight + origin.x, static_cast<int>(i) == hot);
+        bool isHot = static_cast<int>(i) == hot;
+        if (menu.items[i].IsOwnerDrawn() && ownerDraw) {
+            ownerDraw(hdc, menu.items[i], r, isHot);
+        } else {
+            PaintPopupItem(hdc, menu.items[i], r, layout.acceleratorRight + origin.x, isHot);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "user/menu/menu_layout.h"
 #include "user/menu/menu_object.h"
 
@@ -16,6 +18,10 @@ enum class BarHighlight { None, Selected, Open };
 void PaintBar(HDC hdc, const Menu& menu, const BarLayout& layout, const RECT& bar, int hot, BarHighlight mode);
 
 // The popup's top-left corner at `origin` in the DC's coordinates.
-void PaintPopup(HDC hdc, const Menu& menu, const PopupLayout& layout, POINT origin, int hot);
+// An owner-drawn item is painted by `ownerDraw` (the item, its rectangle in the
+// DC's coordinates, whether it is highlighted).
+using OwnerItemPaint = std::function<void(HDC, const MenuItem&, const RECT&, bool hot)>;
+void PaintPopup(HDC hdc, const Menu& menu, const PopupLayout& layout, POINT origin, int hot,
+                const OwnerItemPaint& ownerDraw = {});
 
 }  // namespace gdisuite::user

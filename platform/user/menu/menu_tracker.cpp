@@ -6,6 +6,7 @@
 #include "user/dialog/mnemonic.h"
 #include "user/menu/menu_font.h"
 #include "user/menu/menu_object.h"
+#include "user/menu/menu_owner_draw.h"
 #include "user/paint/surface_presenter.h"
 #include "user/window/nonclient_geometry.h"
 #include "user/window/window_table.h"
@@ -172,7 +173,12 @@ void MenuTracker::PaintPopupLevel(const OpenPopup& popup) {
         return;
     }
     SurfacePainter painter(*root, *surface);
-    PaintPopup(painter.dc(), *menu, popup.layout, popup.origin, popup.hot);
+    HMENU handle = popup.menu;
+    HWND owner = m_owner;
+    PaintPopup(painter.dc(), *menu, popup.layout, popup.origin, popup.hot,
+               [owner, handle](HDC hdc, const MenuItem& item, const RECT& r, bool hot) {
+                   DrawMenuItemByOwner(owner, handle, hdc, item, r, hot);
+               });
     painter.Changed(RECT{popup.origin.x, popup.origin.y, popup.origin.x + popup.layout.size.cx,
                          popup.origin.y + popup.layout.size.cy});
 }
@@ -193,7 +199,11 @@ void MenuTracker::OpenPopupAt(HMENU handle, POINT origin, UINT alignFlags) {
     OpenPopup popup;
     popup.menu = handle;
     MenuTextContext text;
-    popup.layout = LayoutPopup(*menu, text.cellHeight(), text.measure());
+    HWND owner = m_owner;
+    popup.layout =
+        LayoutPopup(*menu, text.cellHeight(), text.measure(), [owner](const MenuItem& item, int defaultHeight) {
+            return MeasureMenuItemByOwner(owner, item, defaultHeight);
+        });
     if (alignFlags & TPM_RIGHTALIGN) {
         origin.x -= popup.layout.size.cx;
     } else if (alignFlags & TPM_CENTERALIGN) {

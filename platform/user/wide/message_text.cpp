@@ -9,6 +9,7 @@
 
 #include "kernel/strings/ansi_code_page.h"
 #include "kernel/wide/wide_args.h"
+#include "user/wide/edit_positions.h"
 #include "user/window/window_table.h"
 
 namespace gdisuite::user {
@@ -172,6 +173,7 @@ LRESULT CallWithWholeCharacters(WNDPROC proc, HWND hwnd, UINT msg, unsigned char
 
 LRESULT CallWithWideText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!proc) return 0;
+    if (const auto answer = CallWithPositionsOfTheOtherForm(proc, hwnd, msg, wParam, lParam, false)) return *answer;
     switch (RoleOf(msg)) {
         case TextRole::In: {
             if (!lParam) break;
@@ -212,6 +214,7 @@ LRESULT CallWithWideText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARA
 
 LRESULT CallWithAnsiText(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!proc) return 0;
+    if (const auto answer = CallWithPositionsOfTheOtherForm(proc, hwnd, msg, wParam, lParam, true)) return *answer;
     switch (RoleOf(msg)) {
         case TextRole::In: {
             if (!lParam) break;

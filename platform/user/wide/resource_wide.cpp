@@ -57,5 +57,14 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
         return 0;
     }
     const std::string ansi = gdisuite::kernel::AnsiOf(text, count);
-    return DrawTextA(hdc, ansi.c_str(), static_cast<int>(ansi.size()), rect, format);
+    if (!(format & DT_MODIFYSTRING)) {
+        return DrawTextA(hdc, ansi.c_str(), static_cast<int>(ansi.size()), rect, format);
+    }
+    // The shortened text comes back through a copy with the four characters' room
+    // the caller's buffer has.
+    std::string work = ansi + std::string(4, '\0');
+    const int height = DrawTextA(hdc, work.data(), static_cast<int>(ansi.size()), rect, format);
+    const std::size_t length = count < 0 ? std::wcslen(text) : static_cast<std::size_t>(count);
+    gdisuite::kernel::CopyToWide(work.c_str(), const_cast<LPWSTR>(text), static_cast<int>(length + 4));
+    return height;
 }
