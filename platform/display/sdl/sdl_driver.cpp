@@ -542,6 +542,12 @@ std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::strin
     // connections then (a wake-up sent to a window just destroyed) would
     // otherwise meet Xlib's default handler, which ends the process.
     if (std::getenv("DISPLAY")) x11::InstallErrorHandlers(program);
+    // Our own connection is opened before SDL's and held through its start: SDL
+    // probes the server with a connection it closes at once, and an X server
+    // with no other client resets when its last client leaves, refusing the
+    // connection SDL makes next ("x11 not available") while it does.
+    std::unique_ptr<x11::DesktopConnection> desktop;
+    if (std::getenv("DISPLAY")) desktop = std::make_unique<x11::DesktopConnection>();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError() + "; --headless runs without one";
         SDL_Quit();  // what the failed start left behind (its D-Bus connection)
@@ -562,8 +568,7 @@ std::unique_ptr<Driver> CreateSdlDriver(const DriverOptions& options, std::strin
         mode.w = 1024;
         mode.h = 768;
     }
-    std::unique_ptr<x11::DesktopConnection> desktop;
-    if (backEnd == "x11") desktop = std::make_unique<x11::DesktopConnection>();
+    if (backEnd != "x11") desktop.reset();
     const int scale = desktop ? DesktopScale(options.scale, desktop->get()) : ChooseScale(options.scale, nullptr, {});
     return std::make_unique<SdlDriver>(mode.w, mode.h, scale, program, std::move(desktop));
 }

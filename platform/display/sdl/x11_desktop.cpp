@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace gdisuite::display::x11 {
@@ -126,6 +128,15 @@ bool WindowManagerRunning(Display* display) {
     const auto child = WindowProperty(display, DefaultRootWindow(display), check);
     // The manager's own window names itself; a stale property names a dead window.
     return child && WindowProperty(display, *child, check) == child;
+}
+
+// An X server whose last client has just left resets and refuses connections
+// for a moment; a few tries spread over a fifth of a second outlast that.
+DesktopConnection::DesktopConnection() : m_display(XOpenDisplay(nullptr)) {
+    for (int attempt = 0; !m_display && attempt < 10; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_display = XOpenDisplay(nullptr);
+    }
 }
 
 DesktopConnection::~DesktopConnection() {

@@ -56,7 +56,7 @@ bool WindowManagerRunning(Display* display);
 // other programs' windows stand.
 class DesktopConnection {
 public:
-    DesktopConnection() : m_display(XOpenDisplay(nullptr)) {}
+    DesktopConnection();
     ~DesktopConnection();
     DesktopConnection(const DesktopConnection&) = delete;
     DesktopConnection& operator=(const DesktopConnection&) = delete;
