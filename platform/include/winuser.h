@@ -1274,6 +1274,9 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int
 HICON WINAPI CreateIconFromResourceEx(BYTE* bits, DWORD size, BOOL icon, DWORD version, int cx, int cy, UINT flags);
 BOOL WINAPI DestroyIcon(HICON icon);
 BOOL WINAPI GetIconInfo(HICON icon, PICONINFO info);
+HICON WINAPI CreateIconIndirect(PICONINFO info);
+HICON WINAPI CopyIcon(HICON icon);
+#define CopyCursor(cursor) ((HCURSOR)CopyIcon((HICON)(cursor)))
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
 
 // System information

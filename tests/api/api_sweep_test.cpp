@@ -174,6 +174,11 @@ protected:
             DeleteObject(object);
         }
         DestroyMenu(h.menu);
+        // The system's icon and cursor are shared and outlive DestroyIcon: copies of the icon are destroyed.
+        h.cursor = CopyIcon(h.icon);
+        DestroyCursor(h.cursor);
+        h.icon = CopyIcon(h.icon);
+        DestroyIcon(h.icon);
         RegCloseKey(h.key);
         GlobalFree(h.memory);
         CloseHandle(h.file);

@@ -55,6 +55,22 @@ int ImageList::Add(const std::vector<std::uint32_t>& pixels, const std::vector<b
     return first;
 }
 
+int ImageList::Replace(int index, const std::vector<std::uint32_t>& pixels, const std::vector<bool>& transparent) {
+    if (index < -1 || index >= count()) {
+        return -1;
+    }
+    if (index == -1) {
+        return Add(pixels, transparent, m_width, m_height);
+    }
+    Image& image = m_images[static_cast<std::size_t>(index)];
+    image.pixels = pixels;
+    image.transparent.assign(transparent.size(), false);
+    for (std::size_t i = 0; i < transparent.size(); ++i) {
+        image.transparent[i] = m_masked && transparent[i];
+    }
+    return index;
+}
+
 bool ImageList::Remove(int index) {
     if (index == -1) {
         m_images.clear();

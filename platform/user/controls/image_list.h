@@ -25,6 +25,9 @@ public:
     // or -1 when not one image fits.
     int Add(const std::vector<std::uint32_t>& pixels, const std::vector<bool>& transparent, int stripWidth,
             int stripHeight);
+    // Puts one image (the list's size, 0x00RRGGBB, top row first) in place of the one at
+    // `index`, or after the last for -1; its index, or -1 for an index not in the list.
+    int Replace(int index, const std::vector<std::uint32_t>& pixels, const std::vector<bool>& transparent);
     // Removes one image, or every image for -1.
     bool Remove(int index);
     bool Draw(HDC hdc, int index, int x, int y, UINT style) const;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "user/controls/image_list.h"
 
@@ -48,6 +49,39 @@ std::optional<Strip> Read(HBITMAP bitmap) {
         p &= 0x00FFFFFF;
     }
     return strip;
+}
+
+// An icon drawn at the list's size: its image over black, and where its mask
+// lets the background through.
+std::optional<std::pair<Strip, std::vector<bool>>> Render(const ImageList& list, HICON icon) {
+    const int w = list.width();
+    const int h = list.height();
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP image = CreateBitmap(w, h, 1, 32, nullptr);
+    HBITMAP mask = CreateBitmap(w, h, 1, 32, nullptr);
+    bool drawn = dc && image && mask;
+    if (drawn) {
+        const RECT all{0, 0, w, h};
+        HGDIOBJ old = SelectObject(dc, mask);
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        drawn = DrawIconEx(dc, 0, 0, icon, w, h, 0, nullptr, DI_MASK) != FALSE;
+        SelectObject(dc, image);
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        drawn = drawn && DrawIconEx(dc, 0, 0, icon, w, h, 0, nullptr, DI_IMAGE) != FALSE;
+        SelectObject(dc, old);
+    }
+    std::optional<std::pair<Strip, std::vector<bool>>> result;
+    const auto pixels = drawn ? Read(image) : std::nullopt;
+    const auto through = drawn ? Read(mask) : std::nullopt;
+    if (pixels && through) {
+        std::vector<bool> transparent(through->pixels.size());
+        for (std::size_t i = 0; i < transparent.size(); ++i) transparent[i] = through->pixels[i] != 0;
+        result.emplace(*pixels, std::move(transparent));
+    }
+    DeleteObject(image);
+    DeleteObject(mask);
+    DeleteDC(dc);
+    return result;
 }
 
 int AddStrip(ImageList& list, const Strip& strip, const std::vector<bool>& transparent) {
@@ -148,6 +182,24 @@ int WINAPI ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMas
         }
     }
     return gdisuite::user::AddStrip(*list, *image, transparent);
+}
+
+// An icon in place of image `i`, or after the last for -1 (ImageList_AddIcon).
+int WINAPI ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) {
+    ImageList* list = gdisuite::user::Find(himl);
+    if (!list) {
+        return -1;
+    }
+    if (i < -1 || i >= list->count()) {
+        SetLastError(ERROR_INVALID_INDEX);
+        return -1;
+    }
+    const auto rendered = hicon ? gdisuite::user::Render(*list, hicon) : std::nullopt;
+    if (!rendered) {
+        SetLastError(ERROR_INVALID_CURSOR_HANDLE);
+        return -1;
+    }
+    return list->Replace(i, rendered->first.pixels, rendered->second);
 }
 
 BOOL WINAPI ImageList_Remove(HIMAGELIST himl, int i) {
