@@ -50,8 +50,30 @@ struct PixelView {
     int stride = 0;
 };
 
+// The desktop's own pointer shapes, one for each of the system's cursors.
+enum class SystemPointer {
+    Custom,  // the shape is the pixels alone
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    UpArrow,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS,
+    SizeAll,
+    No,
+    Hand,
+    AppStarting,
+    Help,
+};
+
 // A pointer shape: pixels 0xAARRGGBB, top-down, and the pixel that points.
+// A system shape shows the desktop's pointer of that kind; its pixels, when
+// given, stand in where a desktop has no such pointer.
 struct PointerShape {
+    SystemPointer system = SystemPointer::Custom;
     int width = 0;
     int height = 0;
     int hot_x = 0;
@@ -130,6 +152,8 @@ public:
 
     // The pointer's shape over the program's windows; null: the desktop's arrow.
     virtual void set_cursor(const PointerShape* /*shape*/) {}
+    // Shows or hides the pointer over the program's windows.
+    virtual void show_cursor(bool /*shown*/) {}
 
     // Shows the surface; `dirty` is the part that changed (surface pixels).
     virtual void present(NativeWindowId id, PixelView surface, Rect dirty) = 0;

@@ -214,6 +214,16 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define HTCAPTION 2
 #define HTSYSMENU 3
 #define HTMENU 5
+#define HTSIZE 4
+#define HTGROWBOX HTSIZE
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
+#define HTBOTTOMRIGHT 17
 #define HTCLOSE 20
 #define HTHSCROLL 6
 #define HTVSCROLL 7
@@ -902,6 +912,9 @@ typedef struct {
 #define IDC_SIZENS MAKEINTRESOURCE(32645)
 #define IDC_SIZEALL MAKEINTRESOURCE(32646)
 #define IDC_NO MAKEINTRESOURCE(32648)
+#define IDC_HAND MAKEINTRESOURCE(32649)
+#define IDC_APPSTARTING MAKEINTRESOURCE(32650)
+#define IDC_HELP MAKEINTRESOURCE(32651)
 #define ICON_SMALL 0
 #define ICON_BIG 1
 #define IMAGE_BITMAP 0
@@ -1172,6 +1185,10 @@ SHORT WINAPI GetAsyncKeyState(int key);
 BOOL WINAPI GetCursorPos(LPPOINT point);
 BOOL WINAPI SetCursorPos(int x, int y);
 HCURSOR WINAPI SetCursor(HCURSOR cursor);
+HCURSOR WINAPI GetCursor(void);
+int WINAPI ShowCursor(BOOL show);
+BOOL WINAPI ClipCursor(const RECT* rect);
+BOOL WINAPI GetClipCursor(LPRECT rect);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 HCURSOR WINAPI LoadCursorFromFileA(LPCSTR name);
 BOOL WINAPI DestroyCursor(HCURSOR cursor);

@@ -39,6 +39,35 @@ LRESULT GetText(const Window& w, WPARAM size, LPSTR buffer) {
     return static_cast<LRESULT>(n);
 }
 
+// Where on a sizing frame the point lies (HTLEFT ... HTBOTTOMRIGHT), or
+// HTNOWHERE. The corners reach along each side as far as a caption button.
+LRESULT SizingBorderHit(const Window& w, POINT pt) {
+    if (!(w.style & WS_THICKFRAME) || w.showState != ShowState::Normal) {
+        return HTNOWHERE;
+    }
+    const RECT& r = w.windowRect;
+    const int frame = FrameThickness(w.style, EffectiveExStyle(w));
+    const int corner = frame + GetSystemMetrics(SM_CXSIZE);
+    const bool left = pt.x < r.left + frame;
+    const bool right = pt.x >= r.right - frame;
+    const bool top = pt.y < r.top + frame;
+    const bool bottom = pt.y >= r.bottom - frame;
+    if (!left && !right && !top && !bottom) {
+        return HTNOWHERE;
+    }
+    const bool nearLeft = pt.x < r.left + corner;
+    const bool nearRight = pt.x >= r.right - corner;
+    const bool nearTop = pt.y < r.top + corner;
+    const bool nearBottom = pt.y >= r.bottom - corner;
+    if ((top || left) && nearTop && nearLeft) return HTTOPLEFT;
+    if ((top || right) && nearTop && nearRight) return HTTOPRIGHT;
+    if ((bottom || left) && nearBottom && nearLeft) return HTBOTTOMLEFT;
+    if ((bottom || right) && nearBottom && nearRight) return HTBOTTOMRIGHT;
+    if (left) return HTLEFT;
+    if (right) return HTRIGHT;
+    return top ? HTTOP : HTBOTTOM;
+}
+
 LRESULT HitTest(const Window& w, POINT pt) {
     if (!PtInRect(&w.windowRect, pt)) {
         return HTNOWHERE;
@@ -57,6 +86,9 @@ LRESULT HitTest(const Window& w, POINT pt) {
     if ((w.style & WS_HSCROLL) && pt.y >= w.clientRect.bottom && pt.x >= w.clientRect.left &&
         pt.x < w.clientRect.right) {
         return HTHSCROLL;
+    }
+    if (LRESULT sizing = SizingBorderHit(w, pt); sizing != HTNOWHERE) {
+        return sizing;
     }
     RECT surface = SurfaceRect(w);
     if (!w.IsChild() && pt.y < surface.top && pt.y >= w.windowRect.top + FrameThickness(w.style, EffectiveExStyle(w))) {
@@ -141,15 +173,49 @@ LRESULT MouseActivate(Window& w, WPARAM wParam, LPARAM lParam) {
     return MA_ACTIVATE;
 }
 
+// The system cursor DefWindowProc shows over a non-client part.
+LPCSTR NonClientCursor(int hit) {
+    switch (hit) {
+        case HTLEFT:
+        case HTRIGHT:
+            return IDC_SIZEWE;
+        case HTTOP:
+        case HTBOTTOM:
+            return IDC_SIZENS;
+        case HTTOPLEFT:
+        case HTBOTTOMRIGHT:
+        case HTSIZE:
+            return IDC_SIZENWSE;
+        case HTTOPRIGHT:
+        case HTBOTTOMLEFT:
+            return IDC_SIZENESW;
+        default:
+            return IDC_ARROW;
+    }
+}
+
 LRESULT SetCursorDefault(Window& w, WPARAM wParam, LPARAM lParam) {
     if (w.IsChild() && SendMessageA(w.parent, WM_SETCURSOR, wParam, lParam)) {
         return TRUE;
     }
-    if (LOWORD(lParam) == HTCLIENT && w.windowClass && w.windowClass->info.hCursor) {
+    // Over a child, the child's own cursor is its own to set.
+    if (reinterpret_cast<HWND>(wParam) != w.handle) {
+        return FALSE;
+    }
+    const int hit = static_cast<SHORT>(LOWORD(lParam));
+    if (hit == HTCLIENT) {
+        // Without a class cursor the window sets its own on each move.
+        if (!w.windowClass || !w.windowClass->info.hCursor) {
+            return FALSE;
+        }
         SetCursor(w.windowClass->info.hCursor);
         return TRUE;
     }
-    return FALSE;
+    if (hit == HTERROR || hit == HTNOWHERE || hit == HTTRANSPARENT) {
+        return FALSE;
+    }
+    SetCursor(LoadCursorA(nullptr, NonClientCursor(hit)));
+    return TRUE;
 }
 
 void SendSizeAndMove(HWND hwnd, const WINDOWPOS& wp) {

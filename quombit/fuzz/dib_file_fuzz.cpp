@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "dib_file.h"
-#include "display/driver.h"
-#include "gdi/surface_dc.h"
+#include "fuzz/headless_display.h"
 #include "user/platform_hooks.h"
 
 namespace {
@@ -24,14 +23,7 @@ BOOL CALLBACK CloseModal(HWND hwnd, LPARAM) {
 }
 
 bool Setup() {
-    std::string error;
-    auto driver = gdisuite::display::create_driver("headless", error);
-    if (!driver) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::abort();
-    }
-    gdisuite::gdi::SetScreenSize(driver->screen_width(), driver->screen_height());
-    gdisuite::user::SetDriver(std::move(driver));
+    gdisuite::fuzzing::StartHeadlessDisplay();
     gdisuite::user::SetIdleHandler([] { EnumWindows(CloseModal, 0); });
     return true;
 }

@@ -225,6 +225,46 @@ TEST_F(MultiLineEditTest, PositionsOfCharactersAndCharactersAtPoints) {
     EXPECT_EQ(Send(EM_CHARFROMPOS, 0, MAKELPARAM(250, format.top + 5 * cell)), MAKELRESULT(12, 2));
 }
 
+TEST_F(MultiLineEditTest, CentredAndRightAlignedLinesStandInByTheirRoom) {
+    struct Case {
+        DWORD style;
+        int divisor;  // of the room left on the line: 1 right, 2 centred
+    };
+    for (const Case c : {Case{ES_RIGHT, 1}, Case{ES_CENTER, 2}}) {
+        SCOPED_TRACE(c.style);
+        MakeEdit(c.style, "ab\r\nlonger line\r\n");
+        RECT format{};
+        Send(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        const int view = format.right - format.left;
+        const struct {
+            int index;
+            int line;
+            std::string text;
+        } lines[] = {{0, 0, "ab"}, {4, 1, "longer line"}, {17, 2, ""}};
+        for (const auto& line : lines) {
+            const int start = format.left + (view - TextWidth(line.text)) / c.divisor;
+            const LRESULT at = Send(EM_POSFROMCHAR, static_cast<WPARAM>(line.index));
+            if (line.text.empty()) {
+                EXPECT_EQ(at, -1);  // the empty last line has no character
+            } else {
+                EXPECT_EQ(static_cast<short>(LOWORD(at)), start) << line.text;
+            }
+            // A click just right of the line's start is its first character; left of it, too.
+            EXPECT_EQ(Send(EM_CHARFROMPOS, 0, MAKELPARAM(start + 1, format.top + line.line * CellHeight() + 1)),
+                      MAKELRESULT(line.index, line.line));
+            EXPECT_EQ(
+                LOWORD(Send(EM_CHARFROMPOS, 0, MAKELPARAM(format.left, format.top + line.line * CellHeight() + 1))),
+                line.index);
+        }
+        // Down from the end of the short line keeps the caret's x: inside the longer line.
+        Select(2, 2);
+        Key(VK_DOWN);
+        const int x = format.left + (view - TextWidth("ab")) / c.divisor + TextWidth("ab");
+        EXPECT_EQ(Selection().first, LOWORD(Send(EM_CHARFROMPOS, 0, MAKELPARAM(x, format.top + CellHeight() + 1))));
+        DestroyWindow(m_edit);
+    }
+}
+
 TEST_F(MultiLineEditTest, TabStopsInDialogUnits) {
     MakeEdit(ES_AUTOHSCROLL, "a\tb");
     const int baseX = LOWORD(GetDialogBaseUnits());

@@ -231,8 +231,13 @@ TEST_F(LoadImageIconFile, CursorFilesKeepTheirHotSpotAndReachTheDisplay) {
     HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
                                 nullptr, nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
+    // The desktop's arrow: nothing set yet, or the system's arrow.
+    auto arrowShown = [this] {
+        const display::PointerShape* s = m_driver->cursor();
+        return !s || s->system == display::SystemPointer::Arrow;
+    };
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-    EXPECT_EQ(m_driver->cursor(), nullptr);
+    EXPECT_TRUE(arrowShown());
     SendMessageA(hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     const display::PointerShape* shape = m_driver->cursor();
     ASSERT_NE(shape, nullptr);
@@ -249,7 +254,7 @@ TEST_F(LoadImageIconFile, CursorFilesKeepTheirHotSpotAndReachTheDisplay) {
         EXPECT_EQ(shape->argb[static_cast<std::size_t>(p.y) * 32 + p.x], p.argb) << p.x << "," << p.y;
     }
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-    EXPECT_EQ(m_driver->cursor(), nullptr);
+    EXPECT_TRUE(arrowShown());
     DestroyWindow(hwnd);
     UnregisterClassA(wc.lpszClassName, nullptr);
     EXPECT_TRUE(DestroyCursor(cursor));

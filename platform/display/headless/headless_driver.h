@@ -51,6 +51,7 @@ public:
     void set_cursor(const PointerShape* shape) override {
         cursor_ = shape ? std::optional<PointerShape>(*shape) : std::nullopt;
     }
+    void show_cursor(bool shown) override { cursor_shown_ = shown; }
 
     // The next queued event; with none, the clock moves by the timeout (when it
     // is not negative) and nothing is returned at once.
@@ -69,6 +70,8 @@ public:
     std::size_t queued_events() const { return queue_.size(); }
     // The pointer shape last set, or null for the desktop's arrow.
     const PointerShape* cursor() const { return cursor_ ? &*cursor_ : nullptr; }
+    // Whether the pointer is shown at all.
+    bool cursor_shown() const { return cursor_shown_; }
     // The screen: the desktop colour with every visible window's last pixels
     // at its bounds, bottom to top. 1024 x 768, 0x00RRGGBB.
     std::vector<std::uint32_t> compose_screen(std::uint32_t desktop = 0x008080) const;
@@ -88,6 +91,7 @@ private:
     std::uint32_t clock_ms_ = 0;
     std::string clipboard_;
     std::optional<PointerShape> cursor_;
+    bool cursor_shown_ = true;
 };
 
 std::unique_ptr<Driver> CreateHeadlessDriver();

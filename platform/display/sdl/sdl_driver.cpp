@@ -211,28 +211,75 @@ void SdlDriver::set_icon(NativeWindowId id, int width, int height, std::span<con
     SDL_FreeSurface(icon);
 }
 
+namespace {
+
+// SDL's own shape for a system pointer, where it has one.
+std::optional<SDL_SystemCursor> SdlSystemCursor(SystemPointer pointer) {
+    switch (pointer) {
+        case SystemPointer::Arrow:
+            return SDL_SYSTEM_CURSOR_ARROW;
+        case SystemPointer::IBeam:
+            return SDL_SYSTEM_CURSOR_IBEAM;
+        case SystemPointer::Wait:
+            return SDL_SYSTEM_CURSOR_WAIT;
+        case SystemPointer::Cross:
+            return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case SystemPointer::SizeNWSE:
+            return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case SystemPointer::SizeNESW:
+            return SDL_SYSTEM_CURSOR_SIZENESW;
+        case SystemPointer::SizeWE:
+            return SDL_SYSTEM_CURSOR_SIZEWE;
+        case SystemPointer::SizeNS:
+            return SDL_SYSTEM_CURSOR_SIZENS;
+        case SystemPointer::SizeAll:
+            return SDL_SYSTEM_CURSOR_SIZEALL;
+        case SystemPointer::No:
+            return SDL_SYSTEM_CURSOR_NO;
+        case SystemPointer::Hand:
+            return SDL_SYSTEM_CURSOR_HAND;
+        case SystemPointer::AppStarting:
+            return SDL_SYSTEM_CURSOR_WAITARROW;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SDL_Cursor* SdlDriver::pixel_cursor(const PointerShape& shape) const {
+    if (shape.width <= 0 || shape.height <= 0 ||
+        shape.argb.size() < static_cast<std::size_t>(shape.width) * shape.height)
+        return nullptr;
+    // Each platform pixel is a scale x scale block on the display.
+    const int width = shape.width * scale_;
+    const int height = shape.height * scale_;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(y) * width + x] =
+                shape.argb[static_cast<std::size_t>(y / scale_) * shape.width + x / scale_];
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!image) return nullptr;
+    SDL_Cursor* cursor = SDL_CreateColorCursor(image, shape.hot_x * scale_, shape.hot_y * scale_);
+    SDL_FreeSurface(image);
+    return cursor;
+}
+
 void SdlDriver::set_cursor(const PointerShape* shape) {
     std::unique_ptr<SDL_Cursor, CursorDeleter> next;
-    if (shape && shape->width > 0 && shape->height > 0 &&
-        shape->argb.size() >= static_cast<std::size_t>(shape->width) * shape->height) {
-        // Each platform pixel is a scale x scale block on the display.
-        const int width = shape->width * scale_;
-        const int height = shape->height * scale_;
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                pixels[static_cast<std::size_t>(y) * width + x] =
-                    shape->argb[static_cast<std::size_t>(y / scale_) * shape->width + x / scale_];
-        SDL_Surface* image =
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (image) {
-            next.reset(SDL_CreateColorCursor(image, shape->hot_x * scale_, shape->hot_y * scale_));
-            SDL_FreeSurface(image);
-        }
+    if (shape) {
+        if (const auto system = SdlSystemCursor(shape->system)) next.reset(SDL_CreateSystemCursor(*system));
+        if (!next) next.reset(pixel_cursor(*shape));
     }
     // The new shape is shown before the old one is freed.
     SDL_SetCursor(next ? next.get() : SDL_GetDefaultCursor());
     cursor_ = std::move(next);
+}
+
+void SdlDriver::show_cursor(bool shown) {
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void SdlDriver::present(NativeWindowId id, PixelView surface, Rect dirty) {

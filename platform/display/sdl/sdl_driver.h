@@ -39,6 +39,7 @@ public:
     void flash(NativeWindowId id, bool on) override;
     void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) override;
     void set_cursor(const PointerShape* shape) override;
+    void show_cursor(bool shown) override;
     void present(NativeWindowId id, PixelView surface, Rect dirty) override;
 
     std::optional<Event> wait_event(int timeout_ms) override;
@@ -81,6 +82,8 @@ private:
     std::optional<Event> translate_system_event(const SDL_SysWMmsg& message);
     std::optional<Event> translate_text(const SDL_TextInputEvent& text, Event event);
     void describe_to_window_manager(SDL_Window* window, const WindowDesc& desc);
+    // A cursor of the shape's pixels at the display scale, or null.
+    SDL_Cursor* pixel_cursor(const PointerShape& shape) const;
 
     int screen_width_;
     int screen_height_;

@@ -158,17 +158,42 @@ class GdiSuiteDesktop {
     this.markActive();
   }
 
+  // A canvas holding the ImageData, to draw or encode it.
+  static canvasOf(image) {
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    canvas.getContext("2d").putImageData(image, 0, 0);
+    return canvas;
+  }
+
   setIcon(id, image) {
     const win = this.windows.get(id);
     if (!win) return;
-    const source = document.createElement("canvas");
-    source.width = image.width;
-    source.height = image.height;
-    source.getContext("2d").putImageData(image, 0, 0);
+    const source = GdiSuiteDesktop.canvasOf(image);
     const context = win.icon.getContext("2d");
     context.imageSmoothingEnabled = false;
     context.clearRect(0, 0, 16, 16);
     context.drawImage(source, 0, 0, 16, 16);
+  }
+
+  // --- the pointer over the program's surfaces (CSS: var(--gs-pointer)) ----
+  setCursor(name) {
+    this.pointer = name;
+    this.showPointer();
+  }
+
+  setCursorImage(image, hotX, hotY) {
+    this.setCursor(`url(${GdiSuiteDesktop.canvasOf(image).toDataURL()}) ${hotX} ${hotY}, default`);
+  }
+
+  showCursor(shown) {
+    this.pointerHidden = !shown;
+    this.showPointer();
+  }
+
+  showPointer() {
+    this.element.style.setProperty("--gs-pointer", this.pointerHidden ? "none" : this.pointer || "default");
   }
 
   present(id, surfaceWidth, surfaceHeight, x, y, image) {

@@ -32,6 +32,12 @@ EM_JS(void, web_set_icon, (unsigned id, int width, int height, const void* rgba)
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     Module.gdisuiteDesktop.setIcon(id, new ImageData(new Uint8ClampedArray(pixels), width, height));
 });
+EM_JS(void, web_set_cursor, (const char* name), { Module.gdisuiteDesktop.setCursor(UTF8ToString(name)); });
+EM_JS(void, web_set_cursor_image, (int width, int height, int hot_x, int hot_y, const void* rgba), {
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    Module.gdisuiteDesktop.setCursorImage(new ImageData(new Uint8ClampedArray(pixels), width, height), hot_x, hot_y);
+});
+EM_JS(void, web_show_cursor, (int shown), { Module.gdisuiteDesktop.showCursor(shown != 0); });
 EM_JS(void, web_present, (unsigned id, int surface_width, int surface_height, int x, int y, int width, int height,
                           const void* rgba), {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
@@ -119,18 +125,81 @@ void WebDriver::raise(NativeWindowId id) {
     if (windows_.count(id)) web_raise(id);
 }
 
-void WebDriver::set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) {
-    if (!windows_.count(id) || width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * height)
-        return;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 0; i < rgba.size() / 4; ++i) {
-        std::uint32_t p = argb[i];
+namespace {
+
+// 0xAARRGGBB pixels as the bytes of an ImageData: R, G, B, A.
+std::vector<std::uint8_t> RgbaBytes(std::span<const std::uint32_t> argb) {
+    std::vector<std::uint8_t> rgba(argb.size() * 4);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const std::uint32_t p = argb[i];
         rgba[i * 4] = static_cast<std::uint8_t>(p >> 16);
         rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
         rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);
         rgba[i * 4 + 3] = static_cast<std::uint8_t>(p >> 24);
     }
-    web_set_icon(id, width, height, rgba.data());
+    return rgba;
+}
+
+// The page's own pointer for a system shape; null where CSS has none.
+const char* CssCursor(SystemPointer pointer) {
+    switch (pointer) {
+        case SystemPointer::Arrow:
+            return "default";
+        case SystemPointer::IBeam:
+            return "text";
+        case SystemPointer::Wait:
+            return "wait";
+        case SystemPointer::Cross:
+            return "crosshair";
+        case SystemPointer::SizeNWSE:
+            return "nwse-resize";
+        case SystemPointer::SizeNESW:
+            return "nesw-resize";
+        case SystemPointer::SizeWE:
+            return "ew-resize";
+        case SystemPointer::SizeNS:
+            return "ns-resize";
+        case SystemPointer::SizeAll:
+            return "move";
+        case SystemPointer::No:
+            return "not-allowed";
+        case SystemPointer::Hand:
+            return "pointer";
+        case SystemPointer::AppStarting:
+            return "progress";
+        case SystemPointer::Help:
+            return "help";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void WebDriver::set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) {
+    if (!windows_.count(id) || width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * height)
+        return;
+    web_set_icon(id, width, height, RgbaBytes(argb.first(static_cast<std::size_t>(width) * height)).data());
+}
+
+void WebDriver::set_cursor(const PointerShape* shape) {
+    if (shape) {
+        if (const char* name = CssCursor(shape->system)) {
+            web_set_cursor(name);
+            return;
+        }
+        const std::size_t count = static_cast<std::size_t>(std::max(shape->width, 0)) * std::max(shape->height, 0);
+        if (count > 0 && shape->argb.size() >= count) {
+            web_set_cursor_image(shape->width, shape->height, shape->hot_x, shape->hot_y,
+                                 RgbaBytes(std::span(shape->argb).first(count)).data());
+            return;
+        }
+    }
+    web_set_cursor("default");
+}
+
+void WebDriver::show_cursor(bool shown) {
+    web_show_cursor(shown);
 }
 
 void WebDriver::present(NativeWindowId id, PixelView surface, Rect dirty) {

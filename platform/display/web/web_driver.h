@@ -37,6 +37,8 @@ public:
     void set_enabled(NativeWindowId id, bool enabled) override;
     void raise(NativeWindowId id) override;
     void set_icon(NativeWindowId id, int width, int height, std::span<const std::uint32_t> argb) override;
+    void set_cursor(const PointerShape* shape) override;
+    void show_cursor(bool shown) override;
     void present(NativeWindowId id, PixelView surface, Rect dirty) override;
 
     std::optional<Event> wait_event(int timeout_ms) override;

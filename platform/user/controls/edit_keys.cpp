@@ -37,8 +37,9 @@ bool HandleControlKey(HWND hwnd, EditState& state, WPARAM key) {
 void MoveByLines(HWND hwnd, EditState& state, int lines, bool extend) {
     const int from = CaretLine(state);
     const int to = std::clamp(from + lines, 0, state.lines.count() - 1);
-    if (!state.goalX) state.goalX = CaretX(state);
-    const int position = state.lines.positionAt(to, *state.goalX);
+    // The goal is where the caret shows, so aligned lines of other widths keep it in place.
+    if (!state.goalX) state.goalX = CaretX(state) + LineIndent(hwnd, state, from);
+    const int position = state.lines.positionAt(to, *state.goalX - LineIndent(hwnd, state, to));
     const EditLine& line = state.lines.line(to);
     MoveCaret(hwnd, state, position, extend, true, line.wrapped() && position == line.end);
 }

@@ -79,7 +79,11 @@ LRESULT CharFromPos(HWND hwnd, const EditState& state, LPARAM lParam) {
     bool atLineEnd = false;
     const int position = PositionAtPoint(hwnd, state, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, &atLineEnd);
     int line = state.lines.lineOf(position);
-    if (atLineEnd && line > 0 && state.lines.line(line).start == position) --line;
+    // The end of a wrapped line is also the start of the next: the point tells which.
+    // The last line's end is no such place, even where it starts.
+    if (atLineEnd && line > 0 && state.lines.line(line - 1).wrapped() && state.lines.line(line).start == position) {
+        --line;
+    }
     return MAKELRESULT(static_cast<WORD>(position), static_cast<WORD>(line));
 }
 

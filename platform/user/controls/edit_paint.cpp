@@ -115,7 +115,8 @@ void PaintEdit(HWND hwnd, EditState& state) {
     for (int line = state.topLine; line < state.lines.count(); ++line) {
         const int top = rect.top + (line - state.topLine) * state.cellHeight;
         if (top >= area.bottom) break;
-        DrawLine({hdc, state, shown, line, rect.left - state.scroll, top, style.multiLine}, start, end);
+        const int left = rect.left + LineIndent(hwnd, state, line) - state.scroll;
+        DrawLine({hdc, state, shown, line, left, top, style.multiLine}, start, end);
     }
     SelectObject(hdc, oldFont);
     EndPaint(hwnd, &ps);

@@ -23,7 +23,8 @@ struct EditStyle {
     bool vScrollBar = false;
     bool hScrollBar = false;
     bool wantReturn = false;
-    bool password = false;  // single-line only
+    bool password = false;                                         // single-line only
+    enum class Align { Left, Center, Right } align = Align::Left;  // ES_LEFT, ES_CENTER, ES_RIGHT
 
     static EditStyle Of(HWND hwnd);
 };

@@ -17,6 +17,7 @@ EditStyle EditStyle::Of(HWND hwnd) {
     s.wrap = s.multiLine && !s.autoHScroll;
     s.wantReturn = (style & ES_WANTRETURN) != 0;
     s.password = !s.multiLine && (style & ES_PASSWORD);
+    s.align = (style & ES_RIGHT) ? Align::Right : (style & ES_CENTER) ? Align::Center : Align::Left;
     return s;
 }
 
@@ -67,6 +68,13 @@ int ViewWidth(HWND hwnd, const EditState& state) {
     return std::max(0, static_cast<int>(rect.right - rect.left));
 }
 
+int LineIndent(HWND hwnd, const EditState& state, int line) {
+    const EditStyle::Align align = EditStyle::Of(hwnd).align;
+    const int room = ViewWidth(hwnd, state) - state.lines.line(line).width;
+    if (align == EditStyle::Align::Left || room <= 0) return 0;
+    return align == EditStyle::Align::Right ? room : room / 2;
+}
+
 int VisibleLines(HWND hwnd, const EditState& state) {
     RECT rect = FormatRect(hwnd, state);
     return std::max(1, static_cast<int>(rect.bottom - rect.top) / std::max(1, state.cellHeight));
@@ -105,7 +113,7 @@ int CaretX(const EditState& state) {
 
 POINT PointOf(HWND hwnd, const EditState& state, int line, int position) {
     RECT rect = FormatRect(hwnd, state);
-    return {rect.left + state.lines.xOf(line, position) - state.scroll,
+    return {rect.left + LineIndent(hwnd, state, line) + state.lines.xOf(line, position) - state.scroll,
             rect.top + (line - state.topLine) * state.cellHeight};
 }
 
@@ -217,7 +225,7 @@ int PositionAtPoint(HWND hwnd, const EditState& state, POINT point, bool* atLine
     RECT rect = FormatRect(hwnd, state);
     const int row = point.y < rect.top ? -1 : (point.y - rect.top) / std::max(1, state.cellHeight);
     const int line = std::clamp(state.topLine + row, 0, state.lines.count() - 1);
-    const int x = point.x - rect.left + state.scroll;
+    const int x = point.x - rect.left - LineIndent(hwnd, state, line) + state.scroll;
     const int position = state.lines.positionAt(line, x);
     if (atLineEnd) *atLineEnd = state.lines.line(line).wrapped() && position == state.lines.line(line).end;
     return position;

@@ -17,6 +17,9 @@ RECT DefaultFormatRect(HWND hwnd);
 RECT FormatRect(HWND hwnd, const EditState& state);
 int ViewWidth(HWND hwnd, const EditState& state);
 int VisibleLines(HWND hwnd, const EditState& state);
+// Pixels a line of ES_CENTER or ES_RIGHT text stands in from the format rect's left; 0
+// for left-aligned text and for a line as wide as the view or wider.
+int LineIndent(HWND hwnd, const EditState& state, int line);
 
 // Lays the text out again after a change of the text, font, size or rect.
 void Relayout(HWND hwnd, EditState& state);

@@ -65,6 +65,10 @@ std::optional<IconFile> ParseIconFile(std::span<const std::uint8_t> bytes) {
 HICON LoadIconFile(LPCSTR path, UINT type, int cx, int cy, UINT flags) {
     std::vector<std::uint8_t> bytes;
     if (!gdi::ReadImageFile(path, bytes)) return nullptr;
+    return IconFromFileBytes(bytes, type, cx, cy, flags);
+}
+
+HICON IconFromFileBytes(std::span<const std::uint8_t> bytes, UINT type, int cx, int cy, UINT flags) {
     const auto file = ParseIconFile(bytes);
     if (!file) return Fail(ERROR_INVALID_DATA);
     const bool cursor = type == IMAGE_CURSOR;

@@ -33,5 +33,7 @@ std::optional<IconFile> ParseIconFile(std::span<const std::uint8_t> bytes);
 // size; 0 without: the first entry's size), at that size. Null with the last
 // error set: the file's own error, or ERROR_INVALID_DATA for a broken file.
 HICON LoadIconFile(LPCSTR path, UINT type, int cx, int cy, UINT flags);
+// The same for the bytes of such a file.
+HICON IconFromFileBytes(std::span<const std::uint8_t> bytes, UINT type, int cx, int cy, UINT flags);
 
 }  // namespace gdisuite::user

@@ -36,7 +36,8 @@ std::optional<display::PointerShape> CursorShapeOf(HCURSOR cursor) {
         return std::nullopt;
     }
     const POINT spot = image->cursor ? image->hotSpot : POINT{image->width / 2, image->height / 2};
-    return display::PointerShape{image->width, image->height, spot.x, spot.y, ArgbPixels(*image)};
+    return display::PointerShape{
+        display::SystemPointer::Custom, image->width, image->height, spot.x, spot.y, ArgbPixels(*image)};
 }
 
 }  // namespace gdisuite::user

@@ -4,6 +4,7 @@
 #include "user/input/focus.h"
 #include "user/input/key_state.h"
 #include "user/message/message_queue.h"
+#include "user/system/cursor_clip.h"
 #include "user/window/nonclient_geometry.h"
 #include "user/window/window_table.h"
 
@@ -118,7 +119,8 @@ LPARAM ClientPoint(HWND hwnd, POINT screen) {
 void RouteMouseEvent(Window& root, const display::Event& event) {
     SetModifierState(event.modifiers);
     RECT surface = SurfaceRect(root);
-    POINT screen{surface.left + event.x, surface.top + event.y};
+    // Within ClipCursor's rectangle the program sees the pointer stop at its edge.
+    const POINT screen = ClipToCursorRect(POINT{surface.left + event.x, surface.top + event.y});
     SetCurrentCursorPos(screen);
     DWORD time = event.time_ms ? event.time_ms : CurrentTime();
     UINT button = ButtonIndex(event.button);

@@ -9,6 +9,7 @@
 #include "kernel/strings/ansi_code_page.h"
 #include "user/input/key_state.h"
 #include "user/platform_hooks.h"
+#include "user/system/cursor_clip.h"
 #include "user/window/window_table.h"
 
 namespace gdisuite::user {
@@ -222,6 +223,6 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
 }
 
 BOOL WINAPI SetCursorPos(int x, int y) {
-    Queue().cursor = POINT{x, y};
+    Queue().cursor = ClipToCursorRect(POINT{x, y});
     return TRUE;
 }
