@@ -162,9 +162,7 @@ bool BrushSampler::sampleAt(int u, int v, std::uint32_t& p) const {
 
 void BrushSampler::patternRow(int v, std::span<std::uint32_t> out) const {
     if (m_brush->style == BS_HATCHED) {  // the common patterned brush, without a switch a pixel
-        for (std::size_t u = 0; u < out.size(); ++u)
-            out[u] = HatchBit(m_brush->hatch, static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(v)) ? m_fore
-                                                                                                            : m_back;
+        HatchRow(m_brush->hatch, v, m_fore, m_back, out);
         return;
     }
     for (std::size_t u = 0; u < out.size(); ++u) {

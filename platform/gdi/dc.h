@@ -19,6 +19,7 @@
 
 #include "gdi/bitmap/bitmap_object.h"
 #include "gdi/gdi_objects.h"
+#include "gdi/hatch_rows_cache.h"
 #include "gdi/region.h"
 #include "gdi/surface.h"
 
@@ -116,6 +117,7 @@ struct DcState {
     Region visible;                       // device coordinates; display DCs only
     DcAttributes attr;
     std::vector<DcAttributes> saved;
+    HatchRowsCache hatchRows;  // the block transfers' last hatch pattern
 };
 
 // Colours: COLORREF 0x00BBGGRR at the API, pixels 0x00RRGGBB on surfaces.
@@ -180,6 +182,8 @@ public:
     POINT origin() const { return m_org; }
     // A transparent hatch's background pixels are the ones sample() leaves; they still have this colour.
     std::uint32_t background() const { return m_back; }
+    // The colour of a hatch's line pixels.
+    std::uint32_t foreground() const { return m_fore; }
     // Pattern row v of the period (period().cx pixels), pixels the brush leaves in background().
     void patternRow(int v, std::span<std::uint32_t> out) const;
 

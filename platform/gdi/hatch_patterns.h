@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace gdisuite::gdi {
 
@@ -27,6 +28,12 @@ inline constexpr std::array<std::array<std::uint8_t, 8>, 6> kHatchRows{{
 constexpr bool HatchBit(int hatch, std::uint32_t u, std::uint32_t v) {
     if (hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS) return false;
     return (kHatchRows[static_cast<std::size_t>(hatch)][v] >> (7 - u)) & 1;
+}
+
+// Pattern row v, 0..7, of a hatch: line pixels `fore`, the others `back`.
+inline void HatchRow(int hatch, int v, std::uint32_t fore, std::uint32_t back, std::span<std::uint32_t> out) {
+    for (std::size_t u = 0; u < out.size(); ++u)
+        out[u] = HatchBit(hatch, static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(v)) ? fore : back;
 }
 
 }  // namespace gdisuite::gdi

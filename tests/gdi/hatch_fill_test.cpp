@@ -121,6 +121,62 @@ TEST(HatchFillTest, PatternBlocksFollowTheRuleForEachRasterCode) {
     }
 }
 
+// One DC's transfers one after another, each after a change that gives the
+// pattern other pixels (or, for the text colour and the mode, the same ones):
+// every transfer follows the rule for the DC's state at that moment.
+TEST(HatchFillTest, PatternBlocksFollowEachChangeOfBrushAndState) {
+    struct Step {
+        const char* change;
+        int hatch;
+        std::uint32_t fore;
+        std::uint32_t back;
+        POINT origin;
+        COLORREF text;
+        int bkMode;
+        bool otherDcFirst;  // another DC transfers with another hatch just before
+    };
+    constexpr COLORREF kText = RGB(1, 2, 3);
+    const Step steps[] = {
+        {"first", HS_CROSS, kFore, kBack, {0, 0}, 0, OPAQUE, false},
+        {"the same again", HS_CROSS, kFore, kBack, {0, 0}, 0, OPAQUE, false},
+        {"a new brush of another hatch", HS_DIAGCROSS, kFore, kBack, {0, 0}, 0, OPAQUE, false},
+        {"a new brush of another colour", HS_DIAGCROSS, 0x00102030, kBack, {0, 0}, 0, OPAQUE, false},
+        {"SetBrushOrgEx across", HS_DIAGCROSS, 0x00102030, kBack, {3, 0}, 0, OPAQUE, false},
+        {"SetBrushOrgEx down", HS_DIAGCROSS, 0x00102030, kBack, {3, 5}, 0, OPAQUE, false},
+        {"SetBkColor", HS_DIAGCROSS, 0x00102030, 0x00A0B0C0, {3, 5}, 0, OPAQUE, false},
+        {"SetTextColor", HS_DIAGCROSS, 0x00102030, 0x00A0B0C0, {3, 5}, kText, OPAQUE, false},
+        {"SetBkMode", HS_DIAGCROSS, 0x00102030, 0x00A0B0C0, {3, 5}, kText, TRANSPARENT, false},
+        {"a different DC in between", HS_DIAGCROSS, 0x00102030, 0x00A0B0C0, {3, 5}, kText, TRANSPARENT, true},
+        {"back to the first hatch", HS_CROSS, kFore, kBack, {0, 0}, 0, OPAQUE, false},
+    };
+    Canvas canvas(kWidth, kHeight);
+    Canvas other(kWidth, kHeight);
+    HDC dc = canvas.dc();
+    for (const Step& step : steps) {
+        SetBkColor(dc, ColorRefOf(step.back));
+        SetBrushOrgEx(dc, step.origin.x, step.origin.y, nullptr);
+        SetTextColor(dc, step.text);
+        SetBkMode(dc, step.bkMode);
+        if (step.otherDcFirst) {
+            Selected brush(other.dc(), CreateHatchBrush(HS_HORIZONTAL, RGB(9, 9, 9)));
+            PatBlt(other.dc(), 0, 0, kWidth, kHeight, PATCOPY);
+        }
+        // Each step's brush is made anew: a deleted brush's handle value may come back.
+        Selected brush(dc, CreateHatchBrush(step.hatch, ColorRefOf(step.fore)));
+        PaintBackdrop(canvas);
+        PatBlt(dc, kArea.left, kArea.top, kArea.right - kArea.left, kArea.bottom - kArea.top, PATINVERT);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t d = Backdrop(x, y);
+                const std::uint32_t p = HatchLine(step.hatch, x, y, step.origin) ? step.fore : step.back;
+                wrong += canvas.at(x, y) != (InArea(x, y) ? (p ^ d) : d);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "after " << step.change;
+    }
+}
+
 // Pattern brushes of sizes that do and do not divide a row vector repeat
 // from the brush origin alike, in the shapes' fills and in block transfers.
 TEST(HatchFillTest, PatternBrushesRepeatFromTheOrigin) {

@@ -46,14 +46,18 @@ DcTransferTarget::DcTransferTarget(DcState& dc, std::uint8_t rop) : m_dc(dc), m_
     m_target.patternRowPeriod = m_brush->period().cy;
     // A transparent hatch's background still gives P a value.
     const BrushSampler& sampler = *m_brush;
-    m_rows.emplace(sampler.period().cx, sampler.period().cy, sampler.origin(),
-                   [&sampler, mono](int v, std::span<std::uint32_t> out) {
-                       sampler.patternRow(v, out);
-                       if (mono)
-                           for (std::uint32_t& p : out) p = NearestMonochrome(p);
-                   });
+    BrushRows* rows = nullptr;
+    if (const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush); brush->style == BS_HATCHED) {
+        rows = &dc.hatchRows.rows({brush->hatch, sampler.foreground(), sampler.background(), sampler.origin(), mono});
+    } else {
+        rows = &m_rows.emplace(sampler.period().cx, sampler.period().cy, sampler.origin(),
+                               [&sampler, mono](int v, std::span<std::uint32_t> out) {
+                                   sampler.patternRow(v, out);
+                                   if (mono)
+                                       for (std::uint32_t& p : out) p = NearestMonochrome(p);
+                               });
+    }
     const POINT origin = dc.origin;
-    BrushRows* rows = &*m_rows;
     m_target.pattern = [rows, origin](int x, int y, std::span<std::uint32_t> out) {
         rows->fill(std::int64_t{x} - origin.x, std::int64_t{y} - origin.y, out);
     };
