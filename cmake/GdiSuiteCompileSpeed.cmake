@@ -7,7 +7,8 @@
 #   gdisuite_speed_up_test_compiles(DIRECTORY)
 #       every GoogleTest executable defined in DIRECTORY or below it: one
 #       precompiled header of GoogleTest and the standard library for all of
-#       them, and no variable tracking in the optimized builds (the debugger
+#       them, and no variable tracking in the optimized builds (-fno-var-tracking,
+#       which clang and so clang-tidy over the compile commands accept; the debugger
 #       then shows fewer of an optimized test's locals; the code is the same)
 #
 # The sources still include what they use: configure with
@@ -76,7 +77,7 @@ function(gdisuite_speed_up_test_compiles directory)
   endif()
   foreach(test IN LISTS tests)
     target_compile_options(${test} PRIVATE
-      $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-fno-var-tracking-assignments>)
+      $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-fno-var-tracking>)
     get_target_property(own ${test} PRECOMPILE_HEADERS)
     get_target_property(reused ${test} PRECOMPILE_HEADERS_REUSE_FROM)
     if(GDISUITE_PRECOMPILE_HEADERS AND NOT own AND NOT reused)

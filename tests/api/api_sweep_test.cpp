@@ -206,7 +206,7 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         // A sanitizer's report is a fault even when the process goes on or exits.
-        const std::string written = ReadAll(output);
+        std::string written = ReadAll(output);
         if (written.find("Sanitizer") != std::string::npos || written.find("runtime error:") != std::string::npos) {
             return written;
         }

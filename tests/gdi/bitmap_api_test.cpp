@@ -53,11 +53,12 @@ TEST(BitmapApi, MonochromeBitmapFromWordAlignedRows) {
     EXPECT_EQ(bm.bmBits, nullptr);
     {
         MemoryDC memory(bitmap);
-        for (int y = 0; y < 2; ++y)
+        for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 9; ++x) {
                 const bool one = (rows[y * 2 + x / 8] >> (7 - x % 8)) & 1;
                 EXPECT_EQ(GetPixel(memory.dc, x, y), one ? RGB(255, 255, 255) : RGB(0, 0, 0)) << x << "," << y;
             }
+        }
     }
     BYTE back[4] = {};
     EXPECT_EQ(GetBitmapBits(bitmap, sizeof back, back), 4);
@@ -241,11 +242,12 @@ TEST(BitmapApi, SetDIBitsAndGetDIBitsRoundTrip) {
     EXPECT_EQ(SetDIBits(screen, bitmap, 0, 3, bits.data(), &info, DIB_RGB_COLORS), 3);
     {
         MemoryDC memory(bitmap);
-        for (int y = 0; y < 3; ++y)
+        for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 5; ++x) {
                 const std::uint32_t v = values[y][x];
                 EXPECT_EQ(GetPixel(memory.dc, x, y), RGB(v >> 16, (v >> 8) & 0xFF, v & 0xFF)) << x << "," << y;
             }
+        }
     }
     Bytes back(bits.size(), 0xEE);
     BITMAPINFO query{};
@@ -359,11 +361,12 @@ TEST(BitmapApi, LoadBitmapMakesAScreenBitmapFromAPackedDib) {
     EXPECT_EQ(bm.bmBitsPixel, 32);
     {
         MemoryDC memory(bitmap);
-        for (int y = 0; y < 2; ++y)
+        for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 3; ++x) {
                 const std::uint32_t c = table[indexes[y][x]];
                 EXPECT_EQ(GetPixel(memory.dc, x, y), RGB(c >> 16, (c >> 8) & 0xFF, c & 0xFF)) << x << "," << y;
             }
+        }
     }
     DeleteObject(bitmap);
     EXPECT_EQ(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(7002)), nullptr);
@@ -382,12 +385,13 @@ TEST(BitmapApi, EachLoadOfOneResourceIsABitmapOfItsOwn) {
     auto load = [] { return LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(7003)); };
     auto expectResourcePixels = [&](HBITMAP bitmap, const char* which) {
         MemoryDC memory(bitmap);
-        for (int y = 0; y < 2; ++y)
+        for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 2; ++x) {
                 const std::uint32_t c = table[indexes[y][x]];
                 EXPECT_EQ(GetPixel(memory.dc, x, y), RGB(c >> 16, (c >> 8) & 0xFF, c & 0xFF))
                     << which << " " << x << "," << y;
             }
+        }
     };
 
     HBITMAP first = load();

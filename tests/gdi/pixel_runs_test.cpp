@@ -25,7 +25,7 @@ std::uint32_t Before(std::size_t i) {
 }
 
 void ExpectRuns(const char* name, const Kernel& kernel, const Model& model) {
-    for (std::size_t start = 0; start < 16; ++start)
+    for (std::size_t start = 0; start < 16; ++start) {
         for (std::size_t count : kCounts) {
             // 64-byte aligned storage, so `start` is the run's place within a line.
             std::vector<std::uint32_t> storage(count + 64, kBeside);
@@ -41,6 +41,7 @@ void ExpectRuns(const char* name, const Kernel& kernel, const Model& model) {
             for (std::uint32_t* p = run + count; p < storage.data() + storage.size(); ++p)
                 ASSERT_EQ(*p, kBeside) << name << " after the run";
         }
+    }
 }
 
 TEST(PixelRuns, FillPixelsSetsEveryPixelOfTheRun) {

@@ -29,6 +29,7 @@ TextMeasure Measure() {
 
 std::vector<std::string> Texts(const std::vector<TextLine>& lines) {
     std::vector<std::string> out;
+    out.reserve(lines.size());
     for (const auto& l : lines) out.push_back(l.text);
     return out;
 }

@@ -177,11 +177,12 @@ TEST_F(LoadImageIconFile, DrawingAndsTheMaskXorsTheImageAndBlendsByAlpha) {
     auto large = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
     ASSERT_TRUE(DrawIconEx(dc, 2, 3, small, 0, 0, 0, nullptr, DI_NORMAL));
     // Where the mask is set the screen stays (AND white), then the colour is XORed.
-    for (int y = 0; y < 16; ++y)
+    for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const std::uint32_t want = SmallMasked(x, y) ? (screen ^ SmallColor(x, y)) : SmallColor(x, y);
             ASSERT_EQ(surface.pixel(2 + x, 3 + y), want) << x << "," << y;
         }
+    }
     EXPECT_EQ(surface.pixel(1, 3), screen);
     EXPECT_EQ(surface.pixel(18, 3), screen);
 

@@ -255,10 +255,12 @@ SDL_Cursor* SdlDriver::pixel_cursor(const PointerShape& shape) const {
     const int width = shape.width * scale_;
     const int height = shape.height * scale_;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             pixels[static_cast<std::size_t>(y) * width + x] =
                 shape.argb[static_cast<std::size_t>(y / scale_) * shape.width + x / scale_];
+        }
+    }
     SDL_Surface* image =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!image) return nullptr;

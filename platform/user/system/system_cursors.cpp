@@ -78,11 +78,12 @@ std::vector<std::uint32_t> Pixels(Art art) {
     std::vector<std::uint32_t> argb;
     if (art.empty()) return argb;
     argb.assign(static_cast<std::size_t>(kCell) * kCell, 0);
-    for (std::size_t y = 0; y < art.size() && y < kCell; ++y)
+    for (std::size_t y = 0; y < art.size() && y < kCell; ++y) {
         for (std::size_t x = 0; x < art[y].size() && x < kCell; ++x) {
             const char c = art[y][x];
             if (c == 'X' || c == '.') argb[y * kCell + x] = c == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
         }
+    }
     return argb;
 }
 
