@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "user/controls/image_list.h"
+#include "user/draw/bitmap_pixels.h"
 
 namespace gdisuite::user {
 namespace {
@@ -27,25 +28,15 @@ ImageList* Find(HIMAGELIST handle) {
     return it->second.get();
 }
 
-struct Strip {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, top row first
-};
+using Strip = BitmapPixels;  // pixels hold 0x00RRGGBB here
 
+// A program's bitmap as the lists keep pixels: no top byte.
 std::optional<Strip> Read(HBITMAP bitmap) {
-    BITMAP bm{};
-    if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != sizeof bm || bm.bmWidth <= 0 || bm.bmHeight <= 0) {
+    auto strip = ReadBitmapPixels(bitmap);
+    if (!strip) {
         return std::nullopt;
     }
-    Strip strip{bm.bmWidth, bm.bmHeight, {}};
-    strip.pixels.resize(static_cast<std::size_t>(bm.bmWidth) * static_cast<std::size_t>(bm.bmHeight));
-    BITMAPINFO info = ImageList::PixelFormat(bm.bmWidth, bm.bmHeight);
-    if (GetDIBits(nullptr, bitmap, 0, static_cast<UINT>(bm.bmHeight), strip.pixels.data(), &info, DIB_RGB_COLORS) !=
-        bm.bmHeight) {
-        return std::nullopt;
-    }
-    for (std::uint32_t& p : strip.pixels) {
+    for (std::uint32_t& p : strip->pixels) {
         p &= 0x00FFFFFF;
     }
     return strip;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "user/draw/bitmap_pixels.h"
 #include "user/icon/icon_decode.h"
 #include "user/icon/icon_object.h"
 
@@ -14,34 +15,13 @@ using namespace gdisuite::user;
 
 namespace {
 
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    int bitsPixel = 0;
-    std::vector<std::uint32_t> argb;  // top-down rows
-};
+using Pixels = BitmapPixels;
 
-// A bitmap's pixels as 32 bits each, top row first.
+// The program's bitmap, if it is no larger than an icon may be (a mask holds two halves).
 std::optional<Pixels> Read(HBITMAP bitmap) {
-    BITMAP bm{};
-    if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != sizeof bm || bm.bmWidth <= 0 || bm.bmHeight <= 0 ||
-        bm.bmWidth > kMaxIconSide || bm.bmHeight > 2 * kMaxIconSide) {
-        return std::nullopt;
-    }
-    Pixels p{bm.bmWidth, bm.bmHeight, bm.bmBitsPixel, {}};
-    p.argb.resize(static_cast<std::size_t>(bm.bmWidth) * static_cast<std::size_t>(bm.bmHeight));
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = bm.bmWidth;
-    info.bmiHeader.biHeight = -bm.bmHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    if (GetDIBits(nullptr, bitmap, 0, static_cast<UINT>(bm.bmHeight), p.argb.data(), &info, DIB_RGB_COLORS) !=
-        bm.bmHeight) {
-        return std::nullopt;
-    }
-    return p;
+    auto pixels = ReadBitmapPixels(bitmap);
+    if (!pixels || pixels->width > kMaxIconSide || pixels->height > 2 * kMaxIconSide) return std::nullopt;
+    return pixels;
 }
 
 bool White(std::uint32_t pixel) {
@@ -57,8 +37,8 @@ IconImage FromMaskOnly(const Pixels& mask) {
     image.mask.resize(half);
     image.color.resize(half);
     for (std::size_t i = 0; i < half; ++i) {
-        image.mask[i] = White(mask.argb[i]) ? 1 : 0;
-        image.color[i] = White(mask.argb[half + i]) ? 0x00FFFFFF : 0;
+        image.mask[i] = White(mask.pixels[i]) ? 1 : 0;
+        image.color[i] = White(mask.pixels[half + i]) ? 0x00FFFFFF : 0;
     }
     return image;
 }
@@ -73,18 +53,18 @@ IconImage FromColorAndMask(const Pixels& color, const Pixels& mask) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * image.width + x;
-            image.color[at] = color.argb[at] & 0x00FFFFFF;
+            image.color[at] = color.pixels[at] & 0x00FFFFFF;
             if (x < mask.width && y < mask.height) {
-                image.mask[at] = White(mask.argb[static_cast<std::size_t>(y) * mask.width + x]) ? 1 : 0;
+                image.mask[at] = White(mask.pixels[static_cast<std::size_t>(y) * mask.width + x]) ? 1 : 0;
             }
         }
     }
     // A 32-bit colour bitmap with any opacity in its top bytes carries an alpha channel.
-    const bool alpha = color.bitsPixel == 32 && std::any_of(color.argb.begin(), color.argb.end(),
+    const bool alpha = color.bitsPixel == 32 && std::any_of(color.pixels.begin(), color.pixels.end(),
                                                             [](std::uint32_t p) { return (p >> 24) != 0; });
     if (alpha) {
         image.alpha.resize(count);
-        for (std::size_t i = 0; i < count; ++i) image.alpha[i] = static_cast<std::uint8_t>(color.argb[i] >> 24);
+        for (std::size_t i = 0; i < count; ++i) image.alpha[i] = static_cast<std::uint8_t>(color.pixels[i] >> 24);
     }
     return image;
 }
