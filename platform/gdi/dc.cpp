@@ -68,12 +68,8 @@ double ScaleY(const DcState& dc) {
     return static_cast<double>(dc.attr.viewportExt.cy) / static_cast<double>(dc.attr.windowExt.cy);
 }
 
-DevicePoint LogicalToDevice(const DcState& dc, std::int64_t x, std::int64_t y) {
+DevicePoint LogicalToDeviceScaled(const DcState& dc, std::int64_t x, std::int64_t y) {
     const DcAttributes& a = dc.attr;
-    // A scale of one (MM_TEXT among others) moves points by whole pixels: exact in integers.
-    if (a.viewportExt.cx == a.windowExt.cx && a.viewportExt.cy == a.windowExt.cy && a.windowExt.cx != 0 &&
-        a.windowExt.cy != 0)
-        return {x - a.windowOrg.x + a.viewportOrg.x, y - a.windowOrg.y + a.viewportOrg.y};
     double dx = static_cast<double>(x - a.windowOrg.x) * ScaleX(dc) + a.viewportOrg.x;
     double dy = static_cast<double>(y - a.windowOrg.y) * ScaleY(dc) + a.viewportOrg.y;
     return {RoundHalfUp(dx), RoundHalfUp(dy)};
@@ -108,6 +104,22 @@ Region EffectiveClip(DcState& dc) {
     Region area(-dc.origin.x, -dc.origin.y, surface->width() - dc.origin.x, surface->height() - dc.origin.y);
     if (!dc.memory) area = area.intersected(dc.visible);
     if (dc.attr.clip) area = area.intersected(*dc.attr.clip);
+    return area;
+}
+
+std::optional<RECT> EffectiveClipBox(DcState& dc) {
+    Surface* surface = TargetSurface(dc);
+    if (!surface) return RECT{};
+    RECT area{-dc.origin.x, -dc.origin.y, surface->width() - dc.origin.x, surface->height() - dc.origin.y};
+    auto meet = [&area](const Region& region) {
+        if (region.boxes().size() > 1) return false;
+        const RECT b = region.bounds();  // all zero when empty
+        area = {std::max(area.left, b.left), std::max(area.top, b.top), std::min(area.right, b.right),
+                std::min(area.bottom, b.bottom)};
+        return true;
+    };
+    if (!dc.memory && !meet(dc.visible)) return std::nullopt;
+    if (dc.attr.clip && !meet(*dc.attr.clip)) return std::nullopt;
     return area;
 }
 

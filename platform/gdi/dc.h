@@ -147,7 +147,15 @@ HBITMAP SelectBitmap(DcState& dc, HBITMAP bitmap);
 
 // Logical to device with the mapping mode's origins and extents, rounded
 // half up: floor(v + 0.5).
-DevicePoint LogicalToDevice(const DcState& dc, std::int64_t x, std::int64_t y);
+DevicePoint LogicalToDeviceScaled(const DcState& dc, std::int64_t x, std::int64_t y);
+inline DevicePoint LogicalToDevice(const DcState& dc, std::int64_t x, std::int64_t y) {
+    const DcAttributes& a = dc.attr;
+    // A scale of one (MM_TEXT among others) moves points by whole pixels: exact in integers.
+    if (a.viewportExt.cx == a.windowExt.cx && a.viewportExt.cy == a.windowExt.cy && a.windowExt.cx != 0 &&
+        a.windowExt.cy != 0)
+        return {x - a.windowOrg.x + a.viewportOrg.x, y - a.windowOrg.y + a.viewportOrg.y};
+    return LogicalToDeviceScaled(dc, x, y);
+}
 inline DevicePoint LogicalToDevice(const DcState& dc, POINT p) {
     return LogicalToDevice(dc, p.x, p.y);
 }
@@ -164,6 +172,9 @@ std::int64_t DeviceLengthY(const DcState& dc, std::int64_t length);
 // Where the DC may draw, in device coordinates: the visible region (or the
 // bitmap's bounds) AND the clip region, within the target surface.
 Region EffectiveClip(DcState& dc);
+// The same without building a region when it is one rectangle, the usual
+// case (empty: a RECT without area); nullopt when it has several boxes.
+std::optional<RECT> EffectiveClipBox(DcState& dc);
 
 // The pattern pixel P that a brush gives at device pixel (x, y). Hatch and
 // pattern brushes repeat every 8 (pattern: bitmap size) pixels from the

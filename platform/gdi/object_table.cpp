@@ -6,24 +6,6 @@
 namespace gdisuite::gdi {
 namespace {
 
-// Handle layout: bits 0-15 slot index + 1, bits 16-27 generation, bits 28-30
-// kind. 65535 live objects (the platform allows 10000 a process); a freed
-// slot comes back only after 4095 reuses, and freed slots queue up first.
-constexpr std::uint32_t kIndexBits = 16;
-constexpr std::uint32_t kGenerationBits = 12;
-constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
-constexpr std::uint32_t kGenerationMask = (1u << kGenerationBits) - 1;
-constexpr std::uint32_t kKindShift = kIndexBits + kGenerationBits;
-
-std::uint32_t ValueOf(HGDIOBJ handle) {
-    auto raw = reinterpret_cast<std::uintptr_t>(handle);
-    return raw > 0xFFFFFFFFu ? 0 : static_cast<std::uint32_t>(raw);
-}
-
-ObjectKind BodyKind(const ObjectBody& body) {
-    return static_cast<ObjectKind>(body.index() + 1);
-}
-
 LOGFONTA StockLogFont(LONG height, LONG weight, BYTE pitchAndFamily, const char* face) {
     LOGFONTA lf{};
     lf.lfHeight = height;
@@ -36,11 +18,8 @@ LOGFONTA StockLogFont(LONG height, LONG weight, BYTE pitchAndFamily, const char*
 
 }  // namespace
 
-ObjectTable& ObjectTable::instance() {
-    // Never destroyed: other modules' statics may still release their DCs
-    // and objects while the process exits.
-    static ObjectTable* const table = std::make_unique<ObjectTable>(Token{}).release();
-    return *table;
+ObjectTable* ObjectTable::make() {
+    return std::make_unique<ObjectTable>(Token{}).release();
 }
 
 ObjectTable::ObjectTable(Token) {
@@ -49,7 +28,7 @@ ObjectTable::ObjectTable(Token) {
 
 HGDIOBJ ObjectTable::handleOf(std::size_t index) const {
     const Slot& slot = slotAt(index);
-    std::uint32_t kind = slot.body ? static_cast<std::uint32_t>(BodyKind(*slot.body)) : 0;
+    std::uint32_t kind = slot.body ? static_cast<std::uint32_t>(bodyKind(*slot.body)) : 0;
     std::uint32_t value = static_cast<std::uint32_t>(index + 1) | ((slot.generation & kGenerationMask) << kIndexBits) |
                           (kind << kKindShift);
     return reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(value));
@@ -72,21 +51,10 @@ HGDIOBJ ObjectTable::insert(ObjectBody body, bool stock) {
     return handleOf(index);
 }
 
-ObjectTable::Slot* ObjectTable::find(HGDIOBJ handle) {
-    std::uint32_t value = ValueOf(handle);
-    std::uint32_t index = value & kIndexMask;
-    if (index == 0 || index > m_slotCount) return nullptr;
-    Slot& slot = slotAt(index - 1);
-    if (!slot.body) return nullptr;
-    if (((value >> kIndexBits) & kGenerationMask) != (slot.generation & kGenerationMask)) return nullptr;
-    if ((value >> kKindShift) != static_cast<std::uint32_t>(BodyKind(*slot.body))) return nullptr;
-    return &slot;
-}
-
 std::optional<ObjectKind> ObjectTable::kindOf(HGDIOBJ handle) {
     Slot* slot = find(handle);
     if (!slot) return std::nullopt;
-    return BodyKind(*slot->body);
+    return bodyKind(*slot->body);
 }
 
 bool ObjectTable::isStock(HGDIOBJ handle) {
@@ -101,7 +69,7 @@ bool ObjectTable::erase(HGDIOBJ handle) {
     slot->generation = (slot->generation + 1) & kGenerationMask;
     if (slot->generation == 0) slot->generation = 1;
     --m_live;
-    m_free.push_back((ValueOf(handle) & kIndexMask) - 1);
+    m_free.push_back((valueOf(handle) & kIndexMask) - 1);
     return true;
 }
 

@@ -53,7 +53,13 @@ class ObjectTable {
 
 public:
     // The one table of the process; stock objects are made on first use.
-    static ObjectTable& instance();
+    // Inline, with find(): every GDI call resolves its handles through them.
+    static ObjectTable& instance() {
+        // Never destroyed: other modules' statics may still release their DCs
+        // and objects while the process exits.
+        static ObjectTable* const table = make();
+        return *table;
+    }
     explicit ObjectTable(Token);
 
     HGDIOBJ insert(ObjectBody body, bool stock = false);
@@ -89,7 +95,32 @@ private:
         bool stock = false;
     };
 
-    Slot* find(HGDIOBJ handle);
+    // Handle layout: bits 0-15 slot index + 1, bits 16-27 generation, bits 28-30
+    // kind. 65535 live objects (the platform allows 10000 a process); a freed
+    // slot comes back only after 4095 reuses, and freed slots queue up first.
+    static constexpr std::uint32_t kIndexBits = 16;
+    static constexpr std::uint32_t kGenerationBits = 12;
+    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+    static constexpr std::uint32_t kGenerationMask = (1u << kGenerationBits) - 1;
+    static constexpr std::uint32_t kKindShift = kIndexBits + kGenerationBits;
+
+    static ObjectTable* make();
+    static std::uint32_t valueOf(HGDIOBJ handle) {
+        const auto raw = reinterpret_cast<std::uintptr_t>(handle);
+        return raw > 0xFFFFFFFFu ? 0 : static_cast<std::uint32_t>(raw);
+    }
+    static ObjectKind bodyKind(const ObjectBody& body) { return static_cast<ObjectKind>(body.index() + 1); }
+
+    Slot* find(HGDIOBJ handle) {
+        const std::uint32_t value = valueOf(handle);
+        const std::uint32_t index = value & kIndexMask;
+        if (index == 0 || index > m_slotCount) return nullptr;
+        Slot& slot = slotAt(index - 1);
+        if (!slot.body) return nullptr;
+        if (((value >> kIndexBits) & kGenerationMask) != (slot.generation & kGenerationMask)) return nullptr;
+        if ((value >> kKindShift) != static_cast<std::uint32_t>(bodyKind(*slot.body))) return nullptr;
+        return &slot;
+    }
     HGDIOBJ handleOf(std::size_t index) const;
     void makeStockObjects();
 

@@ -6,37 +6,32 @@
 #include "gdi/object_table.h"
 
 namespace gdisuite::gdi {
-BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
-    const DevicePoint a = LogicalToDevice(dc, x, y);
-    const DevicePoint b = LogicalToDevice(dc, x + width, y + height);
-    return {a.x + dc.origin.x, a.y + dc.origin.y, b.x - a.x, b.y - a.y};
-}
-
 DcTransferTarget::DcTransferTarget(DcState& dc, std::uint8_t rop) : m_dc(dc), m_draw(dc) {
     Surface* surface = m_draw.surface();
     if (!surface) return;
-    const Region clip = EffectiveClip(dc);
-    const std::span<const pixman_box32_t> boxes = clip.boxes();
-    auto onSurface = [&](const pixman_box32_t& b) {
-        return RECT{std::max(b.x1 + dc.origin.x, 0), std::max(b.y1 + dc.origin.y, 0),
-                    std::min(b.x2 + dc.origin.x, surface->width()), std::min(b.y2 + dc.origin.y, surface->height())};
+    auto onSurface = [&](LONG left, LONG top, LONG right, LONG bottom) {
+        return RECT{std::max(left + dc.origin.x, LONG{0}), std::max(top + dc.origin.y, LONG{0}),
+                    std::min(right + dc.origin.x, LONG{surface->width()}),
+                    std::min(bottom + dc.origin.y, LONG{surface->height()})};
     };
     auto inside = [](const RECT& r) { return r.left < r.right && r.top < r.bottom; };
-    if (boxes.size() == 1) {
-        m_clipBox = onSurface(boxes[0]);
+    if (const std::optional<RECT> box = EffectiveClipBox(dc)) {
+        m_clipBox = onSurface(box->left, box->top, box->right, box->bottom);
         if (inside(m_clipBox)) m_target.clip = {&m_clipBox, 1};
     } else {
-        for (const pixman_box32_t& b : boxes)
-            if (const RECT r = onSurface(b); inside(r)) m_clip.push_back(r);
+        const Region clip = EffectiveClip(dc);
+        for (const pixman_box32_t& b : clip.boxes())
+            if (const RECT r = onSurface(b.x1, b.y1, b.x2, b.y2); inside(r)) m_clip.push_back(r);
         m_target.clip = m_clip;
     }
     m_target.surface = surface;
 
     if (!RopUsesPattern(rop)) return;  // the brush plays no part
-    if (const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush)) m_brush.emplace(dc, *brush);
+    const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush);
+    if (brush) m_brush.emplace(dc, *brush);
     if (!m_brush || m_brush->hollow()) return;
     const bool mono = m_draw.monochrome();
-    if (Lookup<BrushObject>(dc.attr.brush)->style == BS_SOLID) {
+    if (brush->style == BS_SOLID) {
         std::uint32_t p = 0;
         m_brush->sample(0, 0, p);
         m_target.patternColour = mono ? NearestMonochrome(p) : p;
@@ -47,7 +42,7 @@ DcTransferTarget::DcTransferTarget(DcState& dc, std::uint8_t rop) : m_dc(dc), m_
     // A transparent hatch's background still gives P a value.
     const BrushSampler& sampler = *m_brush;
     BrushRows* rows = nullptr;
-    if (const BrushObject* brush = Lookup<BrushObject>(dc.attr.brush); brush->style == BS_HATCHED) {
+    if (brush->style == BS_HATCHED) {
         rows = &dc.hatchRows.rows({brush->hatch, sampler.foreground(), sampler.background(), sampler.origin(), mono});
     } else {
         rows = &m_rows.emplace(sampler.period().cx, sampler.period().cy, sampler.origin(),

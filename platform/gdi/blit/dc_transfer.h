@@ -50,6 +50,11 @@ inline DeviceRect Bounds(const BlitRect& r) {
 }
 
 // A logical rectangle of `dc` by corner and extents, as pixels of the surface it draws on.
-BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
+inline BlitRect LogicalToSurface(const DcState& dc, std::int64_t x, std::int64_t y, std::int64_t width,
+                                 std::int64_t height) {
+    const DevicePoint a = LogicalToDevice(dc, x, y);
+    const DevicePoint b = LogicalToDevice(dc, x + width, y + height);
+    return {a.x + dc.origin.x, a.y + dc.origin.y, b.x - a.x, b.y - a.y};
+}
 
 }  // namespace gdisuite::gdi
