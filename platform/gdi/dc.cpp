@@ -99,6 +99,10 @@ std::int64_t DeviceLengthY(const DcState& dc, std::int64_t length) {
 }
 
 Region EffectiveClip(DcState& dc) {
+    if (const std::optional<RECT> box = EffectiveClipBox(dc)) {
+        if (box->left >= box->right || box->top >= box->bottom) return Region();
+        return Region(*box);
+    }
     Surface* surface = TargetSurface(dc);
     if (!surface) return Region();
     Region area(-dc.origin.x, -dc.origin.y, surface->width() - dc.origin.x, surface->height() - dc.origin.y);

@@ -28,7 +28,7 @@ ObjectTable::ObjectTable(Token) {
 
 HGDIOBJ ObjectTable::handleOf(std::size_t index) const {
     const Slot& slot = slotAt(index);
-    std::uint32_t kind = slot.body ? static_cast<std::uint32_t>(bodyKind(*slot.body)) : 0;
+    const std::uint32_t kind = slot.kind;
     std::uint32_t value = static_cast<std::uint32_t>(index + 1) | ((slot.generation & kGenerationMask) << kIndexBits) |
                           (kind << kKindShift);
     return reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(value));
@@ -46,6 +46,7 @@ HGDIOBJ ObjectTable::insert(ObjectBody body, bool stock) {
     }
     Slot& slot = slotAt(index);
     slot.body.emplace(std::move(body));
+    slot.kind = static_cast<std::uint8_t>(bodyKind(*slot.body));
     slot.stock = stock;
     if (!stock) ++m_live;
     return handleOf(index);
@@ -54,7 +55,7 @@ HGDIOBJ ObjectTable::insert(ObjectBody body, bool stock) {
 std::optional<ObjectKind> ObjectTable::kindOf(HGDIOBJ handle) {
     Slot* slot = find(handle);
     if (!slot) return std::nullopt;
-    return bodyKind(*slot->body);
+    return static_cast<ObjectKind>(slot->kind);
 }
 
 bool ObjectTable::isStock(HGDIOBJ handle) {
@@ -66,6 +67,7 @@ bool ObjectTable::erase(HGDIOBJ handle) {
     Slot* slot = find(handle);
     if (!slot || slot->stock) return false;
     slot->body.reset();
+    slot->kind = 0;
     slot->generation = (slot->generation + 1) & kGenerationMask;
     if (slot->generation == 0) slot->generation = 1;
     --m_live;

@@ -80,7 +80,7 @@ public:
     void forEachDC(F&& f) {
         for (std::size_t i = 0; i < m_slotCount; ++i) {
             Slot& slot = slotAt(i);
-            if (slot.body && std::holds_alternative<DcState>(*slot.body)) f(handleOf(i), std::get<DcState>(*slot.body));
+            if (slot.kind == static_cast<std::uint8_t>(ObjectKind::DC)) f(handleOf(i), std::get<DcState>(*slot.body));
         }
     }
 
@@ -89,10 +89,13 @@ public:
     HBITMAP defaultBitmap() const { return m_defaultBitmap; }
 
 private:
+    // What a lookup checks comes first, in the line where the body starts:
+    // the body's own flags lie at its far end.
     struct Slot {
-        std::optional<ObjectBody> body;
         std::uint32_t generation = 1;
+        std::uint8_t kind = 0;  // the body's ObjectKind; 0 while the slot is free
         bool stock = false;
+        std::optional<ObjectBody> body;
     };
 
     // Handle layout: bits 0-15 slot index + 1, bits 16-27 generation, bits 28-30
@@ -116,9 +119,9 @@ private:
         const std::uint32_t index = value & kIndexMask;
         if (index == 0 || index > m_slotCount) return nullptr;
         Slot& slot = slotAt(index - 1);
-        if (!slot.body) return nullptr;
+        if (slot.kind == 0) return nullptr;
         if (((value >> kIndexBits) & kGenerationMask) != (slot.generation & kGenerationMask)) return nullptr;
-        if ((value >> kKindShift) != static_cast<std::uint32_t>(bodyKind(*slot.body))) return nullptr;
+        if ((value >> kKindShift) != slot.kind) return nullptr;
         return &slot;
     }
     HGDIOBJ handleOf(std::size_t index) const;

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -46,10 +47,43 @@ struct DibSectionBits {
     std::size_t byteSize() const { return format.stride * static_cast<std::size_t>(format.rows); }
 };
 
+// A DIB section's bits held beside the bitmap rather than inside it: its
+// colour matches alone take 2 KB, and every slot of the object table is as
+// large as the largest object, so that lookups of every kind would spread
+// over more cache lines. Copies are deep, like the optional it stands for.
+class DibSectionBox {
+public:
+    DibSectionBox() = default;
+    DibSectionBox(const DibSectionBox& other) : m_bits(Copy(other)) {}
+    DibSectionBox(DibSectionBox&&) noexcept = default;
+    DibSectionBox& operator=(const DibSectionBox& other) {
+        if (this != &other) m_bits = Copy(other);
+        return *this;
+    }
+    DibSectionBox& operator=(DibSectionBox&&) noexcept = default;
+    DibSectionBox& operator=(DibSectionBits bits) {
+        m_bits = std::make_unique<DibSectionBits>(std::move(bits));
+        return *this;
+    }
+    ~DibSectionBox() = default;
+
+    explicit operator bool() const { return m_bits != nullptr; }
+    DibSectionBits& operator*() { return *m_bits; }
+    const DibSectionBits& operator*() const { return *m_bits; }
+    DibSectionBits* operator->() { return m_bits.get(); }
+    const DibSectionBits* operator->() const { return m_bits.get(); }
+
+private:
+    static std::unique_ptr<DibSectionBits> Copy(const DibSectionBox& other) {
+        return other.m_bits ? std::make_unique<DibSectionBits>(*other.m_bits) : nullptr;
+    }
+    std::unique_ptr<DibSectionBits> m_bits;
+};
+
 struct BitmapObject {
     Surface surface;
     int bitsPixel = 32;
-    std::optional<DibSectionBits> dib;  // set for CreateDIBSection bitmaps
+    DibSectionBox dib;  // set for CreateDIBSection bitmaps
 
     bool monochrome() const { return bitsPixel == 1 && !dib; }
     int width() const { return surface.width(); }
