@@ -243,6 +243,8 @@ public:
     // When converts(): one colour straight into the bits. A converted target
     // is a memory DC, whose device pixels are the bitmap's pixels.
     DibBitsFill bitsFill(std::uint32_t pixel) const { return DibBitsFill(*m_bitmap, pixel); }
+    // When converts(): a mix applied pixel by pixel straight in the bits.
+    DibBitsMix bitsMix(std::uint32_t keep, std::uint32_t set) const { return DibBitsMix(*m_bitmap, keep, set); }
 
     // Runs `draw` over the device box [x0, x1) x [y0, y1).
     template <class Draw>

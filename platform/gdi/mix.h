@@ -29,6 +29,11 @@ struct PenMix {
     std::uint32_t set = 0;
 };
 
+// A pen that leaves every pixel as it is (R2_NOP) draws nothing.
+constexpr bool LeavesAll(const PenMix& mix) {
+    return mix.keep == kPixelMask && mix.set == 0;
+}
+
 constexpr PenMix MixWithPen(int rop2, std::uint32_t p) {
     const std::uint32_t whereZero = MixPixel(rop2, p, 0);
     return {whereZero ^ MixPixel(rop2, p, kPixelMask), whereZero};

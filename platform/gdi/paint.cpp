@@ -10,11 +10,6 @@
 namespace gdisuite::gdi {
 namespace {
 
-// A pen that leaves every pixel as it is (R2_NOP) draws nothing.
-bool LeavesAll(const PenMix& mix) {
-    return mix.keep == kPixelMask && mix.set == 0;
-}
-
 // Where a pen gives one colour, a DIB section kept in another format takes
 // it straight into its bits.
 bool FillsBits(const DrawTarget& target, const PenMix& mix) {

@@ -78,31 +78,55 @@ StrokeMask CosmeticCoverage(const ResolvedPen& pen, std::span<const PathFigure> 
 // target, each box of the clip taking the steps that fall in it. False,
 // drawing nothing, on a DIB section kept in another format: there the
 // drawing names its pixels through the general mask.
-bool PaintCosmeticLine(DcState& dc, const ResolvedPen& pen, const CosmeticLine& line, const Region& clip) {
-    DrawTarget target(dc);
-    if (!target.surface()) return true;
-    if (target.converts()) return false;
-    const PenMix on = TargetPenMix(target, pen.pixel, dc.attr.rop2);
-    const PenMix gap = dc.attr.bkMode == OPAQUE ? TargetPenMix(target, PixelFromColorRef(dc.attr.bkColor), dc.attr.rop2)
-                                                : PenMix{kPixelMask, 0};
-    const DashPattern dashes(pen.style);
+// Walks the line through each clip box, giving each pixel the pen's mix or,
+// in a dash's gap, the gap's (none when it leaves every pixel).
+template <class Plot>
+void WalkCosmeticLine(const CosmeticLine& line, const Region& clip, const DashPattern& dashes, const Plot& on,
+                      const Plot* gap) {
     const DeviceRect reach = line.bounds();
     for (const pixman_box32_t& box : clip.boxes()) {
         if (IsEmpty(Intersect(reach, {box.x1, box.y1, box.x2, box.y2}))) continue;
         const LineSteps steps = line.clippedTo(RECT{box.x1, box.y1, box.x2, box.y2});
         if (dashes.solid()) {
             line.walk(steps, [&](std::int64_t, std::int64_t x, std::int64_t y) {
-                std::uint32_t* d = target.pixel(static_cast<int>(x), static_cast<int>(y));
-                *d = (*d & on.keep) ^ on.set;
+                on(static_cast<int>(x), static_cast<int>(y));
             });
             continue;
         }
         line.walk(steps, [&](std::int64_t i, std::int64_t x, std::int64_t y) {
-            const PenMix& mix = dashes.on(i) ? on : gap;
-            std::uint32_t* d = target.pixel(static_cast<int>(x), static_cast<int>(y));
-            *d = (*d & mix.keep) ^ mix.set;
+            if (dashes.on(i))
+                on(static_cast<int>(x), static_cast<int>(y));
+            else if (gap)
+                (*gap)(static_cast<int>(x), static_cast<int>(y));
         });
     }
+}
+
+bool PaintCosmeticLine(DcState& dc, const ResolvedPen& pen, const CosmeticLine& line, const Region& clip) {
+    DrawTarget target(dc);
+    if (!target.surface()) return true;
+    const PenMix on = TargetPenMix(target, pen.pixel, dc.attr.rop2);
+    const PenMix gap = dc.attr.bkMode == OPAQUE ? TargetPenMix(target, PixelFromColorRef(dc.attr.bkColor), dc.attr.rop2)
+                                                : PenMix{kPixelMask, 0};
+    const DashPattern dashes(pen.style);
+    const bool gapDraws = !LeavesAll(gap);
+    if (target.converts()) {
+        // Straight in the section's bits as the walk names each pixel: a
+        // region of one-pixel spans and a working copy would cost far more.
+        const DibBitsMix onBits = target.bitsMix(on.keep, on.set), gapBits = target.bitsMix(gap.keep, gap.set);
+        auto plot = [](const DibBitsMix& bits) { return [&bits](int x, int y) { bits.Pixel(x, y); }; };
+        const auto onPlot = plot(onBits), gapPlot = plot(gapBits);
+        WalkCosmeticLine(line, clip, dashes, onPlot, gapDraws ? &gapPlot : nullptr);
+        return true;
+    }
+    auto plot = [&target](const PenMix& mix) {
+        return [&target, &mix](int x, int y) {
+            std::uint32_t* d = target.pixel(x, y);
+            *d = (*d & mix.keep) ^ mix.set;
+        };
+    };
+    const auto onPlot = plot(on), gapPlot = plot(gap);
+    WalkCosmeticLine(line, clip, dashes, onPlot, gapDraws ? &gapPlot : nullptr);
     return true;
 }
 

@@ -285,6 +285,25 @@ struct Primitive {
     std::function<void(HDC)> draw;
 };
 
+// A clip region of `outer` less `hole` while it lives.
+class ClipWithHole {
+public:
+    ClipWithHole(HDC dc, RECT outer, RECT hole) : m_dc(dc) {
+        HRGN region = CreateRectRgnIndirect(&outer);
+        HRGN inner = CreateRectRgnIndirect(&hole);
+        CombineRgn(region, region, inner, RGN_DIFF);
+        SelectClipRgn(dc, region);
+        DeleteObject(region);
+        DeleteObject(inner);
+    }
+    ~ClipWithHole() { SelectClipRgn(m_dc, nullptr); }
+    ClipWithHole(const ClipWithHole&) = delete;
+    ClipWithHole& operator=(const ClipWithHole&) = delete;
+
+private:
+    HDC m_dc;
+};
+
 // Lines through `points` with a pen, in mix mode `rop2`; dash gaps stay transparent.
 Primitive PenLine(const char* name, int style, int width, COLORREF colour, int rop2, const std::vector<POINT>& points) {
     return {name, [=](HDC dc) {
@@ -306,15 +325,9 @@ const std::vector<Primitive>& Primitives() {
         {"PatBltInvert", [](HDC dc) { PatBlt(dc, 5, 4, 25, 12, DSTINVERT); }},
         {"PatBltXorThroughClipWithHole",
          [](HDC dc) {
-             HRGN outer = CreateRectRgn(2, 2, 33, 20);
-             HRGN hole = CreateRectRgn(9, 6, 20, 13);
-             CombineRgn(outer, outer, hole, RGN_DIFF);
-             SelectClipRgn(dc, outer);
+             const ClipWithHole clip(dc, {2, 2, 33, 20}, {9, 6, 20, 13});
              Selected brush(dc, CreateSolidBrush(RGB(0x55, 0xAA, 0x0F)));
              PatBlt(dc, 0, 0, kWidth, kHeight, PATINVERT);
-             SelectClipRgn(dc, nullptr);
-             DeleteObject(outer);
-             DeleteObject(hole);
          }},
         {"HatchOpaque",
          [](HDC dc) {
@@ -340,6 +353,17 @@ const std::vector<Primitive>& Primitives() {
         PenLine("Polyline", PS_SOLID, 1, RGB(255, 128, 0), R2_COPYPEN, {{1, 1}, {35, 20}, {10, 22}, {0, 5}}),
         PenLine("LineXor", PS_SOLID, 1, RGB(0x3C, 0xC3, 0x99), R2_XORPEN, {{0, 22}, {36, 0}}),
         PenLine("DashedLine", PS_DASH, 1, RGB(0, 0, 0), R2_COPYPEN, {{0, 11}, {37, 12}}),
+        {"DottedOpaqueLineThroughClipWithHole",
+         [](HDC dc) {
+             const ClipWithHole clip(dc, {1, 1, 35, 22}, {12, 4, 20, 15});
+             Selected pen(dc, CreatePen(PS_DOT, 1, RGB(0xF0, 0x30, 0x0C)));
+             SetBkColor(dc, RGB(0x12, 0x9C, 0x48));
+             SetROP2(dc, R2_NOTXORPEN);
+             MoveToEx(dc, 0, 3, nullptr);
+             LineTo(dc, 37, 19);
+             SetROP2(dc, R2_COPYPEN);
+             LineTo(dc, 2, 21);
+         }},
         PenLine("WideLine", PS_SOLID, 7, RGB(30, 60, 250), R2_COPYPEN, {{4, 4}, {30, 18}}),
         PenLine("WideLineMerge", PS_SOLID, 5, RGB(0x80, 0x08, 0xF0), R2_MERGEPEN, {{33, 2}, {6, 20}}),
         {"TextOpaque",

@@ -94,4 +94,16 @@ void DibBitsFill::Segment(int y, int x0, int x1) const {
     if (x1 > x0) m_run.Fill(StoredRow(*m_bitmap, y), x0, static_cast<std::size_t>(x1 - x0));
 }
 
+DibBitsMix::DibBitsMix(BitmapObject& bitmap, std::uint32_t keep, std::uint32_t set)
+    : m_dib(&*bitmap.dib), m_bits(m_dib->bits(bitmap.surface)), m_keep(keep), m_set(set), m_fills(keep == 0) {
+    if (m_fills) m_stored = EncodeDibPixel(m_dib->format, set, m_dib->matches);
+}
+
+void DibBitsMix::Mix(std::uint8_t* row, int x) const {
+    std::uint32_t held = 0;
+    DecodeDibRow(m_dib->format, row, x, {&held, 1});
+    const std::uint32_t mixed = (held & m_keep) ^ m_set;
+    if (mixed != held) EncodeDibPixels(m_dib->format, {&mixed, 1}, row, x, m_dib->matches);
+}
+
 }  // namespace gdisuite::gdi

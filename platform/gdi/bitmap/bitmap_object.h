@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -133,6 +134,60 @@ private:
     BitmapObject* m_bitmap;
     int m_height;
     DibPixelRun m_run;
+};
+
+// A pen's mix, D = (D & keep) ^ set, applied to single pixels straight in
+// the bits of a DIB section kept in another format (its surface is not
+// drawn), for drawings that name pixels one by one. A pixel the mix leaves
+// at its colour keeps its exact bits, as drawing through the surface keeps
+// them. Bitmap pixels; those outside the bitmap are ignored.
+class DibBitsMix {
+public:
+    DibBitsMix(BitmapObject& bitmap, std::uint32_t keep, std::uint32_t set);
+    // Inline: a line calls it once a pixel.
+    void Pixel(int x, int y) const {
+        const DibFormat& format = m_dib->format;
+        if (x < 0 || y < 0 || x >= format.width || y >= format.rows) return;
+        std::uint8_t* row = m_bits + static_cast<std::size_t>(format.StoredRow(y)) * format.stride;
+        if (!m_fills) {
+            Mix(row, x);
+            return;
+        }
+        const auto at = static_cast<std::size_t>(x);
+        switch (format.bitCount) {
+            case 32:
+                std::memcpy(row + 4 * at, &m_stored, 4);
+                return;
+            case 24:
+                std::memcpy(row + 3 * at, &m_stored, 3);
+                return;
+            case 16:
+                std::memcpy(row + 2 * at, &m_stored, 2);
+                return;
+            case 8:
+                row[at] = static_cast<std::uint8_t>(m_stored);
+                return;
+            default: {
+                // Several pixels a byte, the leftmost in its high bits.
+                const auto depth = static_cast<unsigned>(format.bitCount);
+                const std::size_t perByte = 8 / depth;
+                const unsigned shift = 8 - depth * static_cast<unsigned>(1 + at % perByte);
+                const unsigned mask = ((1u << depth) - 1) << shift;
+                std::uint8_t& byte = row[at / perByte];
+                byte = static_cast<std::uint8_t>((byte & ~mask) | ((m_stored << shift) & mask));
+            }
+        }
+    }
+
+private:
+    void Mix(std::uint8_t* row, int x) const;
+
+    DibSectionBits* m_dib;
+    std::uint8_t* m_bits;
+    std::uint32_t m_keep;
+    std::uint32_t m_set;
+    bool m_fills;                // the mix does not read D: every pixel takes one stored value
+    std::uint32_t m_stored = 0;  // that value, in the low bytes
 };
 
 }  // namespace gdisuite::gdi
