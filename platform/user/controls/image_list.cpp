@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "user/draw/bitmap_pixels.h"
+
 namespace gdisuite::user {
 namespace {
 
@@ -10,22 +12,11 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // Draws `count` pixels of one row as they are.
 void DrawRun(HDC hdc, const std::uint32_t* pixels, int x, int y, int count) {
-    const BITMAPINFO info = ImageList::PixelFormat(count, 1);
+    const BITMAPINFO info = TopDownPixelsInfo(count, 1);
     SetDIBitsToDevice(hdc, x, y, static_cast<DWORD>(count), 1, 0, 0, 0, 1, pixels, &info, DIB_RGB_COLORS);
 }
 
 }  // namespace
-
-BITMAPINFO ImageList::PixelFormat(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
 
 std::uint32_t ImageList::PixelOf(COLORREF colour) {
     return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);

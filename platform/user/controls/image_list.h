@@ -34,8 +34,6 @@ public:
 
     // A colour as the lists keep their pixels: 0x00RRGGBB.
     static std::uint32_t PixelOf(COLORREF colour);
-    // The header of pixels as the lists keep them: 32 bits, top row first.
-    static BITMAPINFO PixelFormat(int width, int height);
 
     // The list a handle names, or nullptr for one that is not alive.
     static ImageList* FromHandle(HIMAGELIST handle);

@@ -20,4 +20,7 @@ struct BitmapPixels {
 // Nothing for a handle that is no bitmap, or one with no pixels.
 std::optional<BitmapPixels> ReadBitmapPixels(HBITMAP bitmap);
 
+// The header of such pixels, for the DIB calls that read or draw them.
+BITMAPINFO TopDownPixelsInfo(int width, int height);
+
 }  // namespace gdisuite::user
