@@ -95,8 +95,8 @@ void DibBitsFill::Segment(int y, int x0, int x1) const {
 }
 
 DibBitsMix::DibBitsMix(BitmapObject& bitmap, std::uint32_t keep, std::uint32_t set)
-    : m_dib(&*bitmap.dib), m_bits(m_dib->bits(bitmap.surface)), m_keep(keep), m_set(set), m_fills(keep == 0) {
-    if (m_fills) m_stored = EncodeDibPixel(m_dib->format, set, m_dib->matches);
+    : m_dib(&*bitmap.dib), m_bits(m_dib->bits(bitmap.surface)), m_keep(keep), m_set(set) {
+    if (keep == 0) m_fill.emplace(m_dib->format, EncodeDibPixel(m_dib->format, set, m_dib->matches));
 }
 
 void DibBitsMix::Mix(std::uint8_t* row, int x) const {

@@ -23,7 +23,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -149,34 +148,10 @@ public:
         const DibFormat& format = m_dib->format;
         if (x < 0 || y < 0 || x >= format.width || y >= format.rows) return;
         std::uint8_t* row = m_bits + static_cast<std::size_t>(format.StoredRow(y)) * format.stride;
-        if (!m_fills) {
+        if (m_fill)
+            m_fill->Put(row, static_cast<std::size_t>(x));
+        else
             Mix(row, x);
-            return;
-        }
-        const auto at = static_cast<std::size_t>(x);
-        switch (format.bitCount) {
-            case 32:
-                std::memcpy(row + 4 * at, &m_stored, 4);
-                return;
-            case 24:
-                std::memcpy(row + 3 * at, &m_stored, 3);
-                return;
-            case 16:
-                std::memcpy(row + 2 * at, &m_stored, 2);
-                return;
-            case 8:
-                row[at] = static_cast<std::uint8_t>(m_stored);
-                return;
-            default: {
-                // Several pixels a byte, the leftmost in its high bits.
-                const auto depth = static_cast<unsigned>(format.bitCount);
-                const std::size_t perByte = 8 / depth;
-                const unsigned shift = 8 - depth * static_cast<unsigned>(1 + at % perByte);
-                const unsigned mask = ((1u << depth) - 1) << shift;
-                std::uint8_t& byte = row[at / perByte];
-                byte = static_cast<std::uint8_t>((byte & ~mask) | ((m_stored << shift) & mask));
-            }
-        }
     }
 
 private:
@@ -186,8 +161,7 @@ private:
     std::uint8_t* m_bits;
     std::uint32_t m_keep;
     std::uint32_t m_set;
-    bool m_fills;                // the mix does not read D: every pixel takes one stored value
-    std::uint32_t m_stored = 0;  // that value, in the low bytes
+    std::optional<DibPixelRun> m_fill;  // when the mix does not read D: its one stored value
 };
 
 }  // namespace gdisuite::gdi

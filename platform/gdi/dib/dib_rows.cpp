@@ -503,16 +503,11 @@ void DibPixelRun::Fill(std::uint8_t* row, int x0, std::size_t count) const {
     if (m_bitCount < 8) {
         // The pixels sharing a byte with the ends one by one, whole bytes between.
         const std::size_t perByte = 8 / static_cast<std::size_t>(m_bitCount);
-        const unsigned mask = (1u << m_bitCount) - 1;
-        auto put = [&](std::size_t x) {
-            const unsigned shift = 8 - m_bitCount * (1 + x % perByte);
-            row[x / perByte] = static_cast<std::uint8_t>((row[x / perByte] & ~(mask << shift)) | (m_stored << shift));
-        };
         const std::size_t end = first + count;
-        for (; first < end && first % perByte != 0; ++first) put(first);
+        for (; first < end && first % perByte != 0; ++first) Put(row, first);
         const std::size_t bytes = (end - first) / perByte;
         std::memset(row + first / perByte, m_whole, bytes);
-        for (first += bytes * perByte; first < end; ++first) put(first);
+        for (first += bytes * perByte; first < end; ++first) Put(row, first);
         return;
     }
     if (m_size == 1) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -64,6 +65,32 @@ public:
     DibPixelRun(const DibFormat& format, std::uint32_t stored);
     // Sets pixels [x0, x0 + count) of one stored row and leaves the others as they are.
     void Fill(std::uint8_t* row, int x0, std::size_t count) const;
+    // The same for the one pixel x; inline, for drawings that name pixels one by one.
+    void Put(std::uint8_t* row, std::size_t x) const {
+        switch (m_bitCount) {
+            case 32:
+                std::memcpy(row + 4 * x, &m_stored, 4);
+                return;
+            case 24:
+                std::memcpy(row + 3 * x, &m_stored, 3);
+                return;
+            case 16:
+                std::memcpy(row + 2 * x, &m_stored, 2);
+                return;
+            case 8:
+                row[x] = static_cast<std::uint8_t>(m_stored);
+                return;
+            default: {
+                // Several pixels a byte, the leftmost in its high bits.
+                const auto depth = static_cast<unsigned>(m_bitCount);
+                const std::size_t perByte = 8 / depth;
+                const unsigned shift = 8 - depth * static_cast<unsigned>(1 + x % perByte);
+                const unsigned mask = ((1u << depth) - 1) << shift;
+                std::uint8_t& byte = row[x / perByte];
+                byte = static_cast<std::uint8_t>((byte & ~mask) | ((m_stored << shift) & mask));
+            }
+        }
+    }
 
 private:
     static constexpr std::size_t kRun = 192;  // whole pixels of 2, 3 and 4 bytes alike
